@@ -1,0 +1,13 @@
+// shop_screen.h: drawing the shop's characteristic labels and opening its tiers.
+#pragma once
+
+#include "game/game.h"
+
+namespace dolmir {
+
+// Sets the nine characteristic labels from the hero's mirrors; refreshes no mirror.
+void ShowShopStats(Game& g, int hero);
+// Shows the artifact buttons of every tier the hero's ispart opens; never hides one.
+void ShowShopTiers(Game& g, int hero);
+
+}  // namespace dolmir

@@ -1,0 +1,117 @@
+// state_dump.cpp: printing the game state.
+#include "game/state_dump.h"
+
+#include <sstream>
+
+namespace dolmir {
+
+std::string escapeForPrint(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        switch (ch) {
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            case '\\': out += "\\\\"; break;
+            default: out += ch;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+class Printer {
+public:
+    void put(const std::string& name, int v) { out_ << name << '=' << v << '\n'; }
+    void put(const std::string& name, const std::string& v) {
+        out_ << name << '=' << escapeForPrint(v) << '\n';
+    }
+    template <typename T, typename F>
+    void list(const std::string& name, const T& items, F&& each) {
+        out_ << name << '=';
+        bool first = true;
+        for (const auto& item : items) {
+            if (!first) out_ << ',';
+            first = false;
+            out_ << each(item);
+        }
+        out_ << '\n';
+    }
+    std::string str() const { return out_.str(); }
+
+private:
+    std::ostringstream out_;
+};
+
+void putHero(Printer& p, const std::string& n, const chel& h) {
+    p.put(n + ".Name", h.Name);
+    p.put(n + ".dengi", h.dengi);
+    p.put(n + ".dengiText", h.dengiText);
+    p.put(n + ".Clas", h.Clas);
+    p.list(n + ".Art", h.Art, [](int a) { return std::to_string(a); });
+    p.put(n + ".lastSpell", h.lastSpell);
+    p.put(n + ".artCount", h.artCount);
+    p.put(n + ".Sila", h.Sila);
+    p.put(n + ".SilaText", h.SilaText);
+    p.put(n + ".Lovk", h.Lovk);
+    p.put(n + ".LovkText", h.LovkText);
+    p.put(n + ".Konc", h.Konc);
+    p.put(n + ".KoncText", h.KoncText);
+    p.put(n + ".HP", h.HP);
+    p.put(n + ".HPText", h.HPText);
+    p.put(n + ".MP", h.MP);
+    p.put(n + ".MPText", h.MPText);
+    p.put(n + ".HPreg", h.HPreg);
+    p.put(n + ".HPregText", h.HPregText);
+    p.put(n + ".Mpreg", h.Mpreg);
+    p.put(n + ".MpregText", h.MpregText);
+    p.put(n + ".Toch", h.Toch);
+    p.put(n + ".TochText", h.TochText);
+    p.put(n + ".Uclon", h.Uclon);
+    p.put(n + ".UclonText", h.UclonText);
+    p.put(n + ".ispart", h.ispart);
+    p.put(n + ".ispartText", h.ispartText);
+    p.put(n + ".Atak", h.Atak);
+    p.put(n + ".AtakText", h.AtakText);
+    p.put(n + ".Bron", h.Bron);
+    p.put(n + ".BronText", h.BronText);
+}
+
+template <typename T, typename F>
+void putZones(Printer& p, const std::string& name, const T (&table)[kZones][2], F&& each) {
+    for (int attacker = 0; attacker < 2; ++attacker) {
+        const int zones[] = {0, 1, 2, 3, 4};
+        p.list(name + "." + std::to_string(attacker + 1), zones,
+               [&](int z) { return each(table[z][attacker]); });
+    }
+}
+
+}  // namespace
+
+std::string dumpState(const GameState& s) {
+    Printer p;
+    putHero(p, "p1", s.p1);
+    putHero(p, "p2", s.p2);
+    p.put("ochki1", s.ochki1);
+    p.put("ochki2", s.ochki2);
+    p.put("ochki1Text", s.ochki1Text);
+    p.put("ochki2Text", s.ochki2Text);
+    p.put("ClasName1", s.ClasName1);
+    p.put("ClasName2", s.ClasName2);
+    p.put("artCountText", s.artCountText);
+    p.put("shopHero", s.shopHero);
+    p.put("hod", s.hod);
+    p.put("uron", s.uron);
+    p.put("uronText", s.uronText);
+    p.put("stranica", s.stranica);
+    putZones(p, "zoneChance", s.zoneChance, [](int v) { return std::to_string(v); });
+    putZones(p, "zoneChanceText", s.zoneChanceText,
+             [](const std::string& v) { return escapeForPrint(v); });
+    putZones(p, "zoneDamageText", s.zoneDamageText,
+             [](const std::string& v) { return escapeForPrint(v); });
+    return p.str();
+}
+
+}  // namespace dolmir

@@ -1,0 +1,26 @@
+// radio_group.cpp: the radio group's items, spread evenly down the frame.
+#include "qtwindow/radio_group.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "qtwindow/widget_factory.h"
+
+namespace dolmir {
+
+RadioGroup::RadioGroup(const std::vector<std::string>& items, QWidget* parent)
+    : QGroupBox(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 4, 4, 4);
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(escapeAmpersands(QString::fromStdString(items[i])), this);
+        buttons_.addButton(b, static_cast<int>(i));
+        column->addWidget(b);
+    }
+}
+
+void RadioGroup::select(int item) {
+    if (QAbstractButton* b = buttons_.button(item)) b->setChecked(true);
+}
+
+}  // namespace dolmir

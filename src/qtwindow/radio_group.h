@@ -1,0 +1,23 @@
+// radio_group.h: a titled frame with one radio button per item.
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <string>
+#include <vector>
+
+namespace dolmir {
+
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const std::vector<std::string>& items, QWidget* parent);
+    int selectedIndex() const { return buttons_.checkedId(); }
+    void select(int item);
+    int itemCount() const { return static_cast<int>(buttons_.buttons().size()); }
+
+private:
+    QButtonGroup buttons_;
+};
+
+}  // namespace dolmir

@@ -1,0 +1,219 @@
+// tform1.cpp: the window's widgets, and the toolkit operations the game asks of them.
+#include "qtwindow/tform1.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QTextCursor>
+
+#include "qtwindow/gauge.h"
+#include "qtwindow/link_label.h"
+#include "qtwindow/radio_group.h"
+#include "qtwindow/widget_factory.h"
+#include "shell/clicks.h"
+#include "shell/layout.h"
+#include "shell/main_menu.h"
+
+namespace dolmir {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string ss(const QString& s) { return s.toStdString(); }
+}  // namespace
+
+TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      desktop_(desktop),
+      game_{state_, *this, rolls} {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tarvik-Dolmir"));
+    setWindowIcon(QIcon(QStringLiteral(":/dolmir.png")));
+    setFixedSize(800, 600);
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPixelSize(11);
+    setFont(base);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    for (const ControlSpec& row : layoutTable()) {
+        QWidget* w = buildWidget(row, this);
+        widgets_.push_back(w);
+        hints_.push_back(row.hint);
+        memoTexts_.push_back(row.kind == Kind::Memo ? row.text : std::string());
+        const Ctl id = row.id;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            connect(b, &QAbstractButton::clicked, this, [this, id] { onClick(id); });
+        } else if (auto* l = qobject_cast<LinkLabel*>(w)) {
+            connect(l, &LinkLabel::clicked, this, [this, id] { onClick(id); });
+        }
+    }
+    FormCreate(game_);
+}
+
+void TForm1::centre() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm1::onClick(Ctl c) { Click(game_, c); }
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Esc works like a cancel button: it presses "Выход" while that button is on show. The
+    // controls pass Esc on to the window, whichever has the focus.
+    if (event->key() == Qt::Key_Escape) {
+        if (shown(Ctl::Button1)) static_cast<QAbstractButton*>(widget(Ctl::Button1))->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    desktop_.windowClosed();
+}
+
+void TForm1::setVisible(Ctl c, bool visible) { widget(c)->setVisible(visible); }
+
+bool TForm1::shown(Ctl c) const { return !widget(c)->isHidden(); }
+
+void TForm1::setText(Ctl c, const std::string& text) {
+    QWidget* w = widget(c);
+    const ControlSpec& row = spec(c);
+    switch (row.kind) {
+        case Kind::Label:
+        case Kind::Link: {
+            auto* l = static_cast<QLabel*>(w);
+            l->setText(qs(text));
+            if (row.w == 0) l->adjustSize();
+            break;
+        }
+        case Kind::Button:
+            static_cast<QAbstractButton*>(w)->setText(escapeAmpersands(qs(text)));
+            break;
+        case Kind::Edit:
+            static_cast<QLineEdit*>(w)->setText(qs(text));
+            break;
+        case Kind::RadioGroup:
+            static_cast<RadioGroup*>(w)->setTitle(escapeAmpersands(qs(text)));
+            break;
+        case Kind::Memo:
+            memoTexts_[static_cast<size_t>(index(c))] = text;
+            static_cast<QPlainTextEdit*>(w)->setPlainText(qs(text));
+            break;
+        case Kind::Picture:
+        case Kind::Gauge:
+            break;
+    }
+}
+
+void TForm1::appendText(Ctl c, const std::string& text) {
+    if (spec(c).kind != Kind::Memo) return setText(c, this->text(c) + text);
+    memoTexts_[static_cast<size_t>(index(c))] += text;
+    auto* m = static_cast<QPlainTextEdit*>(widget(c));
+    QTextCursor end(m->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(qs(text));
+    m->verticalScrollBar()->setValue(m->verticalScrollBar()->maximum());  // newest entry in view
+}
+
+void TForm1::setHint(Ctl c, const std::string& hint) {
+    hints_[static_cast<size_t>(index(c))] = hint;
+    widget(c)->setToolTip(plainToolTip(hint));
+}
+
+std::string TForm1::text(Ctl c) const {
+    switch (spec(c).kind) {
+        case Kind::Edit: return ss(static_cast<QLineEdit*>(widget(c))->text());
+        case Kind::Memo: return memoTexts_[static_cast<size_t>(index(c))];
+        default: return shownText(c);
+    }
+}
+
+int TForm1::selectedIndex(Ctl c) const {
+    if (auto* g = qobject_cast<RadioGroup*>(widget(c))) return g->selectedIndex();
+    return -1;
+}
+
+void TForm1::setGaugeMax(Ctl c, int max) {
+    if (auto* g = qobject_cast<Gauge*>(widget(c))) g->setMaximum(max);
+}
+
+void TForm1::setGaugeProgress(Ctl c, int progress) {
+    if (auto* g = qobject_cast<Gauge*>(widget(c))) g->setProgress(progress);
+}
+
+PictureLoad TForm1::loadPicture(Ctl c, const std::string& file) {
+    const QString name = qs(file);
+    if (!QFile::exists(name)) return PictureLoad::Missing;
+    QImage image;
+    if (!image.load(name, "BMP")) return PictureLoad::Invalid;
+    static_cast<QLabel*>(widget(c))->setPixmap(QPixmap::fromImage(image));
+    return PictureLoad::Loaded;
+}
+
+void TForm1::showError(const std::string& message) { desktop_.showError(this, message); }
+
+void TForm1::close() { QWidget::close(); }
+
+void TForm1::openUrl(const std::string& verb, const std::string& url, ShowMode mode) {
+    desktop_.openUrl(verb, url, mode);
+}
+
+std::string TForm1::shownText(Ctl c) const {
+    QWidget* w = widget(c);
+    switch (spec(c).kind) {
+        case Kind::Label:
+        case Kind::Link:
+            return ss(static_cast<QLabel*>(w)->text());
+        case Kind::Button:
+            return ss(unescapeAmpersands(static_cast<QAbstractButton*>(w)->text()));
+        case Kind::Edit:
+            return ss(static_cast<QLineEdit*>(w)->text());
+        case Kind::RadioGroup: {
+            auto* g = static_cast<RadioGroup*>(w);
+            return ss(unescapeAmpersands(g->title())) + "\t" + std::to_string(g->selectedIndex());
+        }
+        case Kind::Memo:
+            return memoTexts_[static_cast<size_t>(index(c))];
+        case Kind::Picture: {
+            const QPixmap p = static_cast<QLabel*>(w)->pixmap();
+            if (p.isNull()) return "empty";
+            return std::to_string(p.width()) + "x" + std::to_string(p.height());
+        }
+        case Kind::Gauge: {
+            auto* g = static_cast<Gauge*>(w);
+            return std::to_string(g->progress()) + "/" + std::to_string(g->maximum());
+        }
+    }
+    return {};
+}
+
+void TForm1::typeInto(Ctl c, const std::string& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(widget(c))) e->setText(qs(text));
+}
+
+bool TForm1::selectItem(Ctl c, int item) {
+    auto* g = qobject_cast<RadioGroup*>(widget(c));
+    if (!g || item < 0 || item >= g->itemCount()) return false;
+    g->select(item);
+    return true;
+}
+
+}  // namespace dolmir

@@ -1,0 +1,145 @@
+// widget_factory.cpp: from a layout row to a widget; no screen is laid out anywhere else.
+#include "qtwindow/widget_factory.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "qtwindow/gauge.h"
+#include "qtwindow/link_label.h"
+#include "qtwindow/radio_group.h"
+
+namespace dolmir {
+
+namespace {
+
+QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QFont toQFont(const FontSpec& f) {
+    QFont font(QString::fromUtf8(f.family));
+    font.setPixelSize(f.px);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+Qt::CursorShape toCursor(Cursor c) {
+    switch (c) {
+        case Cursor::Help: return Qt::WhatsThisCursor;
+        case Cursor::Hand: return Qt::PointingHandCursor;
+        case Cursor::Cross: return Qt::CrossCursor;
+        case Cursor::Arrow: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+QLabel* plainLabel(QWidget* form) {
+    auto* l = new QLabel(form);
+    l->setTextFormat(Qt::PlainText);  // a nickname such as "<b>x</b>" shows as typed
+    l->setWordWrap(false);
+    return l;
+}
+
+QWidget* makeWidget(const ControlSpec& row, QWidget* form) {
+    const QString text = QString::fromStdString(row.text);
+    switch (row.kind) {
+        case Kind::Label: {
+            QLabel* l = plainLabel(form);
+            l->setText(text);
+            return l;
+        }
+        case Kind::Button:
+            return new QPushButton(escapeAmpersands(text), form);
+        case Kind::Edit: {
+            auto* e = new QLineEdit(text, form);
+            e->setMaxLength(std::numeric_limits<int>::max());  // the game sets no limit
+            return e;
+        }
+        case Kind::RadioGroup: {
+            auto* g = new RadioGroup(row.items, form);
+            g->setTitle(escapeAmpersands(text));
+            g->select(0);
+            return g;
+        }
+        case Kind::Memo: {
+            auto* m = new QPlainTextEdit(form);
+            m->setReadOnly(true);
+            m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            m->setVerticalScrollBarPolicy(row.scroll == ScrollBars::Vertical
+                                              ? Qt::ScrollBarAlwaysOn
+                                              : Qt::ScrollBarAlwaysOff);
+            m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m->setPlainText(text);
+            return m;
+        }
+        case Kind::Picture: {
+            QLabel* l = plainLabel(form);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // drawn at its own size, clipped
+            return l;
+        }
+        case Kind::Link: {
+            auto* l = new LinkLabel(form);
+            l->setTextFormat(Qt::PlainText);
+            l->setText(text);
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            return l;
+        }
+        case Kind::Gauge:
+            return new Gauge(toQColor(row.gaugeColor), row.gaugeMax, form);
+    }
+    return nullptr;
+}
+
+void applyColors(const ControlSpec& row, QWidget* w) {
+    QPalette pal = w->palette();
+    const QColor ink = toQColor(row.font.color);
+    pal.setColor(QPalette::WindowText, ink);
+    pal.setColor(QPalette::ButtonText, ink);
+    pal.setColor(QPalette::Text, ink);
+    if (row.background == Background::ScrollBar) {
+        pal.setColor(QPalette::Base, QColor(200, 200, 200));
+    }
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+QString escapeAmpersands(const QString& text) {
+    QString out = text;
+    return out.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString unescapeAmpersands(const QString& text) {
+    QString out = text;
+    return out.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+QString plainToolTip(const std::string& hint) {
+    if (hint.empty()) return {};
+    return QStringLiteral("<p style='white-space:pre'>") +
+           QString::fromStdString(hint).toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+QWidget* buildWidget(const ControlSpec& row, QWidget* form) {
+    QWidget* w = makeWidget(row, form);
+    w->setObjectName(QString::fromUtf8(controlName(row.id).data(),
+                                       static_cast<qsizetype>(controlName(row.id).size())));
+    w->setFont(toQFont(row.font));
+    applyColors(row, w);
+    w->setCursor(toCursor(row.cursor));
+    w->setToolTip(plainToolTip(row.hint));
+    if (row.w > 0 && row.h > 0) {
+        w->setGeometry(row.x, row.y, row.w, row.h);
+    } else {
+        w->move(row.x, row.y);
+        w->adjustSize();
+    }
+    w->setVisible(row.visible);
+    return w;
+}
+
+}  // namespace dolmir

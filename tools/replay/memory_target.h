@@ -1,0 +1,36 @@
+// memory_target.h: a replay target on the in-memory window, for fast headless play and tests.
+#pragma once
+
+#include "game/game.h"
+#include "replay_target.h"
+#include "shell/memory_window.h"
+
+namespace dolmir {
+
+class MemoryTarget : public ReplayTarget {
+public:
+    explicit MemoryTarget(std::uint32_t seed = 0);
+
+    void click(Ctl c) override;
+    void pressEscape() override;
+    void pressCloseBox() override { window.close(); }
+    void type(Ctl c, const std::string& text) override { window.type(c, text); }
+    void select(Ctl c, int item) override { window.select(c, item); }
+    void queueRoll(int roll) override { rolls.queue(roll); }
+
+    bool shown(Ctl c) const override { return window.visible(c); }
+    std::string shownText(Ctl c) const override;
+    std::string shownHint(Ctl c) const override { return window.hint(c); }
+    const GameState& state() const override { return game.s; }
+    std::vector<ReplayEvent> takeEvents() override;
+
+    GameState s;
+    MemoryWindow window;
+    ScriptedRolls rolls;
+    Game game{s, window, rolls};
+
+private:
+    size_t eventsSeen_ = 0;
+};
+
+}  // namespace dolmir

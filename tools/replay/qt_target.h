@@ -1,0 +1,50 @@
+// qt_target.h: a replay target on the real game window, run on Qt's offscreen platform.
+#pragma once
+
+#include "game/rolls.h"
+#include "qtwindow/desktop.h"
+#include "qtwindow/tform1.h"
+#include "replay_target.h"
+
+namespace dolmir {
+
+// Records what the window asks of the desktop instead of doing it.
+class RecordingDesktop : public Desktop {
+public:
+    void showError(QWidget*, const std::string& message) override {
+        events.push_back({"error", message});
+    }
+    void openUrl(const std::string& verb, const std::string& url, ShowMode) override {
+        if (verb == "open") events.push_back({"open", url});
+    }
+    void windowClosed() override { events.push_back({"closed", ""}); }
+
+    std::vector<ReplayEvent> events;
+};
+
+class QtTarget : public ReplayTarget {
+public:
+    QtTarget();
+
+    void click(Ctl c) override;
+    void pressEscape() override;
+    void pressCloseBox() override;
+    void type(Ctl c, const std::string& text) override { form_.typeInto(c, text); }
+    void select(Ctl c, int item) override { form_.selectItem(c, item); }
+    void queueRoll(int roll) override { rolls_.queue(roll); }
+
+    bool shown(Ctl c) const override { return form_.shown(c); }
+    std::string shownText(Ctl c) const override { return form_.shownText(c); }
+    std::string shownHint(Ctl c) const override { return form_.shownHint(c); }
+    const GameState& state() const override { return form_.state(); }
+    std::vector<ReplayEvent> takeEvents() override;
+
+    TForm1& form() { return form_; }
+
+private:
+    ScriptedRolls rolls_;
+    RecordingDesktop desktop_;
+    TForm1 form_;
+};
+
+}  // namespace dolmir

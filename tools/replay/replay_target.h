@@ -1,0 +1,36 @@
+// replay_target.h: the window a replay script plays on, as a player sees and uses it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "shell/controls.h"
+
+namespace dolmir {
+
+struct ReplayEvent {
+    std::string kind;  // "error", "open" or "closed"
+    std::string text;
+};
+
+class ReplayTarget {
+public:
+    virtual ~ReplayTarget() = default;
+    virtual void click(Ctl c) = 0;
+    virtual void pressEscape() = 0;
+    virtual void pressCloseBox() = 0;
+    virtual void type(Ctl c, const std::string& text) = 0;
+    virtual void select(Ctl c, int item) = 0;
+    virtual void queueRoll(int roll) = 0;
+
+    virtual bool shown(Ctl c) const = 0;
+    // The control's text as the replay prints it, before escaping (see script_runner.h).
+    virtual std::string shownText(Ctl c) const = 0;
+    virtual std::string shownHint(Ctl c) const = 0;
+    virtual const GameState& state() const = 0;
+    // Events since the last call, in the order they happened.
+    virtual std::vector<ReplayEvent> takeEvents() = 0;
+};
+
+}  // namespace dolmir

@@ -36,6 +36,8 @@ struct GameState {
 };
 
 // The decimal text of a number, as every mirror holds it.
-inline std::string num(int v) { return std::to_string(v); }
+inline std::string num(int v) {
+    return std::to_string(v);
+}
 
 }  // namespace dolmir

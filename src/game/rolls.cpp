@@ -5,10 +5,13 @@
 
 namespace dolmir {
 
-void ClockRolls::reseedFromClock() { gen_.seed(static_cast<std::uint32_t>(std::time(nullptr))); }
+void ClockRolls::reseedFromClock() {
+    gen_.seed(static_cast<std::uint32_t>(std::time(nullptr)));
+}
 
 int ScriptedRolls::roll() {
-    if (queued_.empty()) return own_.roll();
+    if (queued_.empty())
+        return own_.roll();
     const int r = queued_.front();
     queued_.pop_front();
     return r;

@@ -8,7 +8,7 @@
 namespace dolmir {
 
 class RollSource {
-public:
+  public:
     virtual ~RollSource() = default;
     // Called at every battle start.
     virtual void reseedFromClock() = 0;
@@ -18,27 +18,27 @@ public:
 
 // The game's source: one generator, reseeded from the clock in seconds at each battle start.
 class ClockRolls : public RollSource {
-public:
+  public:
     explicit ClockRolls(std::uint32_t seed = 0) : gen_(seed) {}
     void reseedFromClock() override;
     void reseed(std::uint32_t seed) { gen_.seed(seed); }
     int roll() override { return static_cast<int>(gen_() % 101u); }
 
-private:
+  private:
     std::mt19937 gen_;
 };
 
 // Hands out queued rolls first, then falls back to its own generator; the queue survives
 // a battle start.
 class ScriptedRolls : public RollSource {
-public:
+  public:
     explicit ScriptedRolls(std::uint32_t seed = 0) : own_(seed) {}
     void queue(int r) { queued_.push_back(r); }
     std::size_t pending() const { return queued_.size(); }
     void reseedFromClock() override { own_.reseedFromClock(); }
     int roll() override;
 
-private:
+  private:
     std::deque<int> queued_;
     ClockRolls own_;
 };

@@ -10,11 +10,20 @@ std::string escapeForPrint(const std::string& text) {
     out.reserve(text.size());
     for (char ch : text) {
         switch (ch) {
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\\': out += "\\\\"; break;
-            default: out += ch;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                out += ch;
         }
     }
     return out;
@@ -23,7 +32,7 @@ std::string escapeForPrint(const std::string& text) {
 namespace {
 
 class Printer {
-public:
+  public:
     void put(const std::string& name, int v) { out_ << name << '=' << v << '\n'; }
     void put(const std::string& name, const std::string& v) {
         out_ << name << '=' << escapeForPrint(v) << '\n';
@@ -33,7 +42,8 @@ public:
         out_ << name << '=';
         bool first = true;
         for (const auto& item : items) {
-            if (!first) out_ << ',';
+            if (!first)
+                out_ << ',';
             first = false;
             out_ << each(item);
         }
@@ -41,7 +51,7 @@ public:
     }
     std::string str() const { return out_.str(); }
 
-private:
+  private:
     std::ostringstream out_;
 };
 

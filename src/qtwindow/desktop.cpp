@@ -8,8 +8,8 @@
 namespace dolmir {
 
 void SystemDesktop::showError(QWidget* owner, const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Dolmir"), QString::fromStdString(message),
-                    QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Dolmir"),
+                    QString::fromStdString(message), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -17,7 +17,8 @@ void SystemDesktop::showError(QWidget* owner, const std::string& message) {
 void SystemDesktop::openUrl(const std::string& verb, const std::string& url, ShowMode) {
     // "open" is the only verb the game uses; the URL goes to the opener as one argument, with
     // no shell in between, and a failure to start it is ignored.
-    if (verb != "open") return;
+    if (verb != "open")
+        return;
     QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromStdString(url)});
 }
 

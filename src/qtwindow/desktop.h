@@ -10,7 +10,7 @@ class QWidget;
 namespace dolmir {
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     virtual void showError(QWidget* owner, const std::string& message) = 0;
     virtual void openUrl(const std::string& verb, const std::string& url, ShowMode mode) = 0;
@@ -20,7 +20,7 @@ public:
 
 // The real desktop: a modal error box, and xdg-open started without a shell.
 class SystemDesktop : public Desktop {
-public:
+  public:
     void showError(QWidget* owner, const std::string& message) override;
     void openUrl(const std::string& verb, const std::string& url, ShowMode mode) override;
 };

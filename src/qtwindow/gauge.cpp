@@ -22,7 +22,8 @@ void Gauge::setProgress(int progress) {
 }
 
 int Gauge::percent() const {
-    if (maximum_ <= 0) return 0;
+    if (maximum_ <= 0)
+        return 0;
     return static_cast<int>(static_cast<long long>(progress_) * 100 / maximum_);
 }
 
@@ -30,9 +31,8 @@ void Gauge::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
     p.fillRect(rect(), Qt::white);
-    const int filled = maximum_ > 0
-                           ? static_cast<int>(static_cast<long long>(width()) * progress_ / maximum_)
-                           : 0;
+    const int filled =
+        maximum_ > 0 ? static_cast<int>(static_cast<long long>(width()) * progress_ / maximum_) : 0;
     p.fillRect(QRect(0, 0, filled, height()), color_);
     p.setPen(Qt::black);
     p.drawRect(frame);

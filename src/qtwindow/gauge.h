@@ -8,7 +8,7 @@ namespace dolmir {
 
 class Gauge : public QWidget {
     Q_OBJECT
-public:
+  public:
     Gauge(QColor color, int maximum, QWidget* parent);
     void setMaximum(int maximum);
     void setProgress(int progress);
@@ -17,10 +17,10 @@ public:
     // The whole percentage shown, 0..100.
     int percent() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor color_;
     int maximum_;
     int progress_ = 0;

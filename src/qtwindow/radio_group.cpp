@@ -8,8 +8,7 @@
 
 namespace dolmir {
 
-RadioGroup::RadioGroup(const std::vector<std::string>& items, QWidget* parent)
-    : QGroupBox(parent) {
+RadioGroup::RadioGroup(const std::vector<std::string>& items, QWidget* parent) : QGroupBox(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 4, 4, 4);
     for (size_t i = 0; i < items.size(); ++i) {
@@ -20,7 +19,8 @@ RadioGroup::RadioGroup(const std::vector<std::string>& items, QWidget* parent)
 }
 
 void RadioGroup::select(int item) {
-    if (QAbstractButton* b = buttons_.button(item)) b->setChecked(true);
+    if (QAbstractButton* b = buttons_.button(item))
+        b->setChecked(true);
 }
 
 }  // namespace dolmir

@@ -10,13 +10,13 @@ namespace dolmir {
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     RadioGroup(const std::vector<std::string>& items, QWidget* parent);
     int selectedIndex() const { return buttons_.checkedId(); }
     void select(int item);
     int itemCount() const { return static_cast<int>(buttons_.buttons().size()); }
 
-private:
+  private:
     QButtonGroup buttons_;
 };
 

@@ -7,13 +7,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QKeyEvent>
 #include <QTextCursor>
 
 #include "qtwindow/gauge.h"
@@ -27,8 +27,12 @@
 namespace dolmir {
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string ss(const QString& s) { return s.toStdString(); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string ss(const QString& s) {
+    return s.toStdString();
+}
 }  // namespace
 
 TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
@@ -72,13 +76,16 @@ void TForm1::centre() {
     }
 }
 
-void TForm1::onClick(Ctl c) { Click(game_, c); }
+void TForm1::onClick(Ctl c) {
+    Click(game_, c);
+}
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // Esc works like a cancel button: it presses "Выход" while that button is on show. The
     // controls pass Esc on to the window, whichever has the focus.
     if (event->key() == Qt::Key_Escape) {
-        if (shown(Ctl::Button1)) static_cast<QAbstractButton*>(widget(Ctl::Button1))->click();
+        if (shown(Ctl::Button1))
+            static_cast<QAbstractButton*>(widget(Ctl::Button1))->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -89,9 +96,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
     desktop_.windowClosed();
 }
 
-void TForm1::setVisible(Ctl c, bool visible) { widget(c)->setVisible(visible); }
+void TForm1::setVisible(Ctl c, bool visible) {
+    widget(c)->setVisible(visible);
+}
 
-bool TForm1::shown(Ctl c) const { return !widget(c)->isHidden(); }
+bool TForm1::shown(Ctl c) const {
+    return !widget(c)->isHidden();
+}
 
 void TForm1::setText(Ctl c, const std::string& text) {
     QWidget* w = widget(c);
@@ -101,7 +112,8 @@ void TForm1::setText(Ctl c, const std::string& text) {
         case Kind::Link: {
             auto* l = static_cast<QLabel*>(w);
             l->setText(qs(text));
-            if (row.w == 0) l->adjustSize();
+            if (row.w == 0)
+                l->adjustSize();
             break;
         }
         case Kind::Button:
@@ -124,7 +136,8 @@ void TForm1::setText(Ctl c, const std::string& text) {
 }
 
 void TForm1::appendText(Ctl c, const std::string& text) {
-    if (spec(c).kind != Kind::Memo) return setText(c, this->text(c) + text);
+    if (spec(c).kind != Kind::Memo)
+        return setText(c, this->text(c) + text);
     memoTexts_[static_cast<size_t>(index(c))] += text;
     auto* m = static_cast<QPlainTextEdit*>(widget(c));
     QTextCursor end(m->document());
@@ -140,37 +153,49 @@ void TForm1::setHint(Ctl c, const std::string& hint) {
 
 std::string TForm1::text(Ctl c) const {
     switch (spec(c).kind) {
-        case Kind::Edit: return ss(static_cast<QLineEdit*>(widget(c))->text());
-        case Kind::Memo: return memoTexts_[static_cast<size_t>(index(c))];
-        default: return shownText(c);
+        case Kind::Edit:
+            return ss(static_cast<QLineEdit*>(widget(c))->text());
+        case Kind::Memo:
+            return memoTexts_[static_cast<size_t>(index(c))];
+        default:
+            return shownText(c);
     }
 }
 
 int TForm1::selectedIndex(Ctl c) const {
-    if (auto* g = qobject_cast<RadioGroup*>(widget(c))) return g->selectedIndex();
+    if (auto* g = qobject_cast<RadioGroup*>(widget(c)))
+        return g->selectedIndex();
     return -1;
 }
 
 void TForm1::setGaugeMax(Ctl c, int max) {
-    if (auto* g = qobject_cast<Gauge*>(widget(c))) g->setMaximum(max);
+    if (auto* g = qobject_cast<Gauge*>(widget(c)))
+        g->setMaximum(max);
 }
 
 void TForm1::setGaugeProgress(Ctl c, int progress) {
-    if (auto* g = qobject_cast<Gauge*>(widget(c))) g->setProgress(progress);
+    if (auto* g = qobject_cast<Gauge*>(widget(c)))
+        g->setProgress(progress);
 }
 
 PictureLoad TForm1::loadPicture(Ctl c, const std::string& file) {
     const QString name = qs(file);
-    if (!QFile::exists(name)) return PictureLoad::Missing;
+    if (!QFile::exists(name))
+        return PictureLoad::Missing;
     QImage image;
-    if (!image.load(name, "BMP")) return PictureLoad::Invalid;
+    if (!image.load(name, "BMP"))
+        return PictureLoad::Invalid;
     static_cast<QLabel*>(widget(c))->setPixmap(QPixmap::fromImage(image));
     return PictureLoad::Loaded;
 }
 
-void TForm1::showError(const std::string& message) { desktop_.showError(this, message); }
+void TForm1::showError(const std::string& message) {
+    desktop_.showError(this, message);
+}
 
-void TForm1::close() { QWidget::close(); }
+void TForm1::close() {
+    QWidget::close();
+}
 
 void TForm1::openUrl(const std::string& verb, const std::string& url, ShowMode mode) {
     desktop_.openUrl(verb, url, mode);
@@ -194,7 +219,8 @@ std::string TForm1::shownText(Ctl c) const {
             return memoTexts_[static_cast<size_t>(index(c))];
         case Kind::Picture: {
             const QPixmap p = static_cast<QLabel*>(w)->pixmap();
-            if (p.isNull()) return "empty";
+            if (p.isNull())
+                return "empty";
             return std::to_string(p.width()) + "x" + std::to_string(p.height());
         }
         case Kind::Gauge: {
@@ -206,12 +232,14 @@ std::string TForm1::shownText(Ctl c) const {
 }
 
 void TForm1::typeInto(Ctl c, const std::string& text) {
-    if (auto* e = qobject_cast<QLineEdit*>(widget(c))) e->setText(qs(text));
+    if (auto* e = qobject_cast<QLineEdit*>(widget(c)))
+        e->setText(qs(text));
 }
 
 bool TForm1::selectItem(Ctl c, int item) {
     auto* g = qobject_cast<RadioGroup*>(widget(c));
-    if (!g || item < 0 || item >= g->itemCount()) return false;
+    if (!g || item < 0 || item >= g->itemCount())
+        return false;
     g->select(item);
     return true;
 }

@@ -12,7 +12,7 @@ namespace dolmir {
 
 class TForm1 : public QWidget, public Window {
     Q_OBJECT
-public:
+  public:
     // Builds every control, then runs FormCreate (which loads the pictures).
     TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent = nullptr);
 
@@ -44,11 +44,11 @@ public:
     // Puts the window in the middle of the desktop.
     void centre();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void onClick(Ctl c);
 
     GameState state_;

@@ -15,7 +15,9 @@ namespace dolmir {
 
 namespace {
 
-QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 QFont toQFont(const FontSpec& f) {
     QFont font(QString::fromUtf8(f.family));
@@ -28,10 +30,14 @@ QFont toQFont(const FontSpec& f) {
 
 Qt::CursorShape toCursor(Cursor c) {
     switch (c) {
-        case Cursor::Help: return Qt::WhatsThisCursor;
-        case Cursor::Hand: return Qt::PointingHandCursor;
-        case Cursor::Cross: return Qt::CrossCursor;
-        case Cursor::Arrow: break;
+        case Cursor::Help:
+            return Qt::WhatsThisCursor;
+        case Cursor::Hand:
+            return Qt::PointingHandCursor;
+        case Cursor::Cross:
+            return Qt::CrossCursor;
+        case Cursor::Arrow:
+            break;
     }
     return Qt::ArrowCursor;
 }
@@ -119,7 +125,8 @@ QString unescapeAmpersands(const QString& text) {
 }
 
 QString plainToolTip(const std::string& hint) {
-    if (hint.empty()) return {};
+    if (hint.empty())
+        return {};
     return QStringLiteral("<p style='white-space:pre'>") +
            QString::fromStdString(hint).toHtmlEscaped() + QStringLiteral("</p>");
 }

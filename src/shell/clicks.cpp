@@ -90,13 +90,15 @@ constexpr std::pair<Ctl, Handler> kClicks[] = {
 
 Handler clickHandler(Ctl c) {
     for (const auto& [id, handler] : kClicks) {
-        if (id == c) return handler;
+        if (id == c)
+            return handler;
     }
     return nullptr;
 }
 
 void Click(Game& g, Ctl c) {
-    if (Handler h = clickHandler(c)) h(g);
+    if (Handler h = clickHandler(c))
+        h(g);
 }
 
 }  // namespace dolmir

@@ -13,7 +13,9 @@ constexpr std::array<std::string_view, kControlCount> kNames = {
 };
 }  // namespace
 
-std::string_view controlName(Ctl c) { return kNames[static_cast<size_t>(index(c))]; }
+std::string_view controlName(Ctl c) {
+    return kNames[static_cast<size_t>(index(c))];
+}
 
 bool controlByName(std::string_view name, Ctl& out) {
     for (size_t i = 0; i < kNames.size(); ++i) {

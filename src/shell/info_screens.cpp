@@ -22,14 +22,20 @@ void Button5Click(Game& g) {
     hide(g.w, {Ctl::Memo3, Ctl::Button5, Ctl::Memo4, Ctl::StaticText1, Ctl::StaticText2});
 }
 
-std::string DownloadUrl() { return "http://" + makerWebHost() + "/Zuvazuz.html"; }
+std::string DownloadUrl() {
+    return "http://" + makerWebHost() + "/Zuvazuz.html";
+}
 
 std::string MailUrl() {
     return "mailto:" + makerEmail() + "?x-priority=normal&subject=Тема_письма";
 }
 
-void StaticText1Click(Game& g) { g.w.openUrl("open", DownloadUrl(), ShowMode::Show); }
+void StaticText1Click(Game& g) {
+    g.w.openUrl("open", DownloadUrl(), ShowMode::Show);
+}
 
-void StaticText2Click(Game& g) { g.w.openUrl("open", MailUrl(), ShowMode::ShowNormal); }
+void StaticText2Click(Game& g) {
+    g.w.openUrl("open", MailUrl(), ShowMode::ShowNormal);
+}
 
 }  // namespace dolmir

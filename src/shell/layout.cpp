@@ -58,53 +58,139 @@ std::vector<std::string> classItems() {
 }
 
 void addMainMenu(std::vector<ControlSpec>& t) {
-    t.push_back({.id = Ctl::Label1, .x = 288, .y = 40, .w = 231, .h = 27,
-                 .text = "Tarvik present...", .font = kTimes24Italic, .visible = true});
-    t.push_back({.id = Ctl::Label2, .x = 240, .y = 96, .w = 319, .h = 109, .text = "Dolmir",
-                 .font = kTitle, .hint = kMakerHint, .cursor = Cursor::Help, .visible = true});
-    t.push_back({.id = Ctl::Label3, .x = 608, .y = 568, .w = 184, .h = 16,
-                 .text = "Tarvik Games, 2006-2026", .font = kSans13, .hint = kMakerHint,
-                 .cursor = Cursor::Help, .visible = true});
-    t.push_back({.id = Ctl::Label4, .x = 728, .y = 552, .w = 61, .h = 13, .text = "Версия 1.02",
+    t.push_back({.id = Ctl::Label1,
+                 .x = 288,
+                 .y = 40,
+                 .w = 231,
+                 .h = 27,
+                 .text = "Tarvik present...",
+                 .font = kTimes24Italic,
+                 .visible = true});
+    t.push_back({.id = Ctl::Label2,
+                 .x = 240,
+                 .y = 96,
+                 .w = 319,
+                 .h = 109,
+                 .text = "Dolmir",
+                 .font = kTitle,
+                 .hint = kMakerHint,
+                 .cursor = Cursor::Help,
+                 .visible = true});
+    t.push_back({.id = Ctl::Label3,
+                 .x = 608,
+                 .y = 568,
+                 .w = 184,
+                 .h = 16,
+                 .text = "Tarvik Games, 2006-2026",
+                 .font = kSans13,
+                 .hint = kMakerHint,
+                 .cursor = Cursor::Help,
+                 .visible = true});
+    t.push_back({.id = Ctl::Label4,
+                 .x = 728,
+                 .y = 552,
+                 .w = 61,
+                 .h = 13,
+                 .text = "Версия 1.02",
                  .visible = true});
     const char* menu[] = {"Новая игра", "Авторы", "Обучение", "Версии", "Выход"};
     const Ctl ids[] = {Ctl::Newgame, Ctl::Button2, Ctl::Button3, Ctl::Button4, Ctl::Button1};
     for (int i = 0; i < 5; ++i) {
-        t.push_back({.id = ids[i], .kind = Kind::Button, .x = 304, .y = 240 + 56 * i, .w = 185,
-                     .h = 57, .text = menu[i], .font = kMenuButton, .visible = true});
+        t.push_back({.id = ids[i],
+                     .kind = Kind::Button,
+                     .x = 304,
+                     .y = 240 + 56 * i,
+                     .w = 185,
+                     .h = 57,
+                     .text = menu[i],
+                     .font = kMenuButton,
+                     .visible = true});
     }
-    t.push_back({.id = Ctl::Image1, .kind = Kind::Picture, .x = 544, .y = 200, .w = 250, .h = 350,
+    t.push_back({.id = Ctl::Image1,
+                 .kind = Kind::Picture,
+                 .x = 544,
+                 .y = 200,
+                 .w = 250,
+                 .h = 350,
                  .visible = true});
-    t.push_back({.id = Ctl::Image2, .kind = Kind::Picture, .x = 8, .y = 200, .w = 250, .h = 350,
+    t.push_back({.id = Ctl::Image2,
+                 .kind = Kind::Picture,
+                 .x = 8,
+                 .y = 200,
+                 .w = 250,
+                 .h = 350,
                  .visible = true});
     t.push_back({.id = Ctl::Label5, .x = 8, .y = 576, .font = kWinner, .hint = "Поздравляем"});
 }
 
 void addNewGame(std::vector<ControlSpec>& t) {
-    t.push_back({.id = Ctl::howmany, .x = 224, .y = 216, .w = 344, .h = 16,
-                 .text = "Сколько золота изначально дается каждому герою?", .font = kSans13});
+    t.push_back({.id = Ctl::howmany,
+                 .x = 224,
+                 .y = 216,
+                 .w = 344,
+                 .h = 16,
+                 .text = "Сколько золота изначально дается каждому герою?",
+                 .font = kSans13});
     const Ctl gold[] = {Ctl::gold200, Ctl::gold300, Ctl::gold500};
     const char* goldText[] = {"200 золотых монет", "300 золотых монет", "500 золотых монет"};
     const int goldX[] = {120, 304, 488};
     for (int i = 0; i < 3; ++i) {
-        t.push_back({.id = gold[i], .kind = Kind::Button, .x = goldX[i], .y = 408, .w = 185,
-                     .h = 57, .text = goldText[i], .font = kTimes19Italic});
+        t.push_back({.id = gold[i],
+                     .kind = Kind::Button,
+                     .x = goldX[i],
+                     .y = 408,
+                     .w = 185,
+                     .h = 57,
+                     .text = goldText[i],
+                     .font = kTimes19Italic});
     }
-    t.push_back({.id = Ctl::p1name, .x = 248, .y = 192, .w = 169, .h = 16,
-                 .text = "Введите свой ник игрок 1:", .font = kSans13});
-    t.push_back({.id = Ctl::EditName1, .kind = Kind::Edit, .x = 432, .y = 192, .w = 121, .h = 21,
-                 .text = "Player1", .background = Background::Window});
-    t.push_back({.id = Ctl::p2name, .x = 248, .y = 248, .w = 169, .h = 16,
-                 .text = "Введите свой ник игрок 2:", .font = kSans13});
-    t.push_back({.id = Ctl::EditName2, .kind = Kind::Edit, .x = 432, .y = 248, .w = 121, .h = 21,
-                 .text = "Player2", .background = Background::Window});
-    t.push_back({.id = Ctl::Savenames, .kind = Kind::Button, .x = 344, .y = 312, .w = 113,
-                 .h = 41, .text = "Запомнить имена"});
+    t.push_back({.id = Ctl::p1name,
+                 .x = 248,
+                 .y = 192,
+                 .w = 169,
+                 .h = 16,
+                 .text = "Введите свой ник игрок 1:",
+                 .font = kSans13});
+    t.push_back({.id = Ctl::EditName1,
+                 .kind = Kind::Edit,
+                 .x = 432,
+                 .y = 192,
+                 .w = 121,
+                 .h = 21,
+                 .text = "Player1",
+                 .background = Background::Window});
+    t.push_back({.id = Ctl::p2name,
+                 .x = 248,
+                 .y = 248,
+                 .w = 169,
+                 .h = 16,
+                 .text = "Введите свой ник игрок 2:",
+                 .font = kSans13});
+    t.push_back({.id = Ctl::EditName2,
+                 .kind = Kind::Edit,
+                 .x = 432,
+                 .y = 248,
+                 .w = 121,
+                 .h = 21,
+                 .text = "Player2",
+                 .background = Background::Window});
+    t.push_back({.id = Ctl::Savenames,
+                 .kind = Kind::Button,
+                 .x = 344,
+                 .y = 312,
+                 .w = 113,
+                 .h = 41,
+                 .text = "Запомнить имена"});
 }
 
 void addClassChoice(std::vector<ControlSpec>& t) {
-    t.push_back({.id = Ctl::Chooseclasslabel, .x = 280, .y = 0, .w = 232, .h = 31,
-                 .text = "Выбор класса героя", .font = kTimes27Italic});
+    t.push_back({.id = Ctl::Chooseclasslabel,
+                 .x = 280,
+                 .y = 0,
+                 .w = 232,
+                 .h = 31,
+                 .text = "Выбор класса героя",
+                 .font = kTimes27Italic});
     struct Desc {
         Ctl id;
         int x, y, w;
@@ -129,15 +215,26 @@ void addClassChoice(std::vector<ControlSpec>& t) {
          "Друид Сила-30 Концентрация-30 Ловкость-30 Магии-Обмен жизнями,Атака медведя"},
     };
     for (const Desc& d : descs) {
-        t.push_back({.id = d.id, .x = d.x, .y = d.y, .w = d.w, .h = 16, .text = d.text,
-                     .font = kSans13});
+        t.push_back(
+            {.id = d.id, .x = d.x, .y = d.y, .w = d.w, .h = 16, .text = d.text, .font = kSans13});
     }
     for (Ctl id : {Ctl::ChooseHero1, Ctl::ChooseHero2}) {
-        t.push_back({.id = id, .kind = Kind::RadioGroup, .x = id == Ctl::ChooseHero1 ? 0 : 624,
-                     .y = 320, .w = 169, .h = 225, .font = kTimes13Italic, .items = classItems()});
+        t.push_back({.id = id,
+                     .kind = Kind::RadioGroup,
+                     .x = id == Ctl::ChooseHero1 ? 0 : 624,
+                     .y = 320,
+                     .w = 169,
+                     .h = 225,
+                     .font = kTimes13Italic,
+                     .items = classItems()});
     }
-    t.push_back({.id = Ctl::Saveclases, .kind = Kind::Button, .x = 352, .y = 464, .w = 97,
-                 .h = 41, .text = "Готово"});
+    t.push_back({.id = Ctl::Saveclases,
+                 .kind = Kind::Button,
+                 .x = 352,
+                 .y = 464,
+                 .w = 97,
+                 .h = 41,
+                 .text = "Готово"});
 }
 
 void addTraining(std::vector<ControlSpec>& t) {
@@ -149,12 +246,23 @@ void addTraining(std::vector<ControlSpec>& t) {
         }
         const char* texts[] = {"+1 к силе", "+1 к концентрацие", "+1 к ловкости"};
         for (int i = 0; i < 3; ++i) {
-            t.push_back({.id = nth(first, 4 + i), .kind = Kind::Button, .x = x, .y = 192 + 32 * i,
-                         .w = 129, .h = 33, .text = texts[i], .font = kTimes15Italic});
+            t.push_back({.id = nth(first, 4 + i),
+                         .kind = Kind::Button,
+                         .x = x,
+                         .y = 192 + 32 * i,
+                         .w = 129,
+                         .h = 33,
+                         .text = texts[i],
+                         .font = kTimes15Italic});
         }
     }
-    t.push_back({.id = Ctl::KonecProkachka, .kind = Kind::Button, .x = 288, .y = 360, .w = 97,
-                 .h = 41, .text = "Готово"});
+    t.push_back({.id = Ctl::KonecProkachka,
+                 .kind = Kind::Button,
+                 .x = 288,
+                 .y = 360,
+                 .w = 97,
+                 .h = 41,
+                 .text = "Готово"});
 }
 
 void addShop(std::vector<ControlSpec>& t) {
@@ -164,15 +272,30 @@ void addShop(std::vector<ControlSpec>& t) {
     for (int i = 0; i < 9; ++i) {  // hpshop .. uclonshop
         t.push_back({.id = nth(Ctl::hpshop, i), .x = 184, .y = tops[i], .font = kSans13});
     }
-    t.push_back({.id = Ctl::OstalMesto, .x = 192, .y = 568, .w = 176, .h = 16,
-                 .text = "уже куплено 0 артефактов", .font = kSans13});
-    t.push_back({.id = Ctl::KonecShop1, .kind = Kind::Button, .x = 416, .y = 552, .w = 121,
-                 .h = 33, .text = "Готово"});
+    t.push_back({.id = Ctl::OstalMesto,
+                 .x = 192,
+                 .y = 568,
+                 .w = 176,
+                 .h = 16,
+                 .text = "уже куплено 0 артефактов",
+                 .font = kSans13});
+    t.push_back({.id = Ctl::KonecShop1,
+                 .kind = Kind::Button,
+                 .x = 416,
+                 .y = 552,
+                 .w = 121,
+                 .h = 33,
+                 .text = "Готово"});
     const int columns[] = {152, 328, 512};
     for (int n = 1; n <= kArtifactCount; ++n) {
         const ArtRow& a = *artRow(n);
-        t.push_back({.id = a.button, .kind = Kind::Button, .x = columns[(n - 1) / 7],
-                     .y = 328 + 32 * ((n - 1) % 7), .w = 129, .h = 33, .text = a.name,
+        t.push_back({.id = a.button,
+                     .kind = Kind::Button,
+                     .x = columns[(n - 1) / 7],
+                     .y = 328 + 32 * ((n - 1) % 7),
+                     .w = 129,
+                     .h = 33,
+                     .text = a.name,
                      .hint = a.shopHint});
     }
 }
@@ -180,30 +303,47 @@ void addShop(std::vector<ControlSpec>& t) {
 void addBattleHero(std::vector<ControlSpec>& t, int hero) {
     const bool left = hero == 1;
     const Ctl first = left ? Ctl::Clas1 : Ctl::Clas2;
-    const char* captions[] = {"Клас героя", "Имя",      "НР",        "МР",
-                              "регенерация НР", "регенерация МР", "Атака", "Защита",
-                              "Точность",   "Уклонение", "Сила", "Концентрация", "Ловкость"};
+    const char* captions[] = {
+        "Клас героя", "Имя",      "НР",        "МР",   "регенерация НР", "регенерация МР", "Атака",
+        "Защита",     "Точность", "Уклонение", "Сила", "Концентрация",   "Ловкость"};
     for (int i = 0; i < 13; ++i) {
-        t.push_back({.id = nth(first, i), .x = left ? 8 : 568, .y = 8 + 16 * i,
-                     .text = captions[i]});
+        t.push_back(
+            {.id = nth(first, i), .x = left ? 8 : 568, .y = 8 + 16 * i, .text = captions[i]});
     }
     for (int i = 0; i < 13; ++i) {  // HarClas .. HarLovk; HP and MP sit right of their gauges
         const bool gaugeRow = i == 2 || i == 3;
-        t.push_back({.id = nth(first, 13 + i), .x = (left ? 112 : 672) + (gaugeRow ? 32 : 0),
+        t.push_back({.id = nth(first, 13 + i),
+                     .x = (left ? 112 : 672) + (gaugeRow ? 32 : 0),
                      .y = 8 + 16 * i});
     }
     const Ctl hpGauge = left ? Ctl::CGauge1 : Ctl::CGauge3;
-    t.push_back({.id = hpGauge, .kind = Kind::Gauge, .x = left ? 32 : 592, .y = 40, .w = 105,
-                 .h = 13, .gaugeColor = kRed});
-    t.push_back({.id = nth(hpGauge, 1), .kind = Kind::Gauge, .x = left ? 32 : 592, .y = 56,
-                 .w = 105, .h = 13, .gaugeColor = kBlue});
+    t.push_back({.id = hpGauge,
+                 .kind = Kind::Gauge,
+                 .x = left ? 32 : 592,
+                 .y = 40,
+                 .w = 105,
+                 .h = 13,
+                 .gaugeColor = kRed});
+    t.push_back({.id = nth(hpGauge, 1),
+                 .kind = Kind::Gauge,
+                 .x = left ? 32 : 592,
+                 .y = 56,
+                 .w = 105,
+                 .h = 13,
+                 .gaugeColor = kBlue});
     const Ctl firstButton = left ? Ctl::A1 : Ctl::B1;
     for (int k = 1; k <= 8; ++k) {
-        const std::string caption = k <= 6 ? "Арт" + std::to_string(k)
-                                           : "Нач.машка" + std::to_string(k - 6);
-        t.push_back({.id = nth(firstButton, k - 1), .kind = Kind::Button, .x = left ? 0 : 672,
-                     .y = k <= 6 ? 256 + 32 * (k - 1) : 480 + 32 * (k - 7), .w = 129, .h = 33,
-                     .text = caption, .hint = kSlotHint, .cursor = Cursor::Cross});
+        const std::string caption =
+            k <= 6 ? "Арт" + std::to_string(k) : "Нач.машка" + std::to_string(k - 6);
+        t.push_back({.id = nth(firstButton, k - 1),
+                     .kind = Kind::Button,
+                     .x = left ? 0 : 672,
+                     .y = k <= 6 ? 256 + 32 * (k - 1) : 480 + 32 * (k - 7),
+                     .w = 129,
+                     .h = 33,
+                     .text = caption,
+                     .hint = kSlotHint,
+                     .cursor = Cursor::Cross});
     }
 }
 
@@ -211,41 +351,107 @@ void addBattleMiddle(std::vector<ControlSpec>& t) {
     t.push_back({.id = Ctl::hodit, .x = 344, .y = 24});
     const char* zones[] = {"Голова", "Грудь", "Живот", "Руки", "Ноги"};
     for (int z = 0; z < 5; ++z) {
-        t.push_back({.id = nth(Ctl::Golova, z), .kind = Kind::Button, .x = 328, .y = 48 + 32 * z,
-                     .w = 129, .h = 33, .text = zones[z], .cursor = Cursor::Cross});
+        t.push_back({.id = nth(Ctl::Golova, z),
+                     .kind = Kind::Button,
+                     .x = 328,
+                     .y = 48 + 32 * z,
+                     .w = 129,
+                     .h = 33,
+                     .text = zones[z],
+                     .cursor = Cursor::Cross});
     }
-    for (int z = 0; z < 5; ++z) t.push_back({.id = nth(Ctl::ProcentGolova, z), .x = 280, .y = 56 + 32 * z});
-    for (int z = 0; z < 5; ++z) t.push_back({.id = nth(Ctl::AtakaGolova, z), .x = 472, .y = 56 + 32 * z});
-    t.push_back({.id = Ctl::Memo1, .kind = Kind::Memo, .x = 136, .y = 256, .w = 529, .h = 329,
+    for (int z = 0; z < 5; ++z)
+        t.push_back({.id = nth(Ctl::ProcentGolova, z), .x = 280, .y = 56 + 32 * z});
+    for (int z = 0; z < 5; ++z)
+        t.push_back({.id = nth(Ctl::AtakaGolova, z), .x = 472, .y = 56 + 32 * z});
+    t.push_back({.id = Ctl::Memo1,
+                 .kind = Kind::Memo,
+                 .x = 136,
+                 .y = 256,
+                 .w = 529,
+                 .h = 329,
                  .text = std::string(27, ' ') + "История боя\n",
-                 .hint = "Тут можно найти много полезной информации", .cursor = Cursor::Help,
-                 .scroll = ScrollBars::Vertical, .background = Background::Window});
+                 .hint = "Тут можно найти много полезной информации",
+                 .cursor = Cursor::Help,
+                 .scroll = ScrollBars::Vertical,
+                 .background = Background::Window});
 }
 
 void addInfoScreens(std::vector<ControlSpec>& t) {
-    t.push_back({.id = Ctl::Memo2, .kind = Kind::Memo, .x = 240, .y = 120, .w = 321, .h = 217,
+    t.push_back({.id = Ctl::Memo2,
+                 .kind = Kind::Memo,
+                 .x = 240,
+                 .y = 120,
+                 .w = 321,
+                 .h = 217,
                  .text = "Обучение. Обучение поможет вам \nразобраться \nв игре Dolmir. Для "
                          "простоты изучения всё \nобучение разделено. Желаю удачи!\n",
-                 .font = kSans13, .background = Background::ScrollBar});
-    t.push_back({.id = Ctl::Nazad, .kind = Kind::Button, .x = 240, .y = 336, .w = 161, .h = 49,
-                 .text = "Назад", .font = kSans13});
-    t.push_back({.id = Ctl::Dalse, .kind = Kind::Button, .x = 400, .y = 336, .w = 161, .h = 49,
-                 .text = "Дальше", .font = kSans13});
-    t.push_back({.id = Ctl::Memo3, .kind = Kind::Memo, .x = 240, .y = 112, .w = 321, .h = 225,
-                 .text = versionsText(), .font = kSans13, .scroll = ScrollBars::Vertical,
+                 .font = kSans13,
                  .background = Background::ScrollBar});
-    t.push_back({.id = Ctl::Button5, .kind = Kind::Button, .x = 296, .y = 336, .w = 193, .h = 49,
-                 .text = "Назад", .font = kSans16});
-    t.push_back({.id = Ctl::StaticText1, .kind = Kind::Link, .x = 248, .y = 416, .w = 290,
-                 .h = 24, .text = "Скачать последнюю версию игры", .font = kLink,
-                 .cursor = Cursor::Hand, .border = true});
-    t.push_back({.id = Ctl::StaticText2, .kind = Kind::Link, .x = 304, .y = 448, .w = 189,
-                 .h = 24, .text = "Написать мне письмо", .font = kLink, .cursor = Cursor::Hand,
+    t.push_back({.id = Ctl::Nazad,
+                 .kind = Kind::Button,
+                 .x = 240,
+                 .y = 336,
+                 .w = 161,
+                 .h = 49,
+                 .text = "Назад",
+                 .font = kSans13});
+    t.push_back({.id = Ctl::Dalse,
+                 .kind = Kind::Button,
+                 .x = 400,
+                 .y = 336,
+                 .w = 161,
+                 .h = 49,
+                 .text = "Дальше",
+                 .font = kSans13});
+    t.push_back({.id = Ctl::Memo3,
+                 .kind = Kind::Memo,
+                 .x = 240,
+                 .y = 112,
+                 .w = 321,
+                 .h = 225,
+                 .text = versionsText(),
+                 .font = kSans13,
+                 .scroll = ScrollBars::Vertical,
+                 .background = Background::ScrollBar});
+    t.push_back({.id = Ctl::Button5,
+                 .kind = Kind::Button,
+                 .x = 296,
+                 .y = 336,
+                 .w = 193,
+                 .h = 49,
+                 .text = "Назад",
+                 .font = kSans16});
+    t.push_back({.id = Ctl::StaticText1,
+                 .kind = Kind::Link,
+                 .x = 248,
+                 .y = 416,
+                 .w = 290,
+                 .h = 24,
+                 .text = "Скачать последнюю версию игры",
+                 .font = kLink,
+                 .cursor = Cursor::Hand,
                  .border = true});
-    t.push_back({.id = Ctl::Memo4, .kind = Kind::Memo, .x = 240, .y = 112, .w = 321, .h = 225,
+    t.push_back({.id = Ctl::StaticText2,
+                 .kind = Kind::Link,
+                 .x = 304,
+                 .y = 448,
+                 .w = 189,
+                 .h = 24,
+                 .text = "Написать мне письмо",
+                 .font = kLink,
+                 .cursor = Cursor::Hand,
+                 .border = true});
+    t.push_back({.id = Ctl::Memo4,
+                 .kind = Kind::Memo,
+                 .x = 240,
+                 .y = 112,
+                 .w = 321,
+                 .h = 225,
                  .text = lines({"Автор идеи и программист: Tarvik", "Рисунки: Tarvik",
                                 "Баланс и тексты: Tarvik", "Спасибо всем, кто играл!"}),
-                 .font = kSans13, .scroll = ScrollBars::Vertical,
+                 .font = kSans13,
+                 .scroll = ScrollBars::Vertical,
                  .background = Background::ScrollBar});
 }
 
@@ -262,9 +468,11 @@ std::vector<ControlSpec> buildTable() {
     addBattleMiddle(t);
     addInfoScreens(t);
     // The table is read by control index, so its rows must follow the order of the ids.
-    if (static_cast<int>(t.size()) != kControlCount) throw std::logic_error("layout: row count");
+    if (static_cast<int>(t.size()) != kControlCount)
+        throw std::logic_error("layout: row count");
     for (size_t i = 0; i < t.size(); ++i) {
-        if (index(t[i].id) != static_cast<int>(i)) throw std::logic_error("layout: row order");
+        if (index(t[i].id) != static_cast<int>(i))
+            throw std::logic_error("layout: row order");
     }
     return t;
 }

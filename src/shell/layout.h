@@ -49,6 +49,8 @@ struct ControlSpec {
 // Indexed by control id: row i describes the control whose index is i.
 const std::vector<ControlSpec>& layoutTable();
 
-inline const ControlSpec& spec(Ctl c) { return layoutTable()[static_cast<size_t>(index(c))]; }
+inline const ControlSpec& spec(Ctl c) {
+    return layoutTable()[static_cast<size_t>(index(c))];
+}
 
 }  // namespace dolmir

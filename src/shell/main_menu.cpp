@@ -24,14 +24,21 @@ bool loadOrReport(Game& g, Ctl image, const std::string& file) {
 
 void FormCreate(Game& g) {
     // A failure skips the rest, as an error raised while the window is created would.
-    if (!loadOrReport(g, Ctl::Image1, "mag.bmp")) return;
+    if (!loadOrReport(g, Ctl::Image1, "mag.bmp"))
+        return;
     loadOrReport(g, Ctl::Image2, "Var.bmp");
 }
 
-void Button1Click(Game& g) { g.w.close(); }
+void Button1Click(Game& g) {
+    g.w.close();
+}
 
-void ShowMainMenu(Window& w) { show(w, kMainMenu); }
+void ShowMainMenu(Window& w) {
+    show(w, kMainMenu);
+}
 
-void HideMainMenu(Window& w) { hide(w, kMainMenuWithWinner); }
+void HideMainMenu(Window& w) {
+    hide(w, kMainMenuWithWinner);
+}
 
 }  // namespace dolmir

@@ -10,7 +10,11 @@
 
 namespace dolmir {
 
-std::string makerWebHost() { return DOLMIR_WEB_HOST; }
-std::string makerEmail() { return DOLMIR_EMAIL; }
+std::string makerWebHost() {
+    return DOLMIR_WEB_HOST;
+}
+std::string makerEmail() {
+    return DOLMIR_EMAIL;
+}
 
 }  // namespace dolmir

@@ -7,7 +7,9 @@
 
 namespace dolmir {
 
-int clampGauge(int progress, int max) { return std::clamp(progress, 0, std::max(max, 0)); }
+int clampGauge(int progress, int max) {
+    return std::clamp(progress, 0, std::max(max, 0));
+}
 
 MemoryWindow::MemoryWindow() {
     for (const ControlSpec& row : layoutTable()) {
@@ -39,16 +41,20 @@ PictureLoad MemoryWindow::loadPicture(Ctl c, const std::string& file) {
     return result;
 }
 
-std::string MemoryWindow::picture(Ctl c) const { return at(c).pictureLoaded ? "250x350" : "empty"; }
+std::string MemoryWindow::picture(Ctl c) const {
+    return at(c).pictureLoaded ? "250x350" : "empty";
+}
 
 void MemoryWindow::close() {
-    if (closed_) return;
+    if (closed_)
+        return;
     closed_ = true;
     events_.push_back({"closed", ""});
 }
 
 void MemoryWindow::openUrl(const std::string& verb, const std::string& url, ShowMode) {
-    if (verb == "open") events_.push_back({"open", url});
+    if (verb == "open")
+        events_.push_back({"open", url});
 }
 
 }  // namespace dolmir

@@ -11,7 +11,7 @@ namespace dolmir {
 
 // Keeps what a real window would show, control by control, starting from the layout table.
 class MemoryWindow : public Window {
-public:
+  public:
     struct Event {
         std::string kind;  // "error", "open" or "closed"
         std::string text;
@@ -49,7 +49,7 @@ public:
 
     const std::vector<Event>& events() const { return events_; }
 
-private:
+  private:
     struct State {
         bool visible = false;
         std::string text;

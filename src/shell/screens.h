@@ -20,36 +20,35 @@ inline constexpr std::array kMainMenuWithWinner = {Button4, Button2, Button3, Bu
                                                    Label5,  Newgame, Image1,  Image2};
 inline constexpr std::array kGoldScreen = {howmany, gold200, gold300, gold500};
 inline constexpr std::array kNicknamesScreen = {p1name, EditName1, p2name, EditName2, Savenames};
-inline constexpr std::array kClassScreen = {ChooseHero1, ChooseHero2, Chooseclasslabel,
-                                            MagOgnya,    TancSKlinkami, Palladin,
-                                            Shaman,      MagVetra,    UbivVzglyadom,
-                                            Druid,       Saveclases};
+inline constexpr std::array kClassScreen = {ChooseHero1,   ChooseHero2, Chooseclasslabel, MagOgnya,
+                                            TancSKlinkami, Palladin,    Shaman,           MagVetra,
+                                            UbivVzglyadom, Druid,       Saveclases};
 // Everything of the training screen but its "Готово" and hero 1's class line, which stays into
 // the shop.
 inline constexpr std::array kTrainingScreen = {
-    NameProkachka1, HarProkachka1, Ostalos1, SilaProkachka1, KoncProkachka1, LovkProkachka1,
-    NameProkachka2, ClasProkachka2, HarProkachka2, Ostalos2, SilaProkachka2, KoncProkachka2,
-    LovkProkachka2};
-inline constexpr std::array kShopStatLabels = {hpshop,    hpregshop,  atakshop,
-                                               mpshop,    mpregshop,  bronshop,
-                                               ispartshop, tochshop, uclonshop};
+    NameProkachka1, HarProkachka1,  Ostalos1,       SilaProkachka1, KoncProkachka1,
+    LovkProkachka1, NameProkachka2, ClasProkachka2, HarProkachka2,  Ostalos2,
+    SilaProkachka2, KoncProkachka2, LovkProkachka2};
+inline constexpr std::array kShopStatLabels = {hpshop,   hpregshop,  atakshop, mpshop,   mpregshop,
+                                               bronshop, ispartshop, tochshop, uclonshop};
 inline constexpr std::array kArtButtons = {Art1,  Art2,  Art3,  Art4,  Art5,  Art6,  Art7,
                                            Art8,  Art9,  Art10, Art11, Art12, Art13, Art14,
                                            Art15, Art16, Art17, Art18, Art19, Art20, Art21};
 // The battle's caption labels, value labels and zone labels.
 inline constexpr std::array kBattleLabels = {
-    Clas1,    Name1,     HP1,      MP1,       HPreg1,    Mpreg1,   Atak1,    Bron1,
-    Toch1,    Uclon1,    Sila1,    Konc1,     Lovk1,     Clas2,    Name2,    HP2,
-    MP2,      HPreg2,    Mpreg2,   Atak2,     Bron2,     Toch2,    Uclon2,   Sila2,
-    Konc2,    Lovk2,     HarClas1, HarName1,  HarHP1,    HarMP1,   HarHPreg1, HarMpreg1,
-    HarAtak1, HarBron1,  HarToch1, HarUclon1, HarSila1,  HarKonc1, HarLovk1, HarClas2,
-    HarName2, HarHP2,    HarMP2,   HarHPreg2, HarMpreg2, HarAtak2, HarBron2, HarToch2,
-    HarUclon2, HarSila2, HarKonc2, HarLovk2,  ProcentGolova, ProcentGrud, ProcentZivot,
-    ProcentRuki, ProcentNogi, AtakaGolova, AtakaGrud, atakaZivot, AtakaRuki, AtakaNogi};
+    Clas1,       Name1,       HP1,       MP1,           HPreg1,      Mpreg1,       Atak1,
+    Bron1,       Toch1,       Uclon1,    Sila1,         Konc1,       Lovk1,        Clas2,
+    Name2,       HP2,         MP2,       HPreg2,        Mpreg2,      Atak2,        Bron2,
+    Toch2,       Uclon2,      Sila2,     Konc2,         Lovk2,       HarClas1,     HarName1,
+    HarHP1,      HarMP1,      HarHPreg1, HarMpreg1,     HarAtak1,    HarBron1,     HarToch1,
+    HarUclon1,   HarSila1,    HarKonc1,  HarLovk1,      HarClas2,    HarName2,     HarHP2,
+    HarMP2,      HarHPreg2,   HarMpreg2, HarAtak2,      HarBron2,    HarToch2,     HarUclon2,
+    HarSila2,    HarKonc2,    HarLovk2,  ProcentGolova, ProcentGrud, ProcentZivot, ProcentRuki,
+    ProcentNogi, AtakaGolova, AtakaGrud, atakaZivot,    AtakaRuki,   AtakaNogi};
 inline constexpr std::array kGauges = {CGauge1, CGauge2, CGauge3, CGauge4};
 inline constexpr std::array kZoneButtons = {Golova, Grud, Zivot, Ruki, Nogi};
-inline constexpr std::array kChanceLabels = {ProcentGolova, ProcentGrud, ProcentZivot,
-                                             ProcentRuki, ProcentNogi};
+inline constexpr std::array kChanceLabels = {ProcentGolova, ProcentGrud, ProcentZivot, ProcentRuki,
+                                             ProcentNogi};
 inline constexpr std::array kDamageLabels = {AtakaGolova, AtakaGrud, atakaZivot, AtakaRuki,
                                              AtakaNogi};
 inline constexpr std::array kActionButtons = {A1, A2, A3, A4, A5, A6, A7, A8,

@@ -15,7 +15,7 @@ enum class PictureLoad { Loaded, Missing, Invalid };
 enum class ShowMode { Show, ShowNormal };
 
 class Window {
-public:
+  public:
     virtual ~Window() = default;
 
     virtual void setVisible(Ctl c, bool visible) = 0;
@@ -43,7 +43,11 @@ inline void show(Window& w, std::span<const Ctl> cs) {
 inline void hide(Window& w, std::span<const Ctl> cs) {
     for (Ctl c : cs) w.setVisible(c, false);
 }
-inline void show(Window& w, std::initializer_list<Ctl> cs) { show(w, std::span(cs.begin(), cs.size())); }
-inline void hide(Window& w, std::initializer_list<Ctl> cs) { hide(w, std::span(cs.begin(), cs.size())); }
+inline void show(Window& w, std::initializer_list<Ctl> cs) {
+    show(w, std::span(cs.begin(), cs.size()));
+}
+inline void hide(Window& w, std::initializer_list<Ctl> cs) {
+    hide(w, std::span(cs.begin(), cs.size()));
+}
 
 }  // namespace dolmir

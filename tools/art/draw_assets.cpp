@@ -159,6 +159,7 @@ int main(int argc, char* argv[]) {
     const bool ok = drawMage().save(dir + "/mag.bmp", "BMP") &&
                     drawWarrior().save(dir + "/Var.bmp", "BMP") &&
                     drawIcon().save(dir + "/dolmir.png", "PNG");
-    if (!ok) std::fprintf(stderr, "could not write the pictures into %s\n", qPrintable(dir));
+    if (!ok)
+        std::fprintf(stderr, "could not write the pictures into %s\n", qPrintable(dir));
     return ok ? 0 : 1;
 }

@@ -27,8 +27,8 @@ int main(int argc, char* argv[]) {
     // Qt wants a private runtime folder; a headless machine often has none set.
     QTemporaryDir runtimeDir(QDir::tempPath() + "/dolmir-replay-XXXXXX");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
-        QFile::setPermissions(runtimeDir.path(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     }
     int qtArgc = 1;

@@ -7,14 +7,18 @@
 
 namespace dolmir {
 
-MemoryTarget::MemoryTarget(std::uint32_t seed) : rolls(seed) { FormCreate(game); }
+MemoryTarget::MemoryTarget(std::uint32_t seed) : rolls(seed) {
+    FormCreate(game);
+}
 
 void MemoryTarget::click(Ctl c) {
-    if (!window.closed()) Click(game, c);
+    if (!window.closed())
+        Click(game, c);
 }
 
 void MemoryTarget::pressEscape() {
-    if (!window.closed() && window.visible(Ctl::Button1)) Click(game, Ctl::Button1);
+    if (!window.closed() && window.visible(Ctl::Button1))
+        Click(game, Ctl::Button1);
 }
 
 std::string MemoryTarget::shownText(Ctl c) const {

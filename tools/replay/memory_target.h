@@ -8,7 +8,7 @@
 namespace dolmir {
 
 class MemoryTarget : public ReplayTarget {
-public:
+  public:
     explicit MemoryTarget(std::uint32_t seed = 0);
 
     void click(Ctl c) override;
@@ -29,7 +29,7 @@ public:
     ScriptedRolls rolls;
     Game game{s, window, rolls};
 
-private:
+  private:
     size_t eventsSeen_ = 0;
 };
 

@@ -9,7 +9,8 @@
 
 namespace dolmir {
 
-QtTarget::QtTarget() : rolls_(static_cast<std::uint32_t>(std::time(nullptr))), form_(rolls_, desktop_) {
+QtTarget::QtTarget()
+    : rolls_(static_cast<std::uint32_t>(std::time(nullptr))), form_(rolls_, desktop_) {
     form_.show();
     QApplication::processEvents();
 }

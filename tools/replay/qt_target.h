@@ -10,12 +10,13 @@ namespace dolmir {
 
 // Records what the window asks of the desktop instead of doing it.
 class RecordingDesktop : public Desktop {
-public:
+  public:
     void showError(QWidget*, const std::string& message) override {
         events.push_back({"error", message});
     }
     void openUrl(const std::string& verb, const std::string& url, ShowMode) override {
-        if (verb == "open") events.push_back({"open", url});
+        if (verb == "open")
+            events.push_back({"open", url});
     }
     void windowClosed() override { events.push_back({"closed", ""}); }
 
@@ -23,7 +24,7 @@ public:
 };
 
 class QtTarget : public ReplayTarget {
-public:
+  public:
     QtTarget();
 
     void click(Ctl c) override;
@@ -41,7 +42,7 @@ public:
 
     TForm1& form() { return form_; }
 
-private:
+  private:
     ScriptedRolls rolls_;
     RecordingDesktop desktop_;
     TForm1 form_;

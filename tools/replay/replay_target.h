@@ -15,7 +15,7 @@ struct ReplayEvent {
 };
 
 class ReplayTarget {
-public:
+  public:
     virtual ~ReplayTarget() = default;
     virtual void click(Ctl c) = 0;
     virtual void pressEscape() = 0;

@@ -23,12 +23,14 @@ struct ScriptFault : std::runtime_error {
 // Splits "word rest" at the first blank; rest is empty when there is none.
 std::pair<std::string, std::string> splitFirst(const std::string& s) {
     const size_t blank = s.find(' ');
-    if (blank == std::string::npos) return {s, ""};
+    if (blank == std::string::npos)
+        return {s, ""};
     return {s.substr(0, blank), s.substr(blank + 1)};
 }
 
 bool parseInt(const std::string& s, int& out) {
-    if (s.empty()) return false;
+    if (s.empty())
+        return false;
     const char* end = s.data() + s.size();
     const auto [ptr, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -36,18 +38,21 @@ bool parseInt(const std::string& s, int& out) {
 
 Ctl control(const std::string& name) {
     Ctl c{};
-    if (!controlByName(name, c)) throw ScriptFault("no control named '" + name + "'");
+    if (!controlByName(name, c))
+        throw ScriptFault("no control named '" + name + "'");
     return c;
 }
 
 Ctl controlOfKind(const std::string& name, Kind kind, const char* what) {
     const Ctl c = control(name);
-    if (spec(c).kind != kind) throw ScriptFault("'" + name + "' is not " + what);
+    if (spec(c).kind != kind)
+        throw ScriptFault("'" + name + "' is not " + what);
     return c;
 }
 
 void noArguments(const std::string& command, const std::string& rest) {
-    if (!rest.empty()) throw ScriptFault("'" + command + "' takes no argument");
+    if (!rest.empty())
+        throw ScriptFault("'" + command + "' takes no argument");
 }
 
 std::string line(Ctl c, const std::string& text) {
@@ -55,17 +60,19 @@ std::string line(Ctl c, const std::string& text) {
 }
 
 class Runner {
-public:
+  public:
     Runner(std::ostream& out, ReplayTarget& target) : out_(out), target_(target) {}
 
     // Runs one command; false once the window has closed.
     bool run(const std::string& command, const std::string& rest) {
         if (command == "click") {
             const Ctl c = control(rest);
-            if (!target_.shown(c)) throw ScriptFault("'" + rest + "' is hidden");
+            if (!target_.shown(c))
+                throw ScriptFault("'" + rest + "' is hidden");
             target_.click(c);
         } else if (command == "key") {
-            if (rest != "Esc") throw ScriptFault("unknown key '" + rest + "'");
+            if (rest != "Esc")
+                throw ScriptFault("unknown key '" + rest + "'");
             target_.pressEscape();
         } else if (command == "close") {
             noArguments(command, rest);
@@ -80,7 +87,8 @@ public:
         } else if (command == "dump") {
             noArguments(command, rest);
             for (const ControlSpec& row : layoutTable()) {
-                if (target_.shown(row.id)) out_ << line(row.id, target_.shownText(row.id));
+                if (target_.shown(row.id))
+                    out_ << line(row.id, target_.shownText(row.id));
             }
         } else if (command == "get") {
             const Ctl c = control(rest);
@@ -109,13 +117,12 @@ public:
         return true;
     }
 
-private:
+  private:
     void select(const std::string& rest) {
         const auto [name, number] = splitFirst(rest);
         const Ctl c = controlOfKind(name, Kind::RadioGroup, "a radio group");
         int item = 0;
-        if (!parseInt(number, item) || item < 0 ||
-            item >= static_cast<int>(spec(c).items.size())) {
+        if (!parseInt(number, item) || item < 0 || item >= static_cast<int>(spec(c).items.size())) {
             throw ScriptFault("no item '" + number + "' in '" + name + "'");
         }
         target_.select(c, item);
@@ -132,7 +139,8 @@ private:
             }
             queued.push_back(r);
         }
-        if (queued.empty()) throw ScriptFault("'rolls' needs at least one number");
+        if (queued.empty())
+            throw ScriptFault("'rolls' needs at least one number");
         for (int r : queued) target_.queueRoll(r);
     }
 
@@ -144,16 +152,20 @@ private:
 
 int runScript(std::istream& script, std::ostream& out, std::ostream& err, ReplayTarget& target) {
     Runner runner(out, target);
-    if (!runner.printEvents()) return 0;  // what the window's creation reported
+    if (!runner.printEvents())
+        return 0;  // what the window's creation reported
     std::string text;
     int number = 0;
     while (std::getline(script, text)) {
         ++number;
-        if (!text.empty() && text.back() == '\r') text.pop_back();  // CRLF scripts
-        if (text.find_first_not_of(" \t") == std::string::npos || text[0] == '#') continue;
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();  // CRLF scripts
+        if (text.find_first_not_of(" \t") == std::string::npos || text[0] == '#')
+            continue;
         const auto [command, rest] = splitFirst(text);
         try {
-            if (!runner.run(command, rest)) break;
+            if (!runner.run(command, rest))
+                break;
         } catch (const ScriptFault& fault) {
             out.flush();
             err << "line " << number << ": " << fault.what() << "\n";

@@ -16,5 +16,7 @@ void SaveclasesClick(Game& g);
 
 // "Сила-27 Концентрация-45 Ловкость-18" from a hero's mirrors.
 std::string CharacteristicsLine(const chel& h);
+// The training screen's count of a hero's unspent points, from the counter's mirror.
+std::string PointsLeftLine(const std::string& ochkiText);
 
 }  // namespace dolmir

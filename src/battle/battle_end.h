@@ -5,6 +5,10 @@
 
 namespace dolmir {
 
+// A hero has fallen when the HP left would not survive without this turn's regeneration.
+bool Fallen(const chel& h);
+
+// Clamps HP and MP at 0, shows them, and ends the battle with its winner when a hero has fallen.
 void CheckBattleEnd(Game& g);
 
 }  // namespace dolmir

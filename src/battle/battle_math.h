@@ -1,0 +1,54 @@
+// battle_math.h: the integer and extended-precision arithmetic every battle action shares.
+#pragma once
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace dolmir {
+
+// The zone factors are defined on the x87 extended type; elsewhere the damage would differ.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "melee damage needs long double with a 64-bit significand (x86-64)");
+
+// Numbers are 32-bit; a result beyond them cannot arise in play, and saturating keeps an absurd
+// one from wrapping into nonsense.
+constexpr int clampToInt(long long v) {
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? static_cast<int>(INT_MIN) : static_cast<int>(v);
+}
+
+// (a x b x c) / div with the product formed first and the quotient truncated toward zero, as
+// every integer formula of the battle is written. 128 bits hold any product of three numbers.
+inline int mulDiv(long long a, long long b, long long c, long long div) {
+    const __int128 q = static_cast<__int128>(a) * b * c / div;
+    if (q > INT_MAX)
+        return INT_MAX;
+    if (q < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(q);
+}
+
+// The defence takes its percentage off: (100 - bron) x value / 100.
+inline int defended(int bron, long long value) {
+    return mulDiv(100LL - bron, value, 1, 100);
+}
+
+// Changes a hero's number without overflowing it.
+inline void addTo(int& field, long long delta) {
+    field = clampToInt(field + delta);
+}
+inline void takeFrom(int& field, long long amount) {
+    addTo(field, -amount);
+}
+
+// Truncates toward zero into a number.
+inline int truncToInt(long double x) {
+    x = std::trunc(x);
+    if (x >= static_cast<long double>(INT_MAX))
+        return INT_MAX;
+    if (x <= static_cast<long double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(x);
+}
+
+}  // namespace dolmir

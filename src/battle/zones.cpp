@@ -1,0 +1,57 @@
+// zones.cpp: the hit chances and damage ranges of the zones, and the damage of a melee hit.
+#include "battle/zones.h"
+
+#include <algorithm>
+
+#include "battle/battle_math.h"
+
+namespace dolmir {
+
+namespace {
+// Widening a double factor keeps its value: the arithmetic is in long double, but each factor
+// stays the double nearest its decimal, so 0.6, 0.15 and the like sit just below their decimal.
+long double wide(double factor) {
+    return static_cast<long double>(factor);
+}
+
+int chance(const chel& attacker, const chel& defender, const ZoneRow& row) {
+    const long long c = static_cast<long long>(attacker.Toch) - row.penalty - defender.Uclon;
+    return static_cast<int>(std::clamp(c, 5LL, 95LL));
+}
+
+std::string rangeText(int atak, const ZoneRow& row) {
+    return num(truncToInt(atak * wide(row.low))) + "-" + num(truncToInt(atak * wide(row.high)));
+}
+}  // namespace
+
+void FillZoneTables(GameState& s) {
+    for (int a = 1; a <= 2; ++a) {
+        for (int z = 0; z < kZones; ++z) {
+            const int c = chance(s.hero(a), s.hero(3 - a), zoneRow(static_cast<Zone>(z)));
+            s.zoneChance[z][a - 1] = c;
+            s.zoneChanceText[z][a - 1] = num(c) + "%";
+        }
+    }
+    for (int a = 1; a <= 2; ++a) {
+        for (int z = 0; z < kZones; ++z) {
+            s.zoneDamageText[z][a - 1] = rangeText(s.hero(a).Atak, zoneRow(static_cast<Zone>(z)));
+        }
+    }
+}
+
+int RawZoneDamage(Zone z, int atak, int damageRoll) {
+    const ZoneRow& row = zoneRow(z);
+    const long long spread = damageRoll + 50LL;
+    if (row.integerFormula)
+        return mulDiv(spread, atak, 1, 100);
+    // Left to right, each step rounded to the 64-bit significand; 0.01 alone is the long double
+    // nearest its decimal.
+    const long double x = static_cast<long double>(atak) * wide(row.factor) * spread * 0.01L;
+    return truncToInt(x);
+}
+
+int ZoneBurn(Zone z, int damage) {
+    return truncToInt(damage * wide(zoneRow(z).burn));
+}
+
+}  // namespace dolmir

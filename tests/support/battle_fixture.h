@@ -1,0 +1,59 @@
+// battle_fixture.h: two heroes set by hand and a battle started on them, for the battle tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/battle_setup.h"
+#include "game/state_dump.h"
+#include "shell/main_menu.h"
+#include "support/fixture.h"
+
+namespace dolmir::testing {
+
+struct BattleFixture : Fixture {
+    // Sturdy heroes, so no single action ends the battle, with regenerations that tell the two
+    // apart. Tests change the fields they care about before start().
+    BattleFixture() {
+        setHero(s.p1, "Player1", 5, 3);
+        setHero(s.p2, "Player2", 7, 4);
+        s.ClasName1 = "c1";
+        s.ClasName2 = "c2";
+        HideMainMenu(w);  // a battle is reached from the shop, never from the menu
+    }
+
+    static void setHero(chel& h, const std::string& name, int hpReg, int mpReg) {
+        h.Name = name;
+        h.Clas = 1;
+        h.HP = 1000;
+        h.MP = 1000;
+        h.HPreg = hpReg;
+        h.Mpreg = mpReg;
+        h.Atak = 40;
+        h.Toch = 100;
+        h.Sila = h.Konc = h.Lovk = 30;
+    }
+
+    void start() {
+        StartBattle(g);
+        logStart = w.caption(Ctl::Memo1).size();
+    }
+
+    // What the log gained since the battle started.
+    std::string newLog() const { return w.caption(Ctl::Memo1).substr(logStart); }
+
+    // Everything a click could change, to prove that a refused one changes nothing.
+    std::string snapshot() const {
+        std::string out = dumpState(s) + "|" + w.caption(Ctl::Memo1);
+        for (Ctl c : {Ctl::hodit, Ctl::ProcentGolova, Ctl::AtakaNogi, Ctl::HarHP1, Ctl::HarMP1,
+                      Ctl::HarHP2, Ctl::HarMP2}) {
+            out += "|" + w.caption(c);
+        }
+        return out + "|" + std::to_string(rolls.pending());
+    }
+
+    size_t logStart = 0;
+};
+
+}  // namespace dolmir::testing

@@ -2,7 +2,9 @@
 // repaint. Each handler starts from the screen where a player would click it.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "memory_target.h"
 #include "script_runner.h"
@@ -17,6 +19,9 @@ std::string repeat(const std::string& line, int times) {
     return out;
 }
 
+const std::string kTutorial = "click Button3\n";
+const std::string kTutorialPage1 = kTutorial + "click Dalse\n";
+const std::string kVersions = "click Button4\n";
 const std::string kToGold = "click Newgame\n";
 const std::string kToNames = kToGold + "click gold500\n";
 const std::string kToClasses = kToNames + "click Savenames\n";
@@ -38,20 +43,40 @@ const Case kCases[] = {
     {"Button3Click", nullptr, Ctl::Button3},
     {"Button4Click", nullptr, Ctl::Button4},
     {"Button2Click", nullptr, Ctl::Button2},
+    {"DalseClick", &kTutorial, Ctl::Dalse},
+    {"NazadClick", &kTutorialPage1, Ctl::Nazad},
+    {"Button5Click", &kVersions, Ctl::Button5},
+    {"StaticText1Click", &kVersions, Ctl::StaticText1},
+    {"StaticText2Click", &kVersions, Ctl::StaticText2},
+    {"Button1Click", nullptr, Ctl::Button1},
+    {"gold200Click", &kToGold, Ctl::gold200},
     {"gold300Click", &kToGold, Ctl::gold300},
+    {"gold500Click", &kToGold, Ctl::gold500},
     {"SavenamesClick", &kToNames, Ctl::Savenames},
     {"SaveclasesClick", &kToClasses, Ctl::Saveclases},
     {"SilaProkachka1Click", &kToTraining, Ctl::SilaProkachka1},
+    {"KoncProkachka1Click", &kToTraining, Ctl::KoncProkachka1},
+    {"LovkProkachka1Click", &kToTraining, Ctl::LovkProkachka1},
+    {"SilaProkachka2Click", &kToTraining, Ctl::SilaProkachka2},
+    {"KoncProkachka2Click", &kToTraining, Ctl::KoncProkachka2},
+    {"LovkProkachka2Click", &kToTraining, Ctl::LovkProkachka2},
     {"KonecProkachkaClick", &kTrained, Ctl::KonecProkachka},
     {"Art3Click", &kShop1, Ctl::Art3},
     {"Art11Click", &kShop1, Ctl::Art11},
     {"KonecShop1Click/pass", &kShop1, Ctl::KonecShop1},
     {"KonecShop1Click/StartBattle", &kShop2, Ctl::KonecShop1},
     {"GolovaClick", &kBattle, Ctl::Golova},
+    {"GrudClick", &kBattle, Ctl::Grud},
+    {"ZivotClick", &kBattle, Ctl::Zivot},
+    {"RukiClick", &kBattle, Ctl::Ruki},
     {"NogiClick", &kBattle, Ctl::Nogi},
     {"A7Click", &kBattle, Ctl::A7},
+    {"A8Click/passive", &kBattle, Ctl::A8},
     {"A1Click", &kBattle, Ctl::A1},
-    {"B8Click", &kBattle, Ctl::B8},
+    {"A2Click", &kBattle, Ctl::A2},
+    {"A3Click/empty", &kBattle, Ctl::A3},
+    {"B7Click/outOfTurn", &kBattle, Ctl::B7},
+    {"B1Click/outOfTurn", &kBattle, Ctl::B1},
 };
 
 // The state and window where the handler is clicked; copied afresh for every click.
@@ -73,13 +98,14 @@ Scene prepare(const std::string* prelude) {
 void BM_Handler(benchmark::State& st, const Case& c) {
     const Scene start = prepare(c.prelude);
     ScriptedRolls rolls(1);
+    std::optional<Scene> scene;
     for (auto _ : st) {
         st.PauseTiming();
-        Scene scene = start;
-        Game g{scene.s, scene.w, rolls};
+        scene.emplace(start);  // the copy, and the last one's clean-up, stay out of the timing
+        Game g{scene->s, scene->w, rolls};
         st.ResumeTiming();
         Click(g, c.control);
-        benchmark::DoNotOptimize(scene.s.hod);
+        benchmark::DoNotOptimize(scene->s.hod);
     }
 }
 

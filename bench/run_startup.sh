@@ -3,15 +3,18 @@
 # against a bare Qt window with one label, on the same display in the same run.
 # Usage: run_startup.sh BUILD_DIR [RUNS]   (under xvfb-run for a real display, else offscreen)
 set -eu
-build="$1"
+build="$(cd "$1" && pwd)"
 runs="${2:-20}"
 [ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 cd "$(dirname "$0")/../assets"
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 measure() {  # prints the median wall time in ms and the median peak RSS in KiB
+    runs_file="$(mktemp)"
     for i in $(seq "$runs"); do
-        /usr/bin/time -f '%e %M' "$1" 2>&1 >/dev/null | tail -n 1
-    done | awk '{ t[NR] = $1 * 1000; m[NR] = $2 }
-                END { n = asort(t); asort(m); printf "%d %d\n", t[int((n + 1) / 2)], m[int((n + 1) / 2)] }'
+        /usr/bin/time -f '%e %M' "$1" 2>&1 >/dev/null | tail -n 1 >> "$runs_file"
+    done
+    echo "$(awk '{ print $1 * 1000 }' "$runs_file" | median) $(awk '{ print $2 }' "$runs_file" | median)"
+    rm -f "$runs_file"
 }
 bare="$(measure "$build/bench/dolmir-bench-bare-window")"
 game="$(measure "$build/bench/dolmir-bench-game-window")"

@@ -97,7 +97,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::setVisible(Ctl c, bool visible) {
-    widget(c)->setVisible(visible);
+    QWidget* w = widget(c);
+    if (visible && w->isHidden() && spec(c).w == 0)
+        w->adjustSize();
+    w->setVisible(visible);
 }
 
 bool TForm1::shown(Ctl c) const {
@@ -112,7 +115,7 @@ void TForm1::setText(Ctl c, const std::string& text) {
         case Kind::Link: {
             auto* l = static_cast<QLabel*>(w);
             l->setText(qs(text));
-            if (row.w == 0)
+            if (row.w == 0 && !l->isHidden())
                 l->adjustSize();
             break;
         }

@@ -143,7 +143,10 @@ QWidget* buildWidget(const ControlSpec& row, QWidget* form) {
         w->setGeometry(row.x, row.y, row.w, row.h);
     } else {
         w->move(row.x, row.y);
-        w->adjustSize();
+        // Sizing to the text loads the font; a hidden label is sized when it is first shown,
+        // which keeps the start-up to the main menu's own fonts.
+        if (row.visible)
+            w->adjustSize();
     }
     w->setVisible(row.visible);
     return w;

@@ -30,6 +30,13 @@ namespace {
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
+
+constexpr size_t kMemoBlockChars = 2000;
+
+size_t charsAfterLastBreak(const std::string& text) {
+    const size_t lastBreak = text.rfind('\n');
+    return lastBreak == std::string::npos ? text.size() : text.size() - lastBreak - 1;
+}
 std::string ss(const QString& s) {
     return s.toStdString();
 }
@@ -58,6 +65,7 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
         widgets_.push_back(w);
         hints_.push_back(row.hint);
         memoTexts_.push_back(row.kind == Kind::Memo ? row.text : std::string());
+        memoTailChars_.push_back(charsAfterLastBreak(row.text));
         const Ctl id = row.id;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             connect(b, &QAbstractButton::clicked, this, [this, id] { onClick(id); });
@@ -130,6 +138,7 @@ void TForm1::setText(Ctl c, const std::string& text) {
             break;
         case Kind::Memo:
             memoTexts_[static_cast<size_t>(index(c))] = text;
+            memoTailChars_[static_cast<size_t>(index(c))] = charsAfterLastBreak(text);
             static_cast<QPlainTextEdit*>(w)->setPlainText(qs(text));
             break;
         case Kind::Picture:
@@ -141,11 +150,21 @@ void TForm1::setText(Ctl c, const std::string& text) {
 void TForm1::appendText(Ctl c, const std::string& text) {
     if (spec(c).kind != Kind::Memo)
         return setText(c, this->text(c) + text);
-    memoTexts_[static_cast<size_t>(index(c))] += text;
+    const size_t i = static_cast<size_t>(index(c));
+    memoTexts_[i] += text;
     auto* m = static_cast<QPlainTextEdit*>(widget(c));
     QTextCursor end(m->document());
     end.movePosition(QTextCursor::End);
+    // The log is one running paragraph, and Qt lays a paragraph out whole on every change, so
+    // a long log would make each entry slower than the last. The widget therefore starts a new
+    // block between two entries now and then; the text itself stays exactly as written.
+    size_t& tail = memoTailChars_[i];
+    if (tail > 0 && tail + text.size() > kMemoBlockChars) {
+        end.insertBlock();
+        tail = 0;
+    }
     end.insertText(qs(text));
+    tail += text.size();
     m->verticalScrollBar()->setValue(m->verticalScrollBar()->maximum());  // newest entry in view
 }
 

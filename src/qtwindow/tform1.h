@@ -58,6 +58,8 @@ class TForm1 : public QWidget, public Window {
     std::vector<std::string> hints_;
     // A memo's text as the game wrote it; the widget shows it wrapped.
     std::vector<std::string> memoTexts_;
+    // Characters in the last block a memo shows; see appendText.
+    std::vector<size_t> memoTailChars_;
 };
 
 }  // namespace dolmir

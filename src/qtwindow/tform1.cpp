@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <exception>
 
 #include "qtwindow/gauge.h"
 #include "qtwindow/link_label.h"
@@ -85,7 +86,17 @@ void TForm1::centre() {
 }
 
 void TForm1::onClick(Ctl c) {
-    Click(game_, c);
+    // An error must not cross Qt's event loop: it is shown in the error box, and the game ends
+    // as it does after any error that escapes a click.
+    try {
+        Click(game_, c);
+        return;
+    } catch (const std::exception& e) {
+        desktop_.showError(this, e.what());
+    } catch (...) {
+        desktop_.showError(this, "");
+    }
+    QWidget::close();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -48,8 +48,8 @@ void LabelSlotButtons(Game& g, int hero) {
         } else {
             // An empty slot looks as it did when the window was built, not as an earlier
             // battle left it.
-            g.w.setText(button, spec(button).text);
-            g.w.setHint(button, spec(button).hint);
+            g.w.setText(button, layoutRow(button).text);
+            g.w.setHint(button, layoutRow(button).hint);
         }
     }
 }

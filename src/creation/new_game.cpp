@@ -27,7 +27,7 @@ void NewgameClick(Game& g) {
     // the window starts with rather than the last game's.
     g.s.ochki1 = 20;
     g.s.ochki2 = 20;
-    g.w.setText(Ctl::OstalMesto, spec(Ctl::OstalMesto).text);
+    g.w.setText(Ctl::OstalMesto, layoutRow(Ctl::OstalMesto).text);
 }
 
 void gold200Click(Game& g) {

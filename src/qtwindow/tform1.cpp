@@ -117,7 +117,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::setVisible(Ctl c, bool visible) {
     QWidget* w = widget(c);
-    if (visible && w->isHidden() && spec(c).w == 0)
+    if (visible && w->isHidden() && layoutRow(c).w == 0)
         w->adjustSize();
     w->setVisible(visible);
 }
@@ -128,7 +128,7 @@ bool TForm1::shown(Ctl c) const {
 
 void TForm1::setText(Ctl c, const std::string& text) {
     QWidget* w = widget(c);
-    const ControlSpec& row = spec(c);
+    const ControlSpec& row = layoutRow(c);
     switch (row.kind) {
         case Kind::Label:
         case Kind::Link: {
@@ -159,7 +159,7 @@ void TForm1::setText(Ctl c, const std::string& text) {
 }
 
 void TForm1::appendText(Ctl c, const std::string& text) {
-    if (spec(c).kind != Kind::Memo)
+    if (layoutRow(c).kind != Kind::Memo)
         return setText(c, this->text(c) + text);
     const size_t i = static_cast<size_t>(index(c));
     memoTexts_[i] += text;
@@ -185,7 +185,7 @@ void TForm1::setHint(Ctl c, const std::string& hint) {
 }
 
 std::string TForm1::text(Ctl c) const {
-    switch (spec(c).kind) {
+    switch (layoutRow(c).kind) {
         case Kind::Edit:
             return ss(static_cast<QLineEdit*>(widget(c))->text());
         case Kind::Memo:
@@ -236,7 +236,7 @@ void TForm1::openUrl(const std::string& verb, const std::string& url, ShowMode m
 
 std::string TForm1::shownText(Ctl c) const {
     QWidget* w = widget(c);
-    switch (spec(c).kind) {
+    switch (layoutRow(c).kind) {
         case Kind::Label:
         case Kind::Link:
             return ss(static_cast<QLabel*>(w)->text());

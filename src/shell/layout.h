@@ -49,7 +49,7 @@ struct ControlSpec {
 // Indexed by control id: row i describes the control whose index is i.
 const std::vector<ControlSpec>& layoutTable();
 
-inline const ControlSpec& spec(Ctl c) {
+inline const ControlSpec& layoutRow(Ctl c) {
     return layoutTable()[static_cast<size_t>(index(c))];
 }
 

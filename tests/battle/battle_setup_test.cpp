@@ -115,7 +115,7 @@ TEST_F(BattleStart, SlotButtonsFollowTheArtifactsInPurchaseOrder) {
     EXPECT_EQ(w.caption(Ctl::A2), "Шлем здоровья");
     EXPECT_EQ(w.hint(Ctl::A2), "Заклинание Струя воды атака 50 МР 50");
     EXPECT_EQ(w.caption(Ctl::A3), "Щит неуязвимости");
-    EXPECT_EQ(w.caption(Ctl::A4), spec(Ctl::A4).text);
+    EXPECT_EQ(w.caption(Ctl::A4), layoutRow(Ctl::A4).text);
     EXPECT_EQ(w.caption(Ctl::B1), "Арт1");
     EXPECT_EQ(w.hint(Ctl::B1), kEmptyHint);
     EXPECT_EQ(w.caption(Ctl::B6), "Перчатки маны");
@@ -134,7 +134,7 @@ TEST_F(BattleStart, SecondGameRelabelsEverySlot) {
     EXPECT_EQ(w.caption(Ctl::A1), "Перчатки маны");
     for (int k = 1; k < 6; ++k) {
         const Ctl c = nth(Ctl::A1, k);
-        EXPECT_EQ(w.caption(c), spec(c).text) << controlName(c);
+        EXPECT_EQ(w.caption(c), layoutRow(c).text) << controlName(c);
         EXPECT_EQ(w.hint(c), kEmptyHint) << controlName(c);
     }
     EXPECT_EQ(w.caption(Ctl::A6), "Арт6");

@@ -64,7 +64,7 @@ TEST(WholeGame, TwoGamesWithSpellsToTheirWinners) {
     EXPECT_FALSE(f.w.visible(Ctl::Label5));
     f.click(Ctl::KonecShop1);
     f.click(Ctl::KonecShop1);
-    EXPECT_EQ(f.w.caption(Ctl::A1), spec(Ctl::A1).text);
+    EXPECT_EQ(f.w.caption(Ctl::A1), layoutRow(Ctl::A1).text);
     EXPECT_EQ(f.w.caption(Ctl::A7), "Комбо атака ");
     EXPECT_EQ(f.w.caption(Ctl::Memo1), firstLog);
     fightToTheEnd(f);

@@ -53,20 +53,20 @@ TEST(Layout, EveryControlStartsInTheClientArea) {
 }
 
 TEST(Layout, MainMenuRowsCarryTheirPlacesAndFonts) {
-    const ControlSpec& title = spec(Ctl::Label2);
+    const ControlSpec& title = layoutRow(Ctl::Label2);
     EXPECT_EQ(std::string(title.font.family), "Georgia");
     EXPECT_EQ(title.font.px, 96);
     EXPECT_TRUE(title.font.bold && title.font.italic);
     EXPECT_EQ(title.font.color, (Rgb{171, 20, 50}));
-    EXPECT_EQ(spec(Ctl::Label3).hint, title.hint);
+    EXPECT_EQ(layoutRow(Ctl::Label3).hint, title.hint);
     const Ctl menu[] = {Ctl::Newgame, Ctl::Button2, Ctl::Button3, Ctl::Button4, Ctl::Button1};
     for (int i = 0; i < 5; ++i) {
-        const ControlSpec& b = spec(menu[i]);
+        const ControlSpec& b = layoutRow(menu[i]);
         EXPECT_EQ(b.x, 304);
         EXPECT_EQ(b.y, 240 + 56 * i);
         EXPECT_EQ(b.font.color, (Rgb{0, 0, 128}));
     }
-    EXPECT_EQ(spec(Ctl::Memo1).text, std::string(27, ' ') + "История боя\n");
+    EXPECT_EQ(layoutRow(Ctl::Memo1).text, std::string(27, ' ') + "История боя\n");
 }
 
 TEST(GameStateStart, HoldsTheValuesOfAFreshProcess) {

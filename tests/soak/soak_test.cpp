@@ -79,7 +79,7 @@ class Soak {
         }
         const Ctl c = shown[rng_() % shown.size()];
         ++done_;
-        const Kind kind = spec(c).kind;
+        const Kind kind = layoutRow(c).kind;
         if (kind == Kind::Edit) {
             const std::string name = randomName(rng_);
             w_.type(c, name);

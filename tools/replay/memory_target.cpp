@@ -22,7 +22,7 @@ void MemoryTarget::pressEscape() {
 }
 
 std::string MemoryTarget::shownText(Ctl c) const {
-    switch (spec(c).kind) {
+    switch (layoutRow(c).kind) {
         case Kind::RadioGroup:
             return window.caption(c) + "\t" + std::to_string(window.selectedIndex(c));
         case Kind::Picture:

@@ -17,7 +17,7 @@ QtTarget::QtTarget()
 
 void QtTarget::click(Ctl c) {
     // Buttons and links react to a click; a click on anything else changes nothing.
-    const Kind kind = spec(c).kind;
+    const Kind kind = layoutRow(c).kind;
     if (kind == Kind::Button || kind == Kind::Link) {
         QTest::mouseClick(form_.widget(c), Qt::LeftButton);
     }

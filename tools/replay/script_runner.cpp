@@ -45,7 +45,7 @@ Ctl control(const std::string& name) {
 
 Ctl controlOfKind(const std::string& name, Kind kind, const char* what) {
     const Ctl c = control(name);
-    if (spec(c).kind != kind)
+    if (layoutRow(c).kind != kind)
         throw ScriptFault("'" + name + "' is not " + what);
     return c;
 }
@@ -122,7 +122,8 @@ class Runner {
         const auto [name, number] = splitFirst(rest);
         const Ctl c = controlOfKind(name, Kind::RadioGroup, "a radio group");
         int item = 0;
-        if (!parseInt(number, item) || item < 0 || item >= static_cast<int>(spec(c).items.size())) {
+        if (!parseInt(number, item) || item < 0 ||
+            item >= static_cast<int>(layoutRow(c).items.size())) {
             throw ScriptFault("no item '" + number + "' in '" + name + "'");
         }
         target_.select(c, item);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "qt/in_folder.h"
 #include "qt_target.h"
 #include "qtwindow/gauge.h"
 #include "qtwindow/link_label.h"
@@ -19,24 +20,6 @@
 
 namespace dolmir {
 namespace {
-
-// Runs a test in a working directory that holds the pictures it is given.
-class InFolder {
-  public:
-    explicit InFolder(std::initializer_list<const char*> pictures) {
-        for (const char* p : pictures) {
-            QFile::copy(QStringLiteral(DOLMIR_ASSETS_DIR "/") + p, dir_.path() + "/" + p);
-        }
-        old_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-    }
-    ~InFolder() { QDir::setCurrent(old_); }
-    QString path() const { return dir_.path(); }
-
-  private:
-    QTemporaryDir dir_;
-    QString old_;
-};
 
 struct Window {
     ScriptedRolls rolls;

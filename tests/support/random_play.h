@@ -1,0 +1,200 @@
+// random_play.h: a seeded random player: it clicks visible controls, types odd nicknames and
+// picks classes, checks what must always hold after each click, and writes the game down as a
+// replay script with the rolls it drew.
+#pragma once
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "shell/clicks.h"
+#include "shell/layout.h"
+#include "shell/main_menu.h"
+#include "shell/memory_window.h"
+#include "shell/screens.h"
+
+namespace dolmir::testing {
+
+// Draws from a seeded generator and remembers the draws, so the replay can script them.
+class RecordingRolls : public RollSource {
+  public:
+    explicit RecordingRolls(std::uint32_t seed) : gen_(seed) {}
+    void reseedFromClock() override {}
+    int roll() override {
+        const int r = static_cast<int>(gen_() % 101u);
+        drawn.push_back(r);
+        return r;
+    }
+    std::vector<int> drawn;
+
+  private:
+    std::mt19937 gen_;
+};
+
+inline std::string randomName(std::mt19937& rng) {
+    static const std::vector<std::string> pieces = {
+        "",    " ",  "   ",      "Player1",  "Игрок", "Ёжик в тумане", "<b>x</b>",   "<i>", "&amp;",
+        "a&b", "\t", "\x01\x02", "\x1b[31m", "\\n",   "%s%d",          "\"quoted\"", "日本"};
+    std::string name;
+    const int parts = static_cast<int>(rng() % 4);
+    for (int i = 0; i < parts; ++i) name += pieces[rng() % pieces.size()];
+    if (rng() % 50 == 0)
+        name = std::string(5000 + rng() % 5000, 'W');
+    return name;
+}
+
+class RandomPlayer {
+  public:
+    explicit RandomPlayer(std::uint32_t seed) : seed_(seed), rng_(seed), rolls_(seed * 7919u + 1) {
+        FormCreate(game_);
+    }
+
+    // Plays up to `clicks` random actions, fewer if the window closes; returns what went wrong,
+    // or an empty string.
+    std::string play(int clicks) {
+        while (done_ < clicks && !w_.closed()) {
+            std::string fault = step();
+            if (!fault.empty())
+                return fault;
+        }
+        return {};
+    }
+
+    int done() const { return done_; }
+
+    int battles = 0;
+    int meleeClicks = 0;
+
+    std::string script() const { return script_.str(); }
+
+  private:
+    std::string step() {
+        std::vector<Ctl> shown;
+        for (const ControlSpec& row : layoutTable()) {
+            if (w_.visible(row.id))
+                shown.push_back(row.id);
+        }
+        const Ctl c = shown[rng_() % shown.size()];
+        ++done_;
+        const Kind kind = layoutRow(c).kind;
+        if (kind == Kind::Edit) {
+            const std::string name = randomName(rng_);
+            w_.type(c, name);
+            script_ << "type " << controlName(c) << " " << name << "\n";
+            return {};
+        }
+        if (kind == Kind::RadioGroup) {
+            const int item = static_cast<int>(rng_() % 7);
+            w_.select(c, item);
+            script_ << "select " << controlName(c) << " " << item << "\n";
+            return {};
+        }
+        // Esc and the exit end the process; keep them rare so games get played.
+        if (c == Ctl::Button1 && rng_() % 20 != 0) {
+            --done_;
+            return {};
+        }
+        // The log only grows by appends: its length and its last characters tell if it lost text.
+        const std::string& log = w_.caption(Ctl::Memo1);
+        const size_t logBefore = log.size();
+        const std::string tailBefore = log.substr(logBefore - std::min<size_t>(logBefore, 64));
+        rolls_.drawn.clear();
+        Click(game_, c);
+        if (!rolls_.drawn.empty()) {
+            script_ << "rolls";
+            for (int r : rolls_.drawn) script_ << " " << r;
+            script_ << "\n";
+        }
+        script_ << "click " << controlName(c) << "\n";
+        if (std::find(kZoneButtons.begin(), kZoneButtons.end(), c) != kZoneButtons.end()) {
+            ++meleeClicks;
+        }
+        if (c == Ctl::KonecShop1 && s_.shopHero == 2 && w_.visible(Ctl::Golova))
+            ++battles;
+        return check(c, logBefore, tailBefore);
+    }
+
+    std::string check(Ctl clicked, size_t logBefore, const std::string& tailBefore) const {
+        std::ostringstream why;
+        for (int n = 1; n <= 2; ++n) {
+            const chel& h = s_.hero(n);
+            if (h.artCount < 0 || h.artCount > 6)
+                why << "p" << n << ".artCount " << h.artCount << "; ";
+            for (int k = 0; k < 6; ++k) {
+                const int a = h.Art[static_cast<size_t>(k)];
+                if (a < 0 || a > 21 || (k < h.artCount && a == 0)) {
+                    why << "p" << n << ".Art[" << k << "] " << a << "; ";
+                }
+            }
+            if (h.dengi < 0)
+                why << "p" << n << ".dengi " << h.dengi << "; ";
+            if (h.lastSpell < 0 || h.lastSpell > 8)
+                why << "p" << n << ".lastSpell; ";
+        }
+        if (s_.hod != 1 && s_.hod != 2)
+            why << "hod " << s_.hod << "; ";
+        if (!oneScreen())
+            why << "controls of more than one screen on show; ";
+        const std::string& log = w_.caption(Ctl::Memo1);
+        if (log.size() < logBefore ||
+            log.compare(logBefore - tailBefore.size(), tailBefore.size(), tailBefore) != 0) {
+            why << "the battle log lost text; ";
+        }
+        const bool battleClick =
+            std::find(kZoneButtons.begin(), kZoneButtons.end(), clicked) != kZoneButtons.end() ||
+            std::find(kActionButtons.begin(), kActionButtons.end(), clicked) !=
+                kActionButtons.end();
+        if (battleClick) {
+            const Ctl hpGauge[] = {Ctl::CGauge1, Ctl::CGauge3};
+            const Ctl mpGauge[] = {Ctl::CGauge2, Ctl::CGauge4};
+            const Ctl hpLabel[] = {Ctl::HarHP1, Ctl::HarHP2};
+            const Ctl mpLabel[] = {Ctl::HarMP1, Ctl::HarMP2};
+            for (int n = 1; n <= 2; ++n) {
+                const chel& h = s_.hero(n);
+                const size_t i = static_cast<size_t>(n - 1);
+                if (h.HP < 0 || h.MP < 0)
+                    why << "p" << n << " HP/MP below 0; ";
+                if (w_.gaugeProgress(hpGauge[i]) != clampGauge(h.HP, w_.gaugeMax(hpGauge[i])) ||
+                    w_.gaugeProgress(mpGauge[i]) != clampGauge(h.MP, w_.gaugeMax(mpGauge[i]))) {
+                    why << "p" << n << " gauges do not show HP/MP; ";
+                }
+                if (w_.caption(hpLabel[i]) != num(h.HP) || w_.caption(mpLabel[i]) != num(h.MP)) {
+                    why << "p" << n << " labels do not show HP/MP; ";
+                }
+            }
+        }
+        return why.str();
+    }
+
+    bool oneScreen() const {
+        std::vector<Ctl> shown;
+        for (const ControlSpec& row : layoutTable()) {
+            if (w_.visible(row.id))
+                shown.push_back(row.id);
+        }
+        if (shown.empty())
+            return false;
+        for (const Screen& screen : screens()) {
+            const std::set<Ctl> members(screen.controls.begin(), screen.controls.end());
+            if (std::all_of(shown.begin(), shown.end(), [&](Ctl c) { return members.count(c); })) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::uint32_t seed_;
+    std::mt19937 rng_;
+    GameState s_;
+    MemoryWindow w_;
+    RecordingRolls rolls_;
+    Game game_{s_, w_, rolls_};
+    std::ostringstream script_;
+    int done_ = 0;
+};
+
+}  // namespace dolmir::testing

@@ -19,8 +19,6 @@ struct ArtCase {
     std::string textA, textB;
 };
 
-const std::string kLegsMiss = "ударил(а) по ногам но не попал(а) ";
-
 // Hero 1 casts from slot 1 on the first turn; hero 2 from slot 4 after hero 1 missed once.
 class ArtSpellCast : public ::testing::TestWithParam<std::tuple<ArtCase, int>>,
                      public BattleFixture {};
@@ -35,12 +33,7 @@ TEST_P(ArtSpellCast, EffectAndEntryAgainstBron13) {
     caster.Atak = 40;
     target.Bron = 13;
     start();
-    std::string log;
-    if (hero == 2) {
-        queueRolls({100});
-        click(Ctl::Nogi);
-        log = "Player1" + kLegsMiss;
-    }
+    const std::string log = hero == 2 ? handTurnToHero2() : "";
     if (c.roll >= 0)
         queueRolls({c.roll});
     click(nth(hero == 1 ? Ctl::A1 : Ctl::B1, slot - 1));

@@ -20,8 +20,6 @@ struct SpellCase {
     std::string text, tail;
 };
 
-const std::string kLegsMiss = "ударил(а) по ногам но не попал(а) ";
-
 class ClassSpellCast : public ::testing::TestWithParam<std::tuple<SpellCase, int>>,
                        public BattleFixture {};
 
@@ -37,12 +35,7 @@ TEST_P(ClassSpellCast, ValueEffectAndEntry) {
     caster.Atak = c.atak;
     target.Bron = c.bron;
     start();
-    std::string log;
-    if (hero == 2) {
-        queueRolls({100});
-        click(Ctl::Nogi);
-        log = "Player1" + kLegsMiss;
-    }
+    const std::string log = hero == 2 ? handTurnToHero2() : "";
     if (c.roll >= 0)
         queueRolls({c.roll});
     const Ctl first = hero == 1 ? Ctl::A7 : Ctl::B7;

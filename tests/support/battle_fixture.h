@@ -40,6 +40,14 @@ struct BattleFixture : Fixture {
         logStart = w.caption(Ctl::Memo1).size();
     }
 
+    // Hands the turn to hero 2 by a melee of hero 1 that misses (no chance reaches 100); returns
+    // the entry that miss wrote.
+    std::string handTurnToHero2() {
+        queueRolls({100});
+        click(Ctl::Nogi);
+        return s.p1.Name + "ударил(а) по ногам но не попал(а) ";
+    }
+
     // What the log gained since the battle started.
     std::string newLog() const { return w.caption(Ctl::Memo1).substr(logStart); }
 

@@ -49,7 +49,7 @@ inline std::string randomName(std::mt19937& rng) {
 
 class RandomPlayer {
   public:
-    explicit RandomPlayer(std::uint32_t seed) : seed_(seed), rng_(seed), rolls_(seed * 7919u + 1) {
+    explicit RandomPlayer(std::uint32_t seed) : rng_(seed), rolls_(seed * 7919u + 1) {
         FormCreate(game_);
     }
 
@@ -187,7 +187,6 @@ class RandomPlayer {
         return false;
     }
 
-    std::uint32_t seed_;
     std::mt19937 rng_;
     GameState s_;
     MemoryWindow w_;

@@ -1,25 +1,15 @@
-// art_spells.h: the six artifact slot buttons of each hero.
+// art_spells.h: casting the spells of the artifacts in each hero's six slots.
 #pragma once
 
-#include "game/game.h"
+#include "game/game_state.h"
+#include "game/rolls.h"
 
 namespace dolmir {
 
+// True when the rules let the hero cast the spell of the artifact in its slot (1..6) now.
+bool CanUseArtSlot(const GameState& s, Hero hero, int slot);
 // Casts the spell of the artifact in the hero's slot (1..6) if the rules allow, then checks
 // the battle's end.
-void UseArtSlot(Game& g, int hero, int slot);
-
-void A1Click(Game& g);
-void A2Click(Game& g);
-void A3Click(Game& g);
-void A4Click(Game& g);
-void A5Click(Game& g);
-void A6Click(Game& g);
-void B1Click(Game& g);
-void B2Click(Game& g);
-void B3Click(Game& g);
-void B4Click(Game& g);
-void B5Click(Game& g);
-void B6Click(Game& g);
+void UseArtSlot(GameState& s, Hero hero, int slot, RollSource& rolls);
 
 }  // namespace dolmir

@@ -1,14 +1,15 @@
 // battle_end.h: the check that closes every battle click.
 #pragma once
 
-#include "game/game.h"
+#include "game/game_state.h"
 
 namespace dolmir {
 
 // A hero has fallen when the HP left would not survive without this turn's regeneration.
 bool Fallen(const chel& h);
 
-// Clamps HP and MP at 0, shows them, and ends the battle with its winner when a hero has fallen.
-void CheckBattleEnd(Game& g);
+// Clamps HP and MP at 0, refreshes their mirrors, and ends the battle with its winner when a
+// hero has fallen.
+void CheckBattleEnd(GameState& s);
 
 }  // namespace dolmir

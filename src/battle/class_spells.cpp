@@ -2,9 +2,9 @@
 #include "battle/class_spells.h"
 
 #include "battle/battle_end.h"
-#include "battle/battle_math.h"
-#include "battle/class_spell_table.h"
 #include "battle/turn.h"
+#include "game/battle_math.h"
+#include "game/classes.h"
 
 namespace dolmir {
 
@@ -13,53 +13,39 @@ namespace {
 int spellCode(int spell) {
     return 6 + spell;
 }
-
-bool cast(Game& g, int hero, int spell) {
-    GameState& s = g.s;
-    chel& c = s.hero(hero);
-    chel& t = s.hero(3 - hero);
-    const ClassSpell* cs = classSpell(c.Clas, spell);
-    if (cs == nullptr)
-        return false;  // a passive spell: its button does nothing in battle
-    // Judged on the values before this action's regeneration.
-    if (s.hod != hero || c.MP < cs->cost || c.lastSpell == spellCode(spell))
-        return false;
-
-    c.lastSpell = spellCode(spell);
-    RegenerateBoth(s);
-    PassTurn(g, 3 - hero);
-    const int v = cs->value(c, t, g.rolls);
-    s.uron = v;
-    s.uronText = num(v);
-    takeFrom(c.MP, cs->cost);
-    AppendLog(g, c.Name + cs->text + s.uronText + cs->tail);
-    if (cs->heals) {
-        addTo(c.HP, v);
-    } else {
-        takeFrom(t.HP, v);
-    }
-    addTo(c.HP, cs->casterGain);
-    return true;
-}
 }  // namespace
 
-void CastClassSpell(Game& g, int hero, int spell) {
-    if (cast(g, hero, spell))
-        ShowHpMp(g);
-    CheckBattleEnd(g);
+bool CanCastClassSpell(const GameState& s, Hero hero, int spell) {
+    const chel& c = s.hero(hero);
+    const ClassSpell* cs = classSpell(c.Clas, spell);
+    // A passive spell's button does nothing in battle. Judged on the values before this
+    // action's regeneration.
+    return cs != nullptr && s.hod == hero.number() && c.MP >= cs->cost &&
+           c.lastSpell != spellCode(spell);
 }
 
-void A7Click(Game& g) {
-    CastClassSpell(g, 1, 1);
-}
-void A8Click(Game& g) {
-    CastClassSpell(g, 1, 2);
-}
-void B7Click(Game& g) {
-    CastClassSpell(g, 2, 1);
-}
-void B8Click(Game& g) {
-    CastClassSpell(g, 2, 2);
+void CastClassSpell(GameState& s, Hero hero, int spell, RollSource& rolls) {
+    if (CanCastClassSpell(s, hero, spell)) {
+        chel& c = s.hero(hero);
+        chel& t = s.hero(hero.other());
+        const ClassSpell& cs = *classSpell(c.Clas, spell);
+        c.lastSpell = spellCode(spell);
+        RegenerateBoth(s);
+        PassTurn(s, hero.other());
+        const int v = cs.value(c, t, rolls);
+        s.uron = v;
+        s.uronText = num(v);
+        takeFrom(c.MP, cs.cost);
+        AppendLog(s, c.Name + cs.text + s.uronText + cs.tail);
+        if (cs.heals) {
+            addTo(c.HP, v);
+        } else {
+            takeFrom(t.HP, v);
+        }
+        addTo(c.HP, cs.casterGain);
+        RefreshHpMp(s);
+    }
+    CheckBattleEnd(s);
 }
 
 }  // namespace dolmir

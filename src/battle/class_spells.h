@@ -1,16 +1,14 @@
-// class_spells.h: the two spell buttons of each hero's class.
+// class_spells.h: casting the two spells of each hero's class.
 #pragma once
 
-#include "game/game.h"
+#include "game/game_state.h"
+#include "game/rolls.h"
 
 namespace dolmir {
 
+// True when the rules let the hero cast its class's spell 1 or 2 now.
+bool CanCastClassSpell(const GameState& s, Hero hero, int spell);
 // Casts spell 1 or 2 of the hero's class if the rules allow, then checks the battle's end.
-void CastClassSpell(Game& g, int hero, int spell);
-
-void A7Click(Game& g);
-void A8Click(Game& g);
-void B7Click(Game& g);
-void B8Click(Game& g);
+void CastClassSpell(GameState& s, Hero hero, int spell, RollSource& rolls);
 
 }  // namespace dolmir

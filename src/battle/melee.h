@@ -1,14 +1,11 @@
-// melee.h: the five zone buttons, each a melee attack by the hero whose turn it is.
+// melee.h: the melee attack on a zone by the hero whose turn it is.
 #pragma once
 
-#include "game/game.h"
+#include "battle/zones.h"
+#include "game/rolls.h"
 
 namespace dolmir {
 
-void GolovaClick(Game& g);
-void GrudClick(Game& g);
-void ZivotClick(Game& g);
-void RukiClick(Game& g);
-void NogiClick(Game& g);
+void Melee(GameState& s, Zone z, RollSource& rolls);
 
 }  // namespace dolmir

@@ -1,8 +1,7 @@
-// turn.cpp: regeneration, the passing of the turn, the battle log and the HP and MP labels.
+// turn.cpp: regeneration, the passing of the turn, the battle log and the HP and MP mirrors.
 #include "battle/turn.h"
 
-#include "battle/battle_math.h"
-#include "shell/screens.h"
+#include "game/battle_math.h"
 
 namespace dolmir {
 
@@ -13,34 +12,22 @@ void RegenerateBoth(GameState& s) {
     }
 }
 
-void ShowZoneLabels(Game& g, int n) {
-    for (int z = 0; z < kZones; ++z) {
-        g.w.setText(kChanceLabels[static_cast<size_t>(z)], g.s.zoneChanceText[z][n - 1]);
-        g.w.setText(kDamageLabels[static_cast<size_t>(z)], g.s.zoneDamageText[z][n - 1]);
-    }
-}
-
-void PassTurn(Game& g, int n) {
-    g.s.hod = n;
-    ShowZoneLabels(g, n);
-    // Small letter here; only the battle's first turn label starts with a capital.
-    g.w.setText(Ctl::hodit, "ходит " + g.s.hero(n).Name);
+void PassTurn(GameState& s, Hero h) {
+    s.hod = h.number();
+    // Small letter here; only the battle's first turn line starts with a capital.
+    s.turnLine = "ходит " + s.hero(h).Name;
 }
 
 // The log is never cleared, so many battles make a long one: append, never rewrite it whole.
-void AppendLog(Game& g, const std::string& entry) {
-    g.w.appendText(Ctl::Memo1, entry);
+void AppendLog(GameState& s, const std::string& entry) {
+    s.log += entry;
 }
 
-void ShowHpMp(Game& g) {
-    constexpr Ctl kHp[] = {Ctl::HarHP1, Ctl::HarHP2};
-    constexpr Ctl kMp[] = {Ctl::HarMP1, Ctl::HarMP2};
-    for (int n = 1; n <= 2; ++n) {
-        chel& h = g.s.hero(n);
+void RefreshHpMp(GameState& s) {
+    for (Hero n : kBothHeroes) {
+        chel& h = s.hero(n);
         h.HPText = num(h.HP);
         h.MPText = num(h.MP);
-        g.w.setText(kHp[n - 1], h.HPText);
-        g.w.setText(kMp[n - 1], h.MPText);
     }
 }
 

@@ -3,19 +3,16 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "game/game_state.h"
 
 namespace dolmir {
 
 void RegenerateBoth(GameState& s);
-// Gives the turn to hero n and shows that hero's zone tables and name.
-void PassTurn(Game& g, int n);
+// Gives the turn to the hero; the battle screen then shows that hero's zone tables and name.
+void PassTurn(GameState& s, Hero h);
 // Adds an entry at the end of the battle log, with nothing between it and the text before.
-void AppendLog(Game& g, const std::string& entry);
-
-// Shows hero n's chances and damage ranges on the ten zone labels.
-void ShowZoneLabels(Game& g, int n);
-// Refreshes both heroes' HP and MP mirrors and the four labels that show them.
-void ShowHpMp(Game& g);
+void AppendLog(GameState& s, const std::string& entry);
+// Refreshes both heroes' HP and MP mirrors, which the battle screen shows.
+void RefreshHpMp(GameState& s);
 
 }  // namespace dolmir

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "battle/battle_math.h"
+#include "game/battle_math.h"
 
 namespace dolmir {
 
@@ -25,16 +25,16 @@ std::string rangeText(int atak, const ZoneRow& row) {
 }  // namespace
 
 void FillZoneTables(GameState& s) {
-    for (int a = 1; a <= 2; ++a) {
+    for (Hero a : kBothHeroes) {
         for (int z = 0; z < kZones; ++z) {
-            const int c = chance(s.hero(a), s.hero(3 - a), zoneRow(static_cast<Zone>(z)));
-            s.zoneChance[z][a - 1] = c;
-            s.zoneChanceText[z][a - 1] = num(c) + "%";
+            const int c = chance(s.hero(a), s.hero(a.other()), zoneRow(static_cast<Zone>(z)));
+            s.zoneChance[z][a.index()] = c;
+            s.zoneChanceText[z][a.index()] = num(c) + "%";
         }
     }
-    for (int a = 1; a <= 2; ++a) {
+    for (Hero a : kBothHeroes) {
         for (int z = 0; z < kZones; ++z) {
-            s.zoneDamageText[z][a - 1] = rangeText(s.hero(a).Atak, zoneRow(static_cast<Zone>(z)));
+            s.zoneDamageText[z][a.index()] = rangeText(s.hero(a).Atak, zoneRow(static_cast<Zone>(z)));
         }
     }
 }

@@ -1,6 +1,8 @@
 // derived.cpp: the derived characteristics from the primaries, and each class's passive bonus.
 #include "creation/derived.h"
 
+#include "game/classes.h"
+
 namespace dolmir {
 
 void ComputeDerived(chel& h) {
@@ -16,23 +18,9 @@ void ComputeDerived(chel& h) {
 }
 
 void AddClassBonus(chel& h) {
-    switch (h.Clas) {
-        case 1:  // fire mage: fiery weapon
-            h.Atak += 15;
-            break;
-        case 3:  // paladin: magic armour
-            h.Bron += 5;
-            break;
-        case 4:  // shaman: totem
-            h.Toch += 10;
-            h.Uclon += 10;
-            break;
-        case 5:  // wind mage: help of the wind
-            h.Uclon += 25;
-            break;
-        default:  // the blade dancer, the killer by gaze and the druid have no passive
-            break;
-    }
+    // The blade dancer, the killer by gaze and the druid have no passive spell.
+    if (const ClasRow* row = clasRow(h.Clas))
+        applyBonuses(h, row->passive);
 }
 
 }  // namespace dolmir

@@ -1,57 +1,35 @@
 // new_game.cpp: the main menu's "Новая игра", the gold choice and the nicknames screen.
 #include "creation/new_game.h"
 
-#include "shell/layout.h"
-#include "shell/main_menu.h"
-#include "shell/screens.h"
-
 namespace dolmir {
 
-namespace {
-
-void chooseGold(Game& g, int amount) {
-    hide(g.w, kGoldScreen);
-    g.s.p1.dengi = amount;
-    g.s.p2.dengi = amount;
-    show(g.w, kNicknamesScreen);
-}
-
-}  // namespace
-
-void NewgameClick(Game& g) {
-    HideMainMenu(g.w);
-    show(g.w, kGoldScreen);
-    g.s.p1.lastSpell = 0;
-    g.s.p2.lastSpell = 0;
+void NewGame(GameState& s) {
+    s.screen = s.stage = Screen::Gold;
+    s.winnerShown = false;
+    s.p1.lastSpell = 0;
+    s.p2.lastSpell = 0;
     // Every game trains from a full purse of points, and hero 1's shop opens with the count
     // the window starts with rather than the last game's.
-    g.s.ochki1 = 20;
-    g.s.ochki2 = 20;
-    g.w.setText(Ctl::OstalMesto, layoutRow(Ctl::OstalMesto).text);
+    s.ochki1 = 20;
+    s.ochki2 = 20;
+    s.boughtLine = kNothingBoughtLine;
 }
 
-void gold200Click(Game& g) {
-    chooseGold(g, 200);
-}
-void gold300Click(Game& g) {
-    chooseGold(g, 300);
-}
-void gold500Click(Game& g) {
-    chooseGold(g, 500);
+void ChooseGold(GameState& s, int amount) {
+    s.p1.dengi = amount;
+    s.p2.dengi = amount;
+    s.screen = s.stage = Screen::Nicknames;
 }
 
-void SavenamesClick(Game& g) {
-    hide(g.w, kNicknamesScreen);
-    show(g.w, kClassScreen);
-    g.s.p1.Name = g.w.text(Ctl::EditName1);
-    g.s.p2.Name = g.w.text(Ctl::EditName2);
-    g.w.setText(Ctl::ChooseHero1, "Выберите героя " + g.s.p1.Name);
-    g.w.setText(Ctl::ChooseHero2, "Выберите героя " + g.s.p2.Name);
+void SaveNames(GameState& s) {
+    s.screen = s.stage = Screen::Classes;
+    s.p1.Name = s.editName[0];
+    s.p2.Name = s.editName[1];
     // A game starts with no artifacts at all: slots left over from an earlier game would go
     // into battle unpaid for.
-    for (chel* h : {&g.s.p1, &g.s.p2}) {
-        h->artCount = 0;
-        h->Art.fill(0);
+    for (Hero h : kBothHeroes) {
+        s.hero(h).artCount = 0;
+        s.hero(h).Art.fill(0);
     }
 }
 

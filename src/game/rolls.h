@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <vector>
 
 namespace dolmir {
 
@@ -41,6 +42,23 @@ class ScriptedRolls : public RollSource {
   private:
     std::deque<int> queued_;
     ClockRolls own_;
+};
+
+// Passes another source's rolls on and keeps each one drawn, so a record can write them down.
+class TappedRolls : public RollSource {
+  public:
+    explicit TappedRolls(RollSource& from) : from_(from) {}
+    void reseedFromClock() override { from_.reseedFromClock(); }
+    int roll() override {
+        const int r = from_.roll();
+        drawn.push_back(r);
+        return r;
+    }
+
+    std::vector<int> drawn;
+
+  private:
+    RollSource& from_;
 };
 
 }  // namespace dolmir

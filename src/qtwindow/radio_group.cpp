@@ -16,6 +16,7 @@ RadioGroup::RadioGroup(const std::vector<std::string>& items, QWidget* parent) :
         buttons_.addButton(b, static_cast<int>(i));
         column->addWidget(b);
     }
+    connect(&buttons_, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
 }
 
 void RadioGroup::select(int item) {

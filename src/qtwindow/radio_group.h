@@ -16,6 +16,10 @@ class RadioGroup : public QGroupBox {
     void select(int item);
     int itemCount() const { return static_cast<int>(buttons_.buttons().size()); }
 
+  signals:
+    // A player clicked an item; select() does not emit it.
+    void itemClicked(int item);
+
   private:
     QButtonGroup buttons_;
 };

@@ -21,9 +21,8 @@
 #include "qtwindow/link_label.h"
 #include "qtwindow/radio_group.h"
 #include "qtwindow/widget_factory.h"
-#include "shell/clicks.h"
 #include "shell/layout.h"
-#include "shell/main_menu.h"
+#include "shell/routes.h"
 
 namespace dolmir {
 
@@ -48,7 +47,7 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       desktop_(desktop),
-      game_{state_, *this, rolls} {
+      session_(*this, rolls) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvik-Dolmir"));
     setWindowIcon(QIcon(QStringLiteral(":/dolmir.png")));
@@ -72,9 +71,15 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
             connect(b, &QAbstractButton::clicked, this, [this, id] { onClick(id); });
         } else if (auto* l = qobject_cast<LinkLabel*>(w)) {
             connect(l, &LinkLabel::clicked, this, [this, id] { onClick(id); });
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            connect(e, &QLineEdit::textEdited, this,
+                    [this, id](const QString& text) { session_.type(id, ss(text)); });
+        } else if (auto* g = qobject_cast<RadioGroup*>(w)) {
+            connect(g, &RadioGroup::itemClicked, this,
+                    [this, id](int item) { session_.select(id, item); });
         }
     }
-    FormCreate(game_);
+    session_.create();
 }
 
 void TForm1::centre() {
@@ -89,7 +94,7 @@ void TForm1::onClick(Ctl c) {
     // An error must not cross Qt's event loop: it is shown in the error box, and the game ends
     // as it does after any error that escapes a click.
     try {
-        Click(game_, c);
+        session_.click(c);
         return;
     } catch (const std::exception& e) {
         desktop_.showError(this, e.what());
@@ -103,8 +108,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     // Esc works like a cancel button: it presses "Выход" while that button is on show. The
     // controls pass Esc on to the window, whichever has the focus.
     if (event->key() == Qt::Key_Escape) {
-        if (shown(Ctl::Button1))
-            static_cast<QAbstractButton*>(widget(Ctl::Button1))->click();
+        session_.pressEscape();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -112,6 +116,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
+    // The close box, or the game's own close: either way the game is over.
+    closing_ = true;
+    if (!session_.state().closed)
+        session_.pressCloseBox();
     desktop_.windowClosed();
 }
 
@@ -201,6 +209,11 @@ int TForm1::selectedIndex(Ctl c) const {
     return -1;
 }
 
+void TForm1::setSelectedIndex(Ctl c, int item) {
+    if (auto* g = qobject_cast<RadioGroup*>(widget(c)))
+        g->select(item);
+}
+
 void TForm1::setGaugeMax(Ctl c, int max) {
     if (auto* g = qobject_cast<Gauge*>(widget(c)))
         g->setMaximum(max);
@@ -227,7 +240,8 @@ void TForm1::showError(const std::string& message) {
 }
 
 void TForm1::close() {
-    QWidget::close();
+    if (!closing_)
+        QWidget::close();
 }
 
 void TForm1::openUrl(const std::string& verb, const std::string& url, ShowMode mode) {
@@ -265,8 +279,11 @@ std::string TForm1::shownText(Ctl c) const {
 }
 
 void TForm1::typeInto(Ctl c, const std::string& text) {
-    if (auto* e = qobject_cast<QLineEdit*>(widget(c)))
+    if (auto* e = qobject_cast<QLineEdit*>(widget(c))) {
         e->setText(qs(text));
+        // The game takes what the box holds, as the box took it.
+        session_.type(c, ss(e->text()));
+    }
 }
 
 bool TForm1::selectItem(Ctl c, int item) {
@@ -274,6 +291,7 @@ bool TForm1::selectItem(Ctl c, int item) {
     if (!g || item < 0 || item >= g->itemCount())
         return false;
     g->select(item);
+    session_.select(c, item);
     return true;
 }
 

@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/rolls.h"
 #include "qtwindow/desktop.h"
+#include "shell/session.h"
+#include "shell/window.h"
 
 namespace dolmir {
 
 class TForm1 : public QWidget, public Window {
     Q_OBJECT
   public:
-    // Builds every control, then runs FormCreate (which loads the pictures).
+    // Builds every control, then loads the pictures.
     TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent = nullptr);
 
     using QWidget::setVisible;
@@ -25,6 +27,7 @@ class TForm1 : public QWidget, public Window {
     void setHint(Ctl c, const std::string& hint) override;
     std::string text(Ctl c) const override;
     int selectedIndex(Ctl c) const override;
+    void setSelectedIndex(Ctl c, int item) override;
     void setGaugeMax(Ctl c, int max) override;
     void setGaugeProgress(Ctl c, int progress) override;
     PictureLoad loadPicture(Ctl c, const std::string& file) override;
@@ -39,7 +42,8 @@ class TForm1 : public QWidget, public Window {
     std::string shownHint(Ctl c) const { return hints_[static_cast<size_t>(index(c))]; }
     void typeInto(Ctl c, const std::string& text);
     bool selectItem(Ctl c, int item);
-    const GameState& state() const { return state_; }
+    const GameState& state() const { return session_.state(); }
+    Session& session() { return session_; }
 
     // Puts the window in the middle of the desktop.
     void centre();
@@ -51,9 +55,9 @@ class TForm1 : public QWidget, public Window {
   private:
     void onClick(Ctl c);
 
-    GameState state_;
     Desktop& desktop_;
-    Game game_;
+    Session session_;
+    bool closing_ = false;  // the window is closing: the game's own close must not close it again
     std::vector<QWidget*> widgets_;
     std::vector<std::string> hints_;
     // A memo's text as the game wrote it; the widget shows it wrapped.

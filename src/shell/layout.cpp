@@ -3,9 +3,11 @@
 
 #include <stdexcept>
 
-#include "creation/clas_table.h"
+#include "game/artifacts.h"
+#include "game/classes.h"
+#include "game/game_state.h"
 #include "shell/maker.h"
-#include "shop/art_table.h"
+#include "shell/tutorial_pages.h"
 
 namespace dolmir {
 
@@ -53,7 +55,7 @@ std::string versionsText() {
 
 std::vector<std::string> classItems() {
     std::vector<std::string> items;
-    for (const ClasRow& c : ClasTable) items.emplace_back(c.listText);
+    for (int c = 1; c <= kClassCount; ++c) items.emplace_back(clasRow(c)->listText);
     return items;
 }
 
@@ -157,7 +159,7 @@ void addNewGame(std::vector<ControlSpec>& t) {
                  .y = 192,
                  .w = 121,
                  .h = 21,
-                 .text = "Player1",
+                 .text = kFirstNames[0],
                  .background = Background::Window});
     t.push_back({.id = Ctl::p2name,
                  .x = 248,
@@ -172,7 +174,7 @@ void addNewGame(std::vector<ControlSpec>& t) {
                  .y = 248,
                  .w = 121,
                  .h = 21,
-                 .text = "Player2",
+                 .text = kFirstNames[1],
                  .background = Background::Window});
     t.push_back({.id = Ctl::Savenames,
                  .kind = Kind::Button,
@@ -191,32 +193,22 @@ void addClassChoice(std::vector<ControlSpec>& t) {
                  .h = 31,
                  .text = "Выбор класса героя",
                  .font = kTimes27Italic});
-    struct Desc {
-        Ctl id;
+    // Each class's line, one under another, each centred on its own width.
+    struct Place {
         int x, y, w;
-        const char* text;
     };
-    const Desc descs[] = {
-        {Ctl::MagOgnya, 104, 40, 571,
-         "Маг огня Сила-27 Концентрация-45 Ловкость-18 Магии-Огненный шар,Огненное оружие."},
-        {Ctl::TancSKlinkami, 64, 80, 656,
-         "Танцующий с клинками Сила-38 Концентрация-15 Ловкость-37 Магии-Комбо атака,Критический "
-         "удар"},
-        {Ctl::Palladin, 128, 120, 545,
-         "Палладин Сила-60 Концентрация-18 Ловкость-12 Магии-Лечение,Магическая броня"},
-        {Ctl::Shaman, 168, 160, 462,
-         "Шаман Сила-30 Концентрация-37 Ловкость-23 Магии-Удар зверя,Тотем"},
-        {Ctl::MagVetra, 112, 200, 578,
-         "Маг ветра Сила-22 Концентрация-34 Ловкость-34 Магии-Воздушный кулак,Помощь ветра"},
-        {Ctl::UbivVzglyadom, 72, 240, 648,
-         "Убивающий взглядом Сила-50 Концентрация-15 Ловкость-25 Магии-Атака силой,Смертельный "
-         "удар"},
-        {Ctl::Druid, 128, 288, 544,
-         "Друид Сила-30 Концентрация-30 Ловкость-30 Магии-Обмен жизнями,Атака медведя"},
-    };
-    for (const Desc& d : descs) {
-        t.push_back(
-            {.id = d.id, .x = d.x, .y = d.y, .w = d.w, .h = 16, .text = d.text, .font = kSans13});
+    constexpr Place kPlaces[kClassCount] = {{104, 40, 571}, {64, 80, 656},  {128, 120, 545},
+                                            {168, 160, 462}, {112, 200, 578}, {72, 240, 648},
+                                            {128, 288, 544}};
+    for (int c = 1; c <= kClassCount; ++c) {
+        const Place& p = kPlaces[c - 1];
+        t.push_back({.id = nth(Ctl::MagOgnya, c - 1),
+                     .x = p.x,
+                     .y = p.y,
+                     .w = p.w,
+                     .h = 16,
+                     .text = clasRow(c)->description,
+                     .font = kSans13});
     }
     for (Ctl id : {Ctl::ChooseHero1, Ctl::ChooseHero2}) {
         t.push_back({.id = id,
@@ -277,7 +269,7 @@ void addShop(std::vector<ControlSpec>& t) {
                  .y = 568,
                  .w = 176,
                  .h = 16,
-                 .text = "уже куплено 0 артефактов",
+                 .text = kNothingBoughtLine,
                  .font = kSans13});
     t.push_back({.id = Ctl::KonecShop1,
                  .kind = Kind::Button,
@@ -289,7 +281,7 @@ void addShop(std::vector<ControlSpec>& t) {
     const int columns[] = {152, 328, 512};
     for (int n = 1; n <= kArtifactCount; ++n) {
         const ArtRow& a = *artRow(n);
-        t.push_back({.id = a.button,
+        t.push_back({.id = nth(Ctl::Art1, n - 1),
                      .kind = Kind::Button,
                      .x = columns[(n - 1) / 7],
                      .y = 328 + 32 * ((n - 1) % 7),
@@ -370,7 +362,7 @@ void addBattleMiddle(std::vector<ControlSpec>& t) {
                  .y = 256,
                  .w = 529,
                  .h = 329,
-                 .text = std::string(27, ' ') + "История боя\n",
+                 .text = kBattleLogCaption,
                  .hint = "Тут можно найти много полезной информации",
                  .cursor = Cursor::Help,
                  .scroll = ScrollBars::Vertical,
@@ -384,8 +376,7 @@ void addInfoScreens(std::vector<ControlSpec>& t) {
                  .y = 120,
                  .w = 321,
                  .h = 217,
-                 .text = "Обучение. Обучение поможет вам \nразобраться \nв игре Dolmir. Для "
-                         "простоты изучения всё \nобучение разделено. Желаю удачи!\n",
+                 .text = kTutorialIntroLines,
                  .font = kSans13,
                  .background = Background::ScrollBar});
     t.push_back({.id = Ctl::Nazad,

@@ -25,6 +25,7 @@ class MemoryWindow : public Window {
     void setHint(Ctl c, const std::string& hint) override { at(c).hint = hint; }
     std::string text(Ctl c) const override { return at(c).text; }
     int selectedIndex(Ctl c) const override { return at(c).selected; }
+    void setSelectedIndex(Ctl c, int item) override { at(c).selected = item; }
     void setGaugeMax(Ctl c, int max) override;
     void setGaugeProgress(Ctl c, int progress) override;
     PictureLoad loadPicture(Ctl c, const std::string& file) override;

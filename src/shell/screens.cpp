@@ -106,20 +106,20 @@ constexpr std::array kBattleAll = {Clas1,
                                    Memo1};
 
 constexpr std::array kScreens = {
-    Screen{"main menu", kMainMenuWithWinner},
-    Screen{"gold choice", kGoldScreen},
-    Screen{"nicknames", kNicknamesScreen},
-    Screen{"class choice", kClassScreen},
-    Screen{"training", kTrainingAll},
-    Screen{"shop", kShopAll},
-    Screen{"battle", kBattleAll},
-    Screen{"tutorial", kTutorialScreen},
-    Screen{"versions", kVersionsScreen},
-    Screen{"authors", kAuthorsScreen},
+    ScreenSet{"main menu", kMainMenuWithWinner},
+    ScreenSet{"gold choice", kGoldScreen},
+    ScreenSet{"nicknames", kNicknamesScreen},
+    ScreenSet{"class choice", kClassScreen},
+    ScreenSet{"training", kTrainingAll},
+    ScreenSet{"shop", kShopAll},
+    ScreenSet{"battle", kBattleAll},
+    ScreenSet{"tutorial", kTutorialScreen},
+    ScreenSet{"versions", kVersionsScreen},
+    ScreenSet{"authors", kAuthorsScreen},
 };
 }  // namespace
 
-std::span<const Screen> screens() {
+std::span<const ScreenSet> screens() {
     return kScreens;
 }
 

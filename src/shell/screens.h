@@ -58,13 +58,13 @@ inline constexpr std::array kVersionsScreen = {Memo3, Button5, StaticText1, Stat
 inline constexpr std::array kAuthorsScreen = {Memo4, Button5};
 
 // One screen: a name and every control that may be visible while it is open.
-struct Screen {
+struct ScreenSet {
     std::string_view name;
     std::span<const Ctl> controls;
 };
 
 // The screens, each with every control it may show; a control may belong to more than one
 // (Button5 to versions and authors, ClasProkachka1 to training and shop).
-std::span<const Screen> screens();
+std::span<const ScreenSet> screens();
 
 }  // namespace dolmir

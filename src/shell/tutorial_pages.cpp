@@ -1,5 +1,5 @@
 // tutorial_pages.cpp: the texts of the tutorial's nine pages.
-#include "shell/tutorial.h"
+#include "shell/tutorial_pages.h"
 
 namespace dolmir {
 

@@ -29,6 +29,7 @@ class Window {
     virtual std::string text(Ctl c) const = 0;
     // The selected item of a radio group, -1 when none.
     virtual int selectedIndex(Ctl c) const = 0;
+    virtual void setSelectedIndex(Ctl c, int item) = 0;
     virtual void setGaugeMax(Ctl c, int max) = 0;
     virtual void setGaugeProgress(Ctl c, int progress) = 0;
     virtual PictureLoad loadPicture(Ctl c, const std::string& file) = 0;

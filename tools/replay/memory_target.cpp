@@ -1,24 +1,37 @@
 // memory_target.cpp: playing a script on the in-memory window.
 #include "memory_target.h"
 
-#include "shell/clicks.h"
 #include "shell/layout.h"
-#include "shell/main_menu.h"
 
 namespace dolmir {
 
 MemoryTarget::MemoryTarget(std::uint32_t seed) : rolls(seed) {
-    FormCreate(game);
+    session.create();
 }
 
 void MemoryTarget::click(Ctl c) {
     if (!window.closed())
-        Click(game, c);
+        session.click(c);
 }
 
 void MemoryTarget::pressEscape() {
-    if (!window.closed() && window.visible(Ctl::Button1))
-        Click(game, Ctl::Button1);
+    if (!window.closed())
+        session.pressEscape();
+}
+
+void MemoryTarget::pressCloseBox() {
+    if (!window.closed())
+        session.pressCloseBox();
+}
+
+void MemoryTarget::type(Ctl c, const std::string& text) {
+    window.type(c, text);
+    session.type(c, window.text(c));
+}
+
+void MemoryTarget::select(Ctl c, int item) {
+    window.select(c, item);
+    session.select(c, item);
 }
 
 std::string MemoryTarget::shownText(Ctl c) const {

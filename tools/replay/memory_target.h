@@ -1,9 +1,9 @@
 // memory_target.h: a replay target on the in-memory window, for fast headless play and tests.
 #pragma once
 
-#include "game/game.h"
 #include "replay_target.h"
 #include "shell/memory_window.h"
+#include "shell/session.h"
 
 namespace dolmir {
 
@@ -13,21 +13,20 @@ class MemoryTarget : public ReplayTarget {
 
     void click(Ctl c) override;
     void pressEscape() override;
-    void pressCloseBox() override { window.close(); }
-    void type(Ctl c, const std::string& text) override { window.type(c, text); }
-    void select(Ctl c, int item) override { window.select(c, item); }
+    void pressCloseBox() override;
+    void type(Ctl c, const std::string& text) override;
+    void select(Ctl c, int item) override;
     void queueRoll(int roll) override { rolls.queue(roll); }
 
     bool shown(Ctl c) const override { return window.visible(c); }
     std::string shownText(Ctl c) const override;
     std::string shownHint(Ctl c) const override { return window.hint(c); }
-    const GameState& state() const override { return game.s; }
+    const GameState& state() const override { return session.state(); }
     std::vector<ReplayEvent> takeEvents() override;
 
-    GameState s;
     MemoryWindow window;
     ScriptedRolls rolls;
-    Game game{s, window, rolls};
+    Session session{window, rolls};
 
   private:
     size_t eventsSeen_ = 0;

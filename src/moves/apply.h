@@ -1,0 +1,21 @@
+// apply.h: the rules as moves: what the current screen offers, and carrying a move out.
+#pragma once
+
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/move.h"
+#include "game/rolls.h"
+
+namespace dolmir {
+
+// The moves the current screen offers and the rules would carry out. Refused actions are left
+// out, and so is typing a nickname, whose text can be anything (Act::Name is always allowed).
+std::vector<Move> legalMoves(const GameState& s);
+
+// Carries a move out on the state, drawing from `rolls` exactly the rolls the game draws for it.
+// A move its screen does not offer changes nothing; a battle action the rules refuse changes
+// nothing but the battle's closing check.
+void apply(GameState& s, const Move& m, RollSource& rolls);
+
+}  // namespace dolmir

@@ -1,0 +1,252 @@
+// present.cpp: which controls each screen shows, and the texts each stage of a game writes.
+#include "shell/present.h"
+
+#include <array>
+
+#include "creation/new_game.h"
+#include "game/artifacts.h"
+#include "game/classes.h"
+#include "shell/layout.h"
+#include "shell/maker.h"
+#include "shell/routes.h"
+#include "shell/screens.h"
+#include "shell/tutorial_pages.h"
+
+namespace dolmir {
+
+namespace {
+
+// The shop's characteristic labels, with their prefixes: the two HP prefixes are spelt in
+// Latin letters, the two MP ones in Cyrillic.
+struct StatLabel {
+    Ctl label;
+    const char* prefix;
+    std::string chel::*mirror;
+};
+constexpr std::array<StatLabel, 9> kStatLabels = {{
+    {Ctl::hpshop, "HP ", &chel::HPText},
+    {Ctl::hpregshop, "регенерация HP ", &chel::HPregText},
+    {Ctl::atakshop, "атака ", &chel::AtakText},
+    {Ctl::mpshop, "МР ", &chel::MPText},
+    {Ctl::mpregshop, "регенерация МР ", &chel::MpregText},
+    {Ctl::bronshop, "защита ", &chel::BronText},
+    {Ctl::ispartshop, "использование артефактов ", &chel::ispartText},
+    {Ctl::tochshop, "точность ", &chel::TochText},
+    {Ctl::uclonshop, "уклонение ", &chel::UclonText},
+}};
+
+// The mirrors behind HarName .. HarLovk, in the order of the labels; HarClas shows the class
+// name kept outside the record.
+constexpr std::string chel::*kValueMirrors[] = {
+    &chel::Name,      &chel::HPText,   &chel::MPText,   &chel::HPregText,
+    &chel::MpregText, &chel::AtakText, &chel::BronText, &chel::TochText,
+    &chel::UclonText, &chel::SilaText, &chel::KoncText, &chel::LovkText,
+};
+
+Ctl ofHero(Hero h, Ctl forHero1, Ctl forHero2) {
+    return h == Hero::one() ? forHero1 : forHero2;
+}
+
+std::string linkUrl(Link link) {
+    if (link == Link::Mail)
+        return "mailto:" + makerEmail() + "?x-priority=normal&subject=Тема_письма";
+    return "http://" + makerWebHost() + "/Zuvazuz.html";
+}
+
+}  // namespace
+
+Presenter::Presenter() : visible_(static_cast<size_t>(kControlCount)) {
+    for (const ControlSpec& row : layoutTable()) {
+        shown_.push_back({row.visible, row.text, row.hint, row.gaugeMax, 0});
+    }
+    logShown_ = layoutRow(Ctl::Memo1).text.size();
+}
+
+void Presenter::text(Window& w, Ctl c, const std::string& t) {
+    Shown& sh = at(c);
+    if (sh.text != t) {
+        sh.text = t;
+        w.setText(c, t);
+    }
+}
+
+void Presenter::hint(Window& w, Ctl c, const std::string& h) {
+    Shown& sh = at(c);
+    if (sh.hint != h) {
+        sh.hint = h;
+        w.setHint(c, h);
+    }
+}
+
+void Presenter::gauge(Window& w, Ctl c, int max, int progress) {
+    Shown& sh = at(c);
+    // A new maximum may have clamped the progress shown, so the progress follows it.
+    if (sh.gaugeMax != max) {
+        sh.gaugeMax = max;
+        w.setGaugeMax(c, max);
+        sh.gaugeProgress = progress;
+        w.setGaugeProgress(c, progress);
+    } else if (sh.gaugeProgress != progress) {
+        sh.gaugeProgress = progress;
+        w.setGaugeProgress(c, progress);
+    }
+}
+
+void Presenter::present(const GameState& s, Window& w) {
+    presentInputs(s, w);
+    if (s.stage == Screen::Classes) {
+        for (Hero h : kBothHeroes)
+            text(w, ofHero(h, Ctl::ChooseHero1, Ctl::ChooseHero2), "Выберите героя " + s.hero(h).Name);
+    }
+    if (s.stage >= Screen::Gold && s.stage <= Screen::Shop)
+        text(w, Ctl::OstalMesto, s.boughtLine);
+    if (s.stage == Screen::Training)
+        presentTraining(s, w);
+    if (s.stage == Screen::Shop)
+        presentShop(s, w);
+    if (s.stage == Screen::Battle)
+        presentBattle(s, w);
+    if (s.tutorialTurned)
+        text(w, Ctl::Memo2, kTutorialPageTexts[static_cast<size_t>(s.stranica)]);
+    if (!s.winnerLine.empty())
+        text(w, Ctl::Label5, s.winnerLine);
+    if (s.log.size() > logShown_) {
+        w.appendText(Ctl::Memo1, s.log.substr(logShown_));
+    } else if (s.log.size() < logShown_) {
+        w.setText(Ctl::Memo1, s.log);
+    }
+    logShown_ = s.log.size();
+    showScreen(s, w);
+    if (s.linksOpened != linksShown_) {
+        linksShown_ = s.linksOpened;
+        w.openUrl("open", linkUrl(s.lastLink),
+                  s.lastLink == Link::Mail ? ShowMode::ShowNormal : ShowMode::Show);
+    }
+    if (s.closed && !closedShown_) {
+        closedShown_ = true;
+        w.close();
+    }
+}
+
+// The nickname boxes and class lists are the players' own input: the window already shows
+// what a player put there, so only what the state holds otherwise is written.
+void Presenter::presentInputs(const GameState& s, Window& w) {
+    for (Hero h : kBothHeroes) {
+        const std::string& name = s.editName[static_cast<size_t>(h.index())];
+        if (w.text(nameBox(h)) != name)
+            w.setText(nameBox(h), name);
+        const int item = s.classChoice[static_cast<size_t>(h.index())];
+        if (w.selectedIndex(classList(h)) != item)
+            w.setSelectedIndex(classList(h), item);
+    }
+}
+
+void Presenter::presentTraining(const GameState& s, Window& w) {
+    for (Hero h : kBothHeroes) {
+        const chel& c = s.hero(h);
+        text(w, ofHero(h, Ctl::NameProkachka1, Ctl::NameProkachka2),
+             "Распределите ваши очки обучения " + c.Name);
+        text(w, ofHero(h, Ctl::ClasProkachka1, Ctl::ClasProkachka2), "Класс-" + s.ClasName(h));
+        text(w, ofHero(h, Ctl::HarProkachka1, Ctl::HarProkachka2), CharacteristicsLine(c));
+        text(w, ofHero(h, Ctl::Ostalos1, Ctl::Ostalos2),
+             PointsLeftLine(h == Hero::one() ? s.ochki1Text : s.ochki2Text));
+    }
+}
+
+void Presenter::presentShop(const GameState& s, Window& w) {
+    const chel& h = s.hero(s.shopper());
+    text(w, Ctl::ArtChoise, "Выбор артефактов " + h.Name);
+    text(w, Ctl::dengi1, "Всего денег:" + h.dengiText);
+    for (const StatLabel& l : kStatLabels) text(w, l.label, l.prefix + h.*l.mirror);
+}
+
+void Presenter::presentBattle(const GameState& s, Window& w) {
+    text(w, Ctl::hodit, s.turnLine);
+    const size_t turn = static_cast<size_t>(s.turn().index());
+    for (int z = 0; z < kZones; ++z) {
+        text(w, kChanceLabels[static_cast<size_t>(z)], s.zoneChanceText[z][turn]);
+        text(w, kDamageLabels[static_cast<size_t>(z)], s.zoneDamageText[z][turn]);
+    }
+    for (Hero n : kBothHeroes) {
+        const chel& h = s.hero(n);
+        const size_t i = static_cast<size_t>(n.index());
+        const Ctl harClas = ofHero(n, Ctl::HarClas1, Ctl::HarClas2);
+        text(w, harClas, s.ClasName(n));
+        int k = 1;
+        for (const auto mirror : kValueMirrors) text(w, nth(harClas, k++), h.*mirror);
+        const Ctl hpGauge = ofHero(n, Ctl::CGauge1, Ctl::CGauge3);
+        gauge(w, hpGauge, s.fullHP[i], h.HP);
+        gauge(w, nth(hpGauge, 1), s.fullMP[i], h.MP);
+
+        const Ctl first = ofHero(n, Ctl::A1, Ctl::B1);
+        for (int slot = 0; slot < 6; ++slot) {
+            const Ctl button = nth(first, slot);
+            // An empty slot looks as it did when the window was built, not as an earlier
+            // battle left it.
+            const ArtRow* row = artRow(h.Art[static_cast<size_t>(slot)]);
+            text(w, button, row ? std::string(row->name) : layoutRow(button).text);
+            hint(w, button, row ? std::string(row->slotHint) : layoutRow(button).hint);
+        }
+        // Without a class there is nothing to name: the buttons keep their last look.
+        if (const ClasRow* clas = clasRow(h.Clas)) {
+            for (int b = 0; b < 2; ++b) {
+                const ClassButton& cb = clas->buttons[static_cast<size_t>(b)];
+                text(w, nth(first, 6 + b), cb.caption);
+                hint(w, nth(first, 6 + b), cb.hint);
+            }
+        }
+    }
+}
+
+void Presenter::showScreen(const GameState& s, Window& w) {
+    std::fill(visible_.begin(), visible_.end(), false);
+    auto on = [this](std::span<const Ctl> cs) {
+        for (Ctl c : cs) visible_[static_cast<size_t>(index(c))] = true;
+    };
+    auto onOne = [this](Ctl c) { visible_[static_cast<size_t>(index(c))] = true; };
+    switch (s.screen) {
+        case Screen::MainMenu:
+            on(kMainMenu);
+            if (s.winnerShown)
+                onOne(Ctl::Label5);
+            break;
+        case Screen::Tutorial: on(kTutorialScreen); break;
+        case Screen::Versions: on(kVersionsScreen); break;
+        case Screen::Authors: on(kAuthorsScreen); break;
+        case Screen::Gold: on(kGoldScreen); break;
+        case Screen::Nicknames: on(kNicknamesScreen); break;
+        case Screen::Classes: on(kClassScreen); break;
+        case Screen::Training:
+            on(kTrainingScreen);
+            onOne(Ctl::ClasProkachka1);
+            if (s.ochki1 == 0 && s.ochki2 == 0)
+                onOne(Ctl::KonecProkachka);
+            break;
+        case Screen::Shop:
+            on(kShopStatLabels);
+            for (Ctl c : {Ctl::ArtChoise, Ctl::dengi1, Ctl::OstalMesto, Ctl::KonecShop1})
+                onOne(c);
+            onOne(ofHero(s.shopper(), Ctl::ClasProkachka1, Ctl::ClasProkachka2));
+            for (int n = 1; n <= kArtifactCount; ++n) {
+                if (artRow(n)->tier <= s.tiersOpen)
+                    onOne(nth(Ctl::Art1, n - 1));
+            }
+            break;
+        case Screen::Battle:
+            on(kBattleLabels);
+            on(kGauges);
+            on(kZoneButtons);
+            on(kActionButtons);
+            onOne(Ctl::hodit);
+            onOne(Ctl::Memo1);
+            break;
+    }
+    for (size_t i = 0; i < visible_.size(); ++i) {
+        if (shown_[i].visible != visible_[i]) {
+            shown_[i].visible = visible_[i];
+            w.setVisible(static_cast<Ctl>(i), visible_[i]);
+        }
+    }
+}
+
+}  // namespace dolmir

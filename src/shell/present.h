@@ -1,0 +1,50 @@
+// present.h: the window drawn from the game state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "shell/window.h"
+
+namespace dolmir {
+
+// Brings a window up to date with the state after each move, writing only what changed since
+// the last time, so a battle-log entry costs what the entry costs, not what the log does.
+// A screen's texts follow the state while its stage of the game lasts; afterwards they keep
+// their last look, hidden, as the window has always kept them.
+class Presenter {
+  public:
+    // Starts from the window as the layout table builds it.
+    Presenter();
+
+    void present(const GameState& s, Window& w);
+
+  private:
+    struct Shown {
+        bool visible = false;
+        std::string text;
+        std::string hint;
+        int gaugeMax = 0;
+        int gaugeProgress = 0;
+    };
+
+    void showScreen(const GameState& s, Window& w);
+    void presentInputs(const GameState& s, Window& w);
+    void presentTraining(const GameState& s, Window& w);
+    void presentShop(const GameState& s, Window& w);
+    void presentBattle(const GameState& s, Window& w);
+
+    void text(Window& w, Ctl c, const std::string& t);
+    void hint(Window& w, Ctl c, const std::string& h);
+    void gauge(Window& w, Ctl c, int max, int progress);
+    Shown& at(Ctl c) { return shown_[static_cast<size_t>(index(c))]; }
+
+    std::vector<Shown> shown_;
+    std::vector<bool> visible_;  // scratch: what the current screen shows
+    size_t logShown_ = 0;
+    int linksShown_ = 0;
+    bool closedShown_ = false;
+};
+
+}  // namespace dolmir

@@ -25,8 +25,8 @@ class ArtSpellCast : public ::testing::TestWithParam<std::tuple<ArtCase, int>>,
 
 TEST_P(ArtSpellCast, EffectAndEntryAgainstBron13) {
     const auto& [c, hero] = GetParam();
-    chel& caster = s.hero(hero);
-    chel& target = s.hero(3 - hero);
+    chel& caster = s.hero(Hero::of(hero));
+    chel& target = s.hero(Hero::of(hero).other());
     const int slot = hero == 1 ? 1 : 4;
     caster.Art[static_cast<size_t>(slot - 1)] = c.artifact;
     caster.Sila = caster.Konc = caster.Lovk = 40;
@@ -126,7 +126,7 @@ class RestoreManaText : public ::testing::TestWithParam<TextCase>, public Battle
 // Only hero 1's second slot spells the verb otherwise.
 TEST_P(RestoreManaText, DependsOnHeroAndSlot) {
     const TextCase& c = GetParam();
-    s.hero(c.hero).Art[static_cast<size_t>(c.slot - 1)] = 11;
+    s.hero(Hero::of(c.hero)).Art[static_cast<size_t>(c.slot - 1)] = 11;
     start();
     if (c.hero == 2) {
         queueRolls({100});
@@ -134,7 +134,7 @@ TEST_P(RestoreManaText, DependsOnHeroAndSlot) {
     }
     const size_t before = w.caption(Ctl::Memo1).size();
     click(nth(c.hero == 1 ? Ctl::A1 : Ctl::B1, c.slot - 1));
-    EXPECT_EQ(w.caption(Ctl::Memo1).substr(before), s.hero(c.hero).Name + c.textA);
+    EXPECT_EQ(w.caption(Ctl::Memo1).substr(before), s.hero(Hero::of(c.hero)).Name + c.textA);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,7 +27,7 @@ TEST_P(EndTest, FallenMeansHpNotAboveRegeneration) {
     start();
     s.p1.HP = c.hp1;
     s.p2.HP = c.hp2;
-    CheckBattleEnd(g);
+    rule(CheckBattleEnd);
     for (Ctl b : kZoneButtons) EXPECT_EQ(w.visible(b), !c.ends) << controlName(b);
     for (Ctl b : kActionButtons) EXPECT_EQ(w.visible(b), !c.ends) << controlName(b);
     for (Ctl l : kBattleLabels) EXPECT_EQ(w.visible(l), !c.ends) << controlName(l);
@@ -57,7 +57,7 @@ TEST_F(BattleEnd, NegativeValuesShowAsZero) {
     s.p2.HP = -12;
     s.p1.MP = -3;
     s.p2.MP = -200;
-    CheckBattleEnd(g);
+    rule(CheckBattleEnd);
     EXPECT_EQ(s.p2.HP, 0);
     EXPECT_EQ(s.p1.MP, 0);
     EXPECT_EQ(s.p2.MP, 0);

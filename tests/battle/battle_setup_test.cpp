@@ -14,9 +14,10 @@ namespace {
 class BattleStart : public ::testing::Test, public BattleFixture {};
 
 TEST_F(BattleStart, SwapsTheShopForTheBattleScreen) {
-    show(w, kArtButtons);
-    show(w, kShopStatLabels);
-    show(w, {Ctl::ClasProkachka2, Ctl::KonecShop1, Ctl::ArtChoise, Ctl::OstalMesto, Ctl::dengi1});
+    s.shopHero = 2;
+    s.tiersOpen = 3;
+    session.present();  // hero 2's shop, every tier open
+    for (Ctl c : kArtButtons) ASSERT_TRUE(w.visible(c)) << controlName(c);
     start();
     for (Ctl c : kArtButtons) EXPECT_FALSE(w.visible(c)) << controlName(c);
     for (Ctl c : kShopStatLabels) EXPECT_FALSE(w.visible(c)) << controlName(c);
@@ -95,10 +96,10 @@ TEST_F(BattleStart, KeepsTheLogAndReseedsTheRolls) {
         void reseedFromClock() override { ++reseeds; }
         int roll() override { return 0; }
     } counting;
-    Game game{s, w, counting};
-    w.appendText(Ctl::Memo1, "earlier");
+    s.log += "earlier";
+    session.present();
     const std::string before = w.caption(Ctl::Memo1);
-    StartBattle(game);
+    rule(StartBattle, counting);
     EXPECT_EQ(counting.reseeds, 1);
     EXPECT_EQ(w.caption(Ctl::Memo1), before);
 }

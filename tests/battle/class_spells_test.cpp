@@ -26,8 +26,8 @@ class ClassSpellCast : public ::testing::TestWithParam<std::tuple<SpellCase, int
 // Each spell cast by hero 1 on the first turn, and by hero 2 after hero 1 missed once.
 TEST_P(ClassSpellCast, ValueEffectAndEntry) {
     const auto& [c, hero] = GetParam();
-    chel& caster = s.hero(hero);
-    chel& target = s.hero(3 - hero);
+    chel& caster = s.hero(Hero::of(hero));
+    chel& target = s.hero(Hero::of(hero).other());
     caster.Clas = c.clas;
     caster.Sila = c.sila;
     caster.Lovk = c.lovk;

@@ -38,8 +38,8 @@ TEST_P(ExtremeValues, ActionStaysInRange) {
     click(button);
     EXPECT_NE(w.caption(Ctl::Memo1), log) << "the action was not carried out";
     for (int n = 1; n <= 2; ++n) {
-        EXPECT_GE(s.hero(n).HP, 0);
-        EXPECT_GE(s.hero(n).MP, 0);
+        EXPECT_GE(s.hero(Hero::of(n)).HP, 0);
+        EXPECT_GE(s.hero(Hero::of(n)).MP, 0);
     }
     EXPECT_EQ(w.caption(Ctl::HarHP1), std::to_string(s.p1.HP));
     EXPECT_EQ(w.caption(Ctl::HarHP2), std::to_string(s.p2.HP));

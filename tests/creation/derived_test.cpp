@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shop/shop_screen.h"
+#include "game/artifacts.h"
 #include "support/play.h"
 #include "support/shop_view.h"
 
@@ -107,19 +107,23 @@ TEST(ShopTiers, EachTierOpensAtItsIspart) {
     for (int hero : {1, 2}) {
         for (const auto& c : cases) {
             Fixture f;
-            f.s.hero(hero).ispart = c.ispart;
-            f.s.hero(3 - hero).ispart = 100;  // the other hero's ispart must not count
-            ShowShopTiers(f.g, hero);
+            f.s.hero(Hero::of(hero)).ispart = c.ispart;
+            f.s.hero(Hero::of(hero).other()).ispart = 100;  // the other hero's ispart must not count
+            f.openShop(hero);
+            f.s.tiersOpen = tiersOpenTo(f.s.hero(Hero::of(hero)).ispart);
+            f.session.present();
             EXPECT_EQ(shownArts(f), arts(1, c.lastArt))
                 << "hero " << hero << " ispart " << c.ispart;
         }
     }
 }
 
-TEST(ShopTiers, NeverHidesAButton) {
+TEST(ShopTiers, APurchaseNeverHidesAButton) {
     Fixture f;
-    show(f.w, kArtButtons);
-    ShowShopTiers(f.g, 1);
+    f.openShop();
+    f.s.p1.dengi = 100;
+    f.click(Ctl::Art1);  // raises ispart, from 0 to 10: tier 1 alone by itself
+    EXPECT_EQ(f.s.p1.ispart, 10);
     EXPECT_EQ(shownArts(f), arts(1, 21));
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "creation/clas_table.h"
+#include "game/classes.h"
 #include "support/play.h"
 
 namespace dolmir::testing {
@@ -112,7 +112,7 @@ TEST(NewGame, EachListsSelectionGivesItsHeroTheClassAndItsStoredName) {
         EXPECT_EQ(f.s.p1.Sila, s1);
         EXPECT_EQ(f.s.p2.Lovk, l2);
     }
-    EXPECT_STREQ(ClasTable[4].listText, "Маг ветра");
+    EXPECT_STREQ(clasRow(5)->listText, "Маг ветра");
 }
 
 TEST(NewGame, NicknamesAreTakenExactlyAsTyped) {
@@ -143,7 +143,7 @@ TEST(NewGame, ASecondGameStartsAfreshButOffersTheLastNamesAndClasses) {
     f.s.p1.lastSpell = 7;  // as a battle leaves them
     f.s.p2.lastSpell = 3;
     backToMainMenu(f);
-    f.w.setVisible(Ctl::Label5, true);  // the winner message
+    f.showWinner();  // the winner message
 
     f.click(Ctl::Newgame);
     EXPECT_FALSE(f.w.visible(Ctl::Label5));

@@ -41,12 +41,12 @@ TEST(Training, EachButtonTrainsItsOwnHeroAndCharacteristic) {
         SCOPED_TRACE(std::string(controlName(c.button)));
         Fixture g;
         openTraining(g);
-        const chel other = g.s.hero(3 - c.hero);
-        const int before = g.s.hero(c.hero).*c.stat;
+        const chel other = g.s.hero(Hero::of(c.hero).other());
+        const int before = g.s.hero(Hero::of(c.hero)).*c.stat;
         g.click(c.button);
 
         const bool one = c.hero == 1;
-        EXPECT_EQ(g.s.hero(c.hero).*c.stat, before + 1);
+        EXPECT_EQ(g.s.hero(Hero::of(c.hero)).*c.stat, before + 1);
         EXPECT_EQ(g.s.ochki1, one ? 19 : 20);
         EXPECT_EQ(g.s.ochki2, one ? 20 : 19);
         EXPECT_EQ(g.w.caption(one ? Ctl::HarProkachka1 : Ctl::HarProkachka2), c.line);
@@ -54,7 +54,7 @@ TEST(Training, EachButtonTrainsItsOwnHeroAndCharacteristic) {
         EXPECT_EQ(g.w.caption(one ? Ctl::HarProkachka2 : Ctl::HarProkachka1),
                   "Сила-27 Концентрация-45 Ловкость-18");
         EXPECT_EQ(g.w.caption(one ? Ctl::Ostalos2 : Ctl::Ostalos1), "Осталось очков обучения:20");
-        const chel& o = g.s.hero(3 - c.hero);
+        const chel& o = g.s.hero(Hero::of(c.hero).other());
         EXPECT_EQ(o.Sila, other.Sila);
         EXPECT_EQ(o.Konc, other.Konc);
         EXPECT_EQ(o.Lovk, other.Lovk);

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "memory_target.h"
-#include "shell/main_menu.h"
 #include "shell/maker.h"
 
 namespace dolmir {
@@ -104,7 +103,7 @@ TEST(ReplayScript, FaultsNameTheLineAndStopWithStatusTwo) {
 TEST(ReplayScript, MissingPictureIsReportedBeforeTheFirstCommand) {
     MemoryTarget t;
     t.window.setPictureResult("mag.bmp", PictureLoad::Missing);
-    FormCreate(t.game);  // a second window creation, now without the picture
+    t.session.create();  // a second window creation, now without the picture
     const Played r = play("get Image2\n", t);
     EXPECT_EQ(r.out, "error\tCannot open file mag.bmp\nImage2\t250x350\n");
 }

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "game/game_state.h"
-#include "shell/clicks.h"
+#include "shell/routes.h"
 #include "shell/screens.h"
 
 namespace dolmir {
@@ -35,10 +35,18 @@ TEST(Layout, OnlyTheMainMenuIsVisibleAtStart) {
     }
 }
 
-TEST(Layout, EveryButtonAndLinkHasAHandlerAndNothingElseDoes) {
+TEST(Layout, EveryButtonAndLinkMakesAMoveAndNothingElseDoes) {
     for (const ControlSpec& row : layoutTable()) {
         const bool clickable = row.kind == Kind::Button || row.kind == Kind::Link;
-        EXPECT_EQ(clickHandler(row.id) != nullptr, clickable) << controlName(row.id);
+        EXPECT_EQ(moveOfClick(row.id).has_value(), clickable) << controlName(row.id);
+    }
+}
+
+TEST(Layout, EachMoveHasOneControlAndTheControlMakesIt) {
+    for (const ControlSpec& row : layoutTable()) {
+        if (const auto m = moveOfClick(row.id)) {
+            EXPECT_EQ(clickOfMove(*m), row.id) << controlName(row.id);
+        }
     }
 }
 

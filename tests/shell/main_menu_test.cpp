@@ -1,9 +1,8 @@
 // main_menu_test.cpp: the window's creation, the exit, and the ways into and out of the menu.
-#include "shell/main_menu.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/info_screens.h"
+#include "shell/routes.h"
 #include "shell/maker.h"
 #include "shell/screens.h"
 #include "support/fixture.h"
@@ -27,7 +26,7 @@ TEST_P(FormCreateTest, ReportsTheFirstFailureAndSkipsTheRest) {
     Fixture f;
     f.w.setPictureResult("mag.bmp", c.mag);
     f.w.setPictureResult("Var.bmp", c.var);
-    FormCreate(f.g);
+    f.session.create();
     std::vector<std::string> errors;
     for (const auto& e : f.w.events()) {
         ASSERT_EQ(e.kind, "error");
@@ -86,7 +85,7 @@ TEST_P(InfoScreenTest, HidesTheWinnerAndComesBackWithoutIt) {
     const InfoCase& c = GetParam();
     Fixture f;
     f.w.setText(Ctl::Label5, "Player1 выиграл! Поздравляем его со славной победой!");
-    f.w.setVisible(Ctl::Label5, true);
+    f.showWinner();
     f.click(c.button);
     for (Ctl m : kMainMenuWithWinner) EXPECT_FALSE(f.w.visible(m)) << controlName(m);
     for (Ctl o : c.opens) EXPECT_TRUE(f.w.visible(o)) << controlName(o);
@@ -106,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InfoScreens, TheTutorialAlsoHidesTheWinner) {
     Fixture f;
-    f.w.setVisible(Ctl::Label5, true);
+    f.showWinner();
     f.click(Ctl::Button3);
     EXPECT_FALSE(f.w.visible(Ctl::Label5));
     f.click(Ctl::Nazad);

@@ -1,5 +1,5 @@
 // tutorial_test.cpp: paging through the tutorial, its odd moves at both ends, and its memory.
-#include "shell/tutorial.h"
+#include "shell/tutorial_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shop/art_table.h"
+#include "game/artifacts.h"
 #include "support/fixture.h"
 #include "support/shop_view.h"
 
@@ -98,7 +98,6 @@ TEST(Catalogue, NamesAndHintsAreTheGamesOwnToTheLetter) {
         const ArtRow* row = artRow(t.number);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->number, t.number);
-        EXPECT_EQ(row->button, nth(Ctl::Art1, t.number - 1));
         EXPECT_STREQ(row->name, t.name);
         EXPECT_STREQ(row->shopHint, t.shopHint);
         EXPECT_STREQ(row->slotHint, t.slotHint);
@@ -109,8 +108,8 @@ TEST(Catalogue, NamesAndHintsAreTheGamesOwnToTheLetter) {
         EXPECT_TRUE(onlyAsciiOrCyrillic(row->shopHint));
         EXPECT_TRUE(onlyAsciiOrCyrillic(row->slotHint));
         // The shop's buttons carry them from the moment the window exists.
-        EXPECT_EQ(f.w.caption(row->button), t.name);
-        EXPECT_EQ(f.w.hint(row->button), t.shopHint);
+        EXPECT_EQ(f.w.caption(nth(Ctl::Art1, t.number - 1)), t.name);
+        EXPECT_EQ(f.w.hint(nth(Ctl::Art1, t.number - 1)), t.shopHint);
     }
 }
 

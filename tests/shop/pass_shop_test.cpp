@@ -83,7 +83,7 @@ TEST(PassShop, TheSecondReadyLeavesTheShopForTheBattle) {
     f.click(Ctl::KonecShop1);
     EXPECT_EQ(f.s.shopHero, 2);
     EXPECT_EQ(f.s.p2.Art[0], 6);
-    for (const Screen& sc : screens()) {
+    for (const ScreenSet& sc : screens()) {
         if (sc.name != "shop")
             continue;
         for (Ctl c : sc.controls) EXPECT_FALSE(f.w.visible(c)) << controlName(c);

@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/clicks.h"
-#include "shop/art_table.h"
+#include "game/artifacts.h"
 #include "shop/shop.h"
 #include "support/play.h"
 #include "support/shop_view.h"
@@ -68,22 +67,22 @@ TEST(Purchase, BonusesChangeExactlyTheirFieldsForEitherHero) {
         for (const auto& c : cases) {
             SCOPED_TRACE("artifact " + std::to_string(c.art) + ", hero " + std::to_string(hero));
             Fixture f;
-            f.s.shopHero = hero;
-            chel& h = f.s.hero(hero);
+            f.openShop(hero);
+            chel& h = f.s.hero(Hero::of(hero));
             h.dengi = 1000;
             for (const auto& [field, v] : c.before) fieldOf(h, field) = v;
             chel want = h;
             for (const auto& [field, v] : c.after) fieldOf(want, field) = v;
-            const chel otherBefore = f.s.hero(3 - hero);
+            const chel otherBefore = f.s.hero(Hero::of(hero).other());
 
-            BuyArt(f.g, c.art);
+            f.rule(BuyArt, c.art);
 
             for (Field field : kAllFields) {
                 EXPECT_EQ(fieldOf(h, field), fieldOf(want, field)) << static_cast<int>(field);
             }
             EXPECT_EQ(h.dengi, 1000 - artRow(c.art)->price);
-            EXPECT_EQ(f.s.hero(3 - hero).dengi, otherBefore.dengi);
-            EXPECT_EQ(f.s.hero(3 - hero).artCount, 0);
+            EXPECT_EQ(f.s.hero(Hero::of(hero).other()).dengi, otherBefore.dengi);
+            EXPECT_EQ(f.s.hero(Hero::of(hero).other()).artCount, 0);
             expectShopLabelsShow(f, h);
         }
     }
@@ -101,9 +100,10 @@ TEST(Purchase, GoldMustCoverThePrice) {
     for (const auto& c : cases) {
         SCOPED_TRACE("artifact " + std::to_string(c.art) + " with " + std::to_string(c.gold));
         Fixture f;
+        f.openShop();
         f.s.p1.dengi = c.gold;
         const std::string before = snapshot(f);
-        BuyArt(f.g, c.art);
+        f.rule(BuyArt, c.art);
         if (!c.bought) {
             EXPECT_EQ(snapshot(f), before);
             continue;
@@ -121,7 +121,8 @@ TEST(Purchase, EachButtonBuysItsOwnArtifact) {
     for (int n = 1; n <= kArtifactCount; ++n) {
         Fixture f;
         f.s.p1.dengi = 1000;
-        Click(f.g, nth(Ctl::Art1, n - 1));
+        f.openShop();
+        f.click(nth(Ctl::Art1, n - 1));
         EXPECT_EQ(f.s.p1.Art[0], n);
     }
 }
@@ -141,13 +142,13 @@ TEST(Purchase, SixOfTheSameFillEverySlotAndAddSixTimes) {
 TEST(Purchase, TheSeventhIsRefusedWhateverTheGold) {
     for (int hero : {1, 2}) {
         Fixture f;
-        f.s.shopHero = hero;
-        f.s.hero(hero).dengi = 100000;
-        for (int n : {1, 3, 6, 9, 15, 21}) BuyArt(f.g, n);
-        ASSERT_EQ(f.s.hero(hero).artCount, 6);
+        f.openShop(hero);
+        f.s.hero(Hero::of(hero)).dengi = 100000;
+        for (int n : {1, 3, 6, 9, 15, 21}) f.rule(BuyArt, n);
+        ASSERT_EQ(f.s.hero(Hero::of(hero)).artCount, 6);
         const std::string before = snapshot(f);
         for (int n : {1, 7, 16}) {
-            BuyArt(f.g, n);
+            f.rule(BuyArt, n);
             EXPECT_EQ(snapshot(f), before) << "hero " << hero << ", artifact " << n;
         }
     }

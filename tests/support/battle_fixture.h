@@ -7,7 +7,6 @@
 
 #include "battle/battle_setup.h"
 #include "game/state_dump.h"
-#include "shell/main_menu.h"
 #include "support/fixture.h"
 
 namespace dolmir::testing {
@@ -20,7 +19,7 @@ struct BattleFixture : Fixture {
         setHero(s.p2, "Player2", 7, 4);
         s.ClasName1 = "c1";
         s.ClasName2 = "c2";
-        HideMainMenu(w);  // a battle is reached from the shop, never from the menu
+        s.screen = s.stage = Screen::Shop;  // a battle is reached from the shop, never the menu
     }
 
     static void setHero(chel& h, const std::string& name, int hpReg, int mpReg) {
@@ -36,7 +35,8 @@ struct BattleFixture : Fixture {
     }
 
     void start() {
-        StartBattle(g);
+        StartBattle(s, rolls);
+        session.present();
         logStart = w.caption(Ctl::Memo1).size();
     }
 

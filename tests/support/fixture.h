@@ -4,23 +4,52 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <utility>
 
-#include "game/game.h"
-#include "shell/clicks.h"
 #include "shell/memory_window.h"
+#include "shell/session.h"
 
 namespace dolmir::testing {
 
 struct Fixture {
-    GameState s;
     MemoryWindow w;
     ScriptedRolls rolls;
-    Game g{s, w, rolls};
+    Session session{w, rolls};
+    GameState& s = session.state();
 
     // Clicks as a player would: only a visible control can be clicked.
     void click(Ctl c) {
         ASSERT_TRUE(w.visible(c)) << controlName(c) << " is hidden";
-        Click(g, c);
+        session.click(c);
+    }
+    // Types into a nickname box, or selects in a class list, as a player would.
+    void type(Ctl c, const std::string& text) {
+        w.type(c, text);
+        session.type(c, w.text(c));
+    }
+    void select(Ctl c, int item) {
+        w.select(c, item);
+        session.select(c, item);
+    }
+    // Puts the game in the shop with every tier open, as if the shopping hero had got there.
+    void openShop(int hero = 1) {
+        s.screen = s.stage = Screen::Shop;
+        s.shopHero = hero;
+        s.tiersOpen = 3;
+        session.present();
+    }
+    // The main menu announces a winner, as after a battle.
+    void showWinner() {
+        s.winnerShown = true;
+        s.winnerLine = "Player1 выиграл! Поздравляем его со славной победой!";
+        session.present();
+    }
+    // Carries a move's rule out directly and draws the window, as a click would.
+    template <typename Rule, typename... Args>
+    void rule(Rule r, Args&&... args) {
+        r(s, std::forward<Args>(args)...);
+        session.present();
     }
     void queueRolls(std::initializer_list<int> rs) {
         for (int r : rs) rolls.queue(r);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_menu.h"
 #include "shell/screens.h"
 #include "support/fixture.h"
 
@@ -34,15 +33,15 @@ inline void startNewGame(Fixture& f, Ctl gold = Ctl::gold300) {
 
 inline void enterNames(Fixture& f, const HeroSetup& h1, const HeroSetup& h2) {
     if (h1.name)
-        f.w.type(Ctl::EditName1, *h1.name);
+        f.type(Ctl::EditName1, *h1.name);
     if (h2.name)
-        f.w.type(Ctl::EditName2, *h2.name);
+        f.type(Ctl::EditName2, *h2.name);
     f.click(Ctl::Savenames);
 }
 
 inline void chooseClasses(Fixture& f, int clas1, int clas2) {
-    f.w.select(Ctl::ChooseHero1, clas1 - 1);
-    f.w.select(Ctl::ChooseHero2, clas2 - 1);
+    f.select(Ctl::ChooseHero1, clas1 - 1);
+    f.select(Ctl::ChooseHero2, clas2 - 1);
     f.click(Ctl::Saveclases);
 }
 
@@ -66,8 +65,8 @@ inline void playToShop(Fixture& f, const HeroSetup& h1 = {}, const HeroSetup& h2
 
 // Stands in for a finished battle: whatever is on show goes, and the main menu comes back.
 inline void backToMainMenu(Fixture& f) {
-    for (const Screen& sc : screens()) hide(f.w, sc.controls);
-    ShowMainMenu(f.w);
+    f.s.screen = Screen::MainMenu;
+    f.session.present();
 }
 
 inline void dumpHero(std::ostream& o, const chel& h) {

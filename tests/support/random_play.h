@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
-#include "shell/clicks.h"
 #include "shell/layout.h"
-#include "shell/main_menu.h"
 #include "shell/memory_window.h"
 #include "shell/screens.h"
+#include "shell/session.h"
 
 namespace dolmir::testing {
 
@@ -50,7 +48,7 @@ inline std::string randomName(std::mt19937& rng) {
 class RandomPlayer {
   public:
     explicit RandomPlayer(std::uint32_t seed) : rng_(seed), rolls_(seed * 7919u + 1) {
-        FormCreate(game_);
+        session_.create();
     }
 
     // Plays up to `clicks` random actions, fewer if the window closes; returns what went wrong,
@@ -84,12 +82,14 @@ class RandomPlayer {
         if (kind == Kind::Edit) {
             const std::string name = randomName(rng_);
             w_.type(c, name);
+            session_.type(c, w_.text(c));
             script_ << "type " << controlName(c) << " " << name << "\n";
             return {};
         }
         if (kind == Kind::RadioGroup) {
             const int item = static_cast<int>(rng_() % 7);
             w_.select(c, item);
+            session_.select(c, item);
             script_ << "select " << controlName(c) << " " << item << "\n";
             return {};
         }
@@ -103,7 +103,7 @@ class RandomPlayer {
         const size_t logBefore = log.size();
         const std::string tailBefore = log.substr(logBefore - std::min<size_t>(logBefore, 64));
         rolls_.drawn.clear();
-        Click(game_, c);
+        session_.click(c);
         if (!rolls_.drawn.empty()) {
             script_ << "rolls";
             for (int r : rolls_.drawn) script_ << " " << r;
@@ -121,7 +121,7 @@ class RandomPlayer {
     std::string check(Ctl clicked, size_t logBefore, const std::string& tailBefore) const {
         std::ostringstream why;
         for (int n = 1; n <= 2; ++n) {
-            const chel& h = s_.hero(n);
+            const chel& h = s_.hero(Hero::of(n));
             if (h.artCount < 0 || h.artCount > 6)
                 why << "p" << n << ".artCount " << h.artCount << "; ";
             for (int k = 0; k < 6; ++k) {
@@ -154,7 +154,7 @@ class RandomPlayer {
             const Ctl hpLabel[] = {Ctl::HarHP1, Ctl::HarHP2};
             const Ctl mpLabel[] = {Ctl::HarMP1, Ctl::HarMP2};
             for (int n = 1; n <= 2; ++n) {
-                const chel& h = s_.hero(n);
+                const chel& h = s_.hero(Hero::of(n));
                 const size_t i = static_cast<size_t>(n - 1);
                 if (h.HP < 0 || h.MP < 0)
                     why << "p" << n << " HP/MP below 0; ";
@@ -178,7 +178,7 @@ class RandomPlayer {
         }
         if (shown.empty())
             return false;
-        for (const Screen& screen : screens()) {
+        for (const ScreenSet& screen : screens()) {
             const std::set<Ctl> members(screen.controls.begin(), screen.controls.end());
             if (std::all_of(shown.begin(), shown.end(), [&](Ctl c) { return members.count(c); })) {
                 return true;
@@ -188,10 +188,10 @@ class RandomPlayer {
     }
 
     std::mt19937 rng_;
-    GameState s_;
     MemoryWindow w_;
     RecordingRolls rolls_;
-    Game game_{s_, w_, rolls_};
+    Session session_{w_, rolls_};
+    const GameState& s_ = session_.state();
     std::ostringstream script_;
     int done_ = 0;
 };

@@ -1,12 +1,17 @@
 // main.cpp: starts the game: the application, the one window, and its message loop.
 #include <QApplication>
+#include <QDateTime>
 #include <QMessageBox>
 #include <ctime>
 #include <exception>
+#include <fstream>
+#include <memory>
 
 #include "qtwindow/desktop.h"
 #include "qtwindow/fonts.h"
+#include "qtwindow/records.h"
 #include "qtwindow/tform1.h"
+#include "shell/recorder.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -15,6 +20,20 @@ int main(int argc, char* argv[]) {
     try {
         dolmir::ClockRolls rolls(static_cast<std::uint32_t>(std::time(nullptr)));
         dolmir::TForm1 Form1(rolls, desktop);
+        // Every game is written down as it is played, so that any game can be replayed; a game
+        // that cannot be recorded is still played.
+        std::ofstream recordFile;
+        std::unique_ptr<dolmir::Recorder> recorder;
+        const QString record = dolmir::startRecord(dolmir::recordsFolder());
+        if (!record.isEmpty())
+            recordFile.open(record.toStdString());
+        if (recordFile) {
+            recordFile << "# dolmir 1.02, a game recorded on "
+                       << QDateTime::currentDateTime().toString(Qt::ISODate).toStdString()
+                       << "; play it again with: dolmir-replay FILE\n";
+            recorder = std::make_unique<dolmir::Recorder>(recordFile);
+            Form1.session().setRecorder(recorder.get());
+        }
         Form1.show();
         Form1.centre();
         app.exec();

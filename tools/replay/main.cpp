@@ -1,25 +1,47 @@
 // main.cpp: dolmir-replay: plays a script on the real game window without a display and prints
-// what the window shows. Usage: dolmir-replay [SCRIPT]   (the script is read from stdin without)
+// what the window shows. Usage: dolmir-replay [--record FILE] [SCRIPT]   (the script is read
+// from stdin without one)
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <string>
 
 #include "qt_target.h"
 #include "qtwindow/fonts.h"
 #include "script_runner.h"
+#include "shell/recorder.h"
 
 int main(int argc, char* argv[]) {
-    if (argc > 2) {
-        std::cerr << "usage: dolmir-replay [SCRIPT]\n";
-        return dolmir::kScriptError;
+    const char* recordPath = nullptr;
+    const char* scriptPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--record" && i + 1 < argc && recordPath == nullptr) {
+            recordPath = argv[++i];
+        } else if (scriptPath == nullptr && arg != "--record") {
+            scriptPath = argv[i];
+        } else {
+            std::cerr << "usage: dolmir-replay [--record FILE] [SCRIPT]\n";
+            return dolmir::kScriptError;
+        }
     }
     std::ifstream file;
-    if (argc == 2) {
-        file.open(argv[1], std::ios::binary);
+    if (scriptPath != nullptr) {
+        file.open(scriptPath, std::ios::binary);
         if (!file) {
-            std::cerr << "cannot read script '" << argv[1] << "'\n";
+            std::cerr << "cannot read script '" << scriptPath << "'\n";
+            return dolmir::kScriptError;
+        }
+    }
+    // The record of what is played, written as it is played.
+    std::ofstream recordFile;
+    if (recordPath != nullptr) {
+        recordFile.open(recordPath, std::ios::binary | std::ios::trunc);
+        if (!recordFile) {
+            std::cerr << "cannot write record '" << recordPath << "'\n";
             return dolmir::kScriptError;
         }
     }
@@ -35,6 +57,11 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, argv);
     dolmir::installFontSubstitutes();
     dolmir::QtTarget target;
-    return dolmir::runScript(argc == 2 ? static_cast<std::istream&>(file) : std::cin, std::cout,
+    std::unique_ptr<dolmir::Recorder> recorder;
+    if (recordPath != nullptr) {
+        recorder = std::make_unique<dolmir::Recorder>(recordFile);
+        target.form().session().setRecorder(recorder.get());
+    }
+    return dolmir::runScript(scriptPath ? static_cast<std::istream&>(file) : std::cin, std::cout,
                              std::cerr, target);
 }

@@ -1,0 +1,129 @@
+// moves_test.cpp: the rules as moves on a bare state: what each screen offers is carried out,
+// what it refuses is not offered, and whole games play with no window at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "game/state_dump.h"
+#include "moves/apply.h"
+
+namespace dolmir {
+namespace {
+
+// Draws from a seeded generator, like the game's own source, and counts the draws.
+struct CountingRolls : RollSource {
+    explicit CountingRolls(std::uint32_t seed) : gen(seed) {}
+    void reseedFromClock() override {}
+    int roll() override {
+        ++drawn;
+        return static_cast<int>(gen() % 101u);
+    }
+    std::mt19937 gen;
+    int drawn = 0;
+};
+
+bool isBattleAction(Act a) {
+    return a == Act::Melee || a == Act::ClassSpell || a == Act::ArtSlot;
+}
+
+// Plays random legal moves from the first start, checking after each that a battle action
+// offered was carried out (it wrote to the log) and that every refused action was left out.
+TEST(Moves, RandomLegalGamesAreCarriedOutWithoutAWindow) {
+    int battles = 0, actions = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 pick(seed);
+        CountingRolls rolls(seed);
+        GameState s;
+        for (int step = 0; step < 3000 && !s.closed; ++step) {
+            std::vector<Move> legal = legalMoves(s);
+            ASSERT_FALSE(legal.empty());
+            // Keep the window open and the games going: leave out the ways to close it.
+            std::erase_if(legal, [](const Move& m) {
+                return m.act == Act::Exit || m.act == Act::Escape || m.act == Act::CloseBox;
+            });
+            const Move m = legal[pick() % legal.size()];
+            if (s.screen == Screen::Battle && pick() % 8 == 0) {
+                // Every battle button not offered must be refused: it changes nothing. The log
+                // stays out of the copies, which would otherwise cost what the log does.
+                std::string log = std::move(s.log);
+                const std::string before = dumpState(s);
+                for (Hero h : kBothHeroes) {
+                    for (int n = 1; n <= 6; ++n) {
+                        for (const Move& other :
+                             {move(Act::ArtSlot, h, n), move(Act::ClassSpell, h, n % 2 + 1)}) {
+                            if (std::find(legal.begin(), legal.end(), other) != legal.end())
+                                continue;
+                            GameState copy = s;
+                            CountingRolls none(0);
+                            apply(copy, other, none);
+                            ASSERT_EQ(dumpState(copy), before) << "refused move offered";
+                            ASSERT_TRUE(copy.log.empty());
+                            ASSERT_EQ(none.drawn, 0);
+                        }
+                    }
+                }
+                s.log = std::move(log);
+            }
+            const size_t logBefore = s.log.size();
+            const int hodBefore = s.hod;
+            const Screen screenBefore = s.screen;
+            if (m.act == Act::ShopDone && s.shopHero == 2)
+                ++battles;
+            apply(s, m, rolls);
+            if (isBattleAction(m.act)) {
+                ++actions;
+                ASSERT_GT(s.log.size(), logBefore) << "an offered action was refused";
+                ASSERT_TRUE(s.hod != hodBefore || s.screen != screenBefore);
+            }
+        }
+    }
+    EXPECT_GT(battles, 10);
+    EXPECT_GT(actions, 1000);
+}
+
+TEST(Moves, EachScreenOffersItsOwnMovesOnly) {
+    GameState s;
+    CountingRolls rolls(7);
+    const auto acts = [&s] {
+        std::vector<Act> out;
+        for (const Move& m : legalMoves(s)) out.push_back(m.act);
+        return out;
+    };
+    EXPECT_EQ(acts(), (std::vector<Act>{Act::NewGame, Act::Authors, Act::Tutorial, Act::Versions,
+                                        Act::Exit, Act::Escape, Act::CloseBox}));
+    apply(s, move(Act::SaveNames), rolls);  // not on this screen: nothing happens
+    EXPECT_EQ(s.screen, Screen::MainMenu);
+    EXPECT_EQ(s.p1.Name, "");
+    apply(s, move(Act::NewGame), rolls);
+    EXPECT_EQ(acts(), (std::vector<Act>{Act::Gold, Act::Gold, Act::Gold, Act::CloseBox}));
+    apply(s, move(Act::Gold, 250), rolls);  // no such button
+    EXPECT_EQ(s.screen, Screen::Gold);
+    apply(s, move(Act::Gold, 500), rolls);
+    apply(s, Move{Act::Name, Hero::two(), 0, "Второй"}, rolls);
+    apply(s, move(Act::SaveNames), rolls);
+    EXPECT_EQ(s.p1.Name, "Player1");
+    EXPECT_EQ(s.p2.Name, "Второй");
+    apply(s, move(Act::ChooseClass, Hero::one(), 6), rolls);
+    apply(s, move(Act::SaveClasses), rolls);
+    EXPECT_EQ(s.p1.Clas, 7);
+    // Training: "Готово" is offered only once both heroes have spent every point.
+    for (int i = 0; i < 20; ++i) apply(s, move(Act::Train, Hero::one(), 0), rolls);
+    const std::vector<Move> spent = legalMoves(s);
+    EXPECT_EQ(std::count(spent.begin(), spent.end(), move(Act::Train, Hero::one(), 0)), 0);
+    apply(s, move(Act::TrainingDone), rolls);
+    EXPECT_EQ(s.screen, Screen::Training);
+    for (int i = 0; i < 20; ++i) apply(s, move(Act::Train, Hero::two(), 2), rolls);
+    EXPECT_EQ(acts().front(), Act::TrainingDone);
+    apply(s, move(Act::TrainingDone), rolls);
+    EXPECT_EQ(s.screen, Screen::Shop);
+    // A tier not open to the shopping hero is not for sale.
+    EXPECT_EQ(s.tiersOpen, 2);  // ispart 30
+    apply(s, move(Act::Buy, 15), rolls);
+    EXPECT_EQ(s.p1.artCount, 0);
+    EXPECT_EQ(rolls.drawn, 0);
+}
+
+}  // namespace
+}  // namespace dolmir

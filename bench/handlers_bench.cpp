@@ -7,8 +7,10 @@
 #include <stdexcept>
 
 #include "memory_target.h"
+#include "moves/apply.h"
+#include "shell/present.h"
+#include "shell/routes.h"
 #include "script_runner.h"
-#include "shell/clicks.h"
 
 namespace dolmir {
 namespace {
@@ -79,10 +81,12 @@ const Case kCases[] = {
     {"B1Click/outOfTurn", &kBattle, Ctl::B1},
 };
 
-// The state and window where the handler is clicked; copied afresh for every click.
+// The game where the control is clicked, and the window drawn from it; copied afresh for every
+// click.
 struct Scene {
     GameState s;
     MemoryWindow w;
+    Presenter p;
 };
 
 Scene prepare(const std::string* prelude) {
@@ -92,26 +96,49 @@ Scene prepare(const std::string* prelude) {
         std::ostringstream out, err;
         if (runScript(in, out, err, t) != 0) throw std::runtime_error(err.str());
     }
-    return {t.s, t.window};
+    Scene scene{t.session.state(), t.window, Presenter()};
+    scene.p.present(scene.s, scene.w);  // the presenter learns what the window shows
+    return scene;
 }
 
-void BM_Handler(benchmark::State& st, const Case& c) {
+// The rules alone: the move carried out on the state.
+void BM_Apply(benchmark::State& st, const Case& c) {
     const Scene start = prepare(c.prelude);
+    const Move m = *moveOfClick(c.control);
+    ScriptedRolls rolls(1);
+    std::optional<GameState> s;
+    for (auto _ : st) {
+        st.PauseTiming();
+        s.emplace(start.s);  // the copy, and the last one's clean-up, stay out of the timing
+        st.ResumeTiming();
+        apply(*s, m, rolls);
+        benchmark::DoNotOptimize(s->hod);
+    }
+}
+
+// The move and the window brought up to date after it.
+void BM_ApplyAndPresent(benchmark::State& st, const Case& c) {
+    const Scene start = prepare(c.prelude);
+    const Move m = *moveOfClick(c.control);
     ScriptedRolls rolls(1);
     std::optional<Scene> scene;
     for (auto _ : st) {
         st.PauseTiming();
-        scene.emplace(start);  // the copy, and the last one's clean-up, stay out of the timing
-        Game g{scene->s, scene->w, rolls};
+        scene.emplace(start);
         st.ResumeTiming();
-        Click(g, c.control);
+        apply(scene->s, m, rolls);
+        scene->p.present(scene->s, scene->w);
         benchmark::DoNotOptimize(scene->s.hod);
     }
 }
 
 const bool kRegistered = [] {
     for (const Case& c : kCases) {
-        benchmark::RegisterBenchmark(c.name, BM_Handler, c)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("apply/") + c.name).c_str(), BM_Apply, c)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("apply+present/") + c.name).c_str(),
+                                     BM_ApplyAndPresent, c)
+            ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

@@ -11,6 +11,7 @@
 #include "battle/turn.h"
 #include "battle/zones.h"
 #include "shell/memory_window.h"
+#include "shell/present.h"
 
 namespace dolmir {
 namespace {
@@ -52,12 +53,12 @@ void BM_MillionLogEntries(benchmark::State& state) {
     for (auto _ : state) {
         GameState s;
         MemoryWindow w;
-        ScriptedRolls rolls;
-        Game g{s, w, rolls};
+        Presenter p;
         Window first, last;
         Clock::time_point mark = Clock::now();
         for (int i = 0; i < kEntries; ++i) {
-            AppendLog(g, entries[static_cast<size_t>(i) % entries.size()]);
+            AppendLog(s, entries[static_cast<size_t>(i) % entries.size()]);
+            p.present(s, w);
             if ((i + 1) % kSlice != 0)
                 continue;
             const bool inFirst = i < kWindow;

@@ -1,8 +1,20 @@
 #!/bin/sh
-# install-deps.sh: installs what building, playing and testing Dolmir needs on Debian 12.
+# install-deps.sh: installs what Dolmir needs on Debian 12.
+# Usage: install-deps.sh [play|package|all]
+#   play     building and playing the game
+#   package  that, and building the .deb (scripts/package.sh)
+#   all      that, and every test, the benchmarks and the package's checks (the default)
 set -eu
-packages="cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core xvfb xauth time dpkg-dev file"
+play="cmake make g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core"
+package="$play dpkg-dev file"
+all="$package libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time
+     lintian desktop-file-utils appstream"
+case "${1:-all}" in
+    play) packages="$play" ;;
+    package) packages="$package" ;;
+    all) packages="$all" ;;
+    *) echo "usage: install-deps.sh [play|package|all]" >&2; exit 2 ;;
+esac
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

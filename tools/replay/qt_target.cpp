@@ -1,13 +1,32 @@
-// qt_target.cpp: clicks and keys delivered to the real window as mouse and key events.
+// qt_target.cpp: clicks and keys delivered to the real window through its widgets' own API.
 #include "qt_target.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QTest>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <ctime>
 
 #include "shell/layout.h"
 
 namespace dolmir {
+
+namespace {
+
+// A link text reacts to the left button's release over it; the press comes first as it would
+// from a mouse.
+void clickLink(QWidget* link) {
+    const QPointF centre = QRectF(link->rect()).center();
+    const QPointF global = link->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(link, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(link, &release);
+}
+
+}  // namespace
 
 QtTarget::QtTarget()
     : rolls_(static_cast<std::uint32_t>(std::time(nullptr))), form_(rolls_, desktop_) {
@@ -18,15 +37,25 @@ QtTarget::QtTarget()
 void QtTarget::click(Ctl c) {
     // Buttons and links react to a click; a click on anything else changes nothing.
     const Kind kind = layoutRow(c).kind;
-    if (kind == Kind::Button || kind == Kind::Link) {
-        QTest::mouseClick(form_.widget(c), Qt::LeftButton);
+    QWidget* w = form_.widget(c);
+    if (kind == Kind::Button) {
+        // A click takes the focus as the mouse would, so that a later Esc starts from it.
+        w->setFocus(Qt::MouseFocusReason);
+        static_cast<QAbstractButton*>(w)->click();
+    } else if (kind == Kind::Link) {
+        clickLink(w);
     }
     QApplication::processEvents();
 }
 
 void QtTarget::pressEscape() {
+    // The key goes to the focused control, which passes it on to the window as a keyboard would.
     QWidget* focus = form_.focusWidget();
-    QTest::keyClick(focus ? focus : &form_, Qt::Key_Escape);
+    QWidget* to = focus ? focus : &form_;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &release);
     QApplication::processEvents();
 }
 

@@ -7,6 +7,9 @@ build="${1:-$root/build-deb}"
 "$root/scripts/install-deps.sh" package
 # The flags a Debian package is built with: PIE, full relro with bindnow, fortified functions,
 # the stack protector. The package ships no debugging symbols, so there is no -g to build.
+# dpkg-buildflags maps the folder it is asked from to "."; asking from the sources' folder keeps
+# the flags, and so the build, the same from wherever this runs.
+cd "$root"
 export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
 export DEB_CXXFLAGS_MAINT_STRIP="-g"
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"

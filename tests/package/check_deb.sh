@@ -45,11 +45,11 @@ for file in ./usr/games/dolmir ./usr/games/dolmir-replay \
 done
 
 # lintian, pedantic and experimental tags included: the package must raise none at all.
-lintian -EvIL +pedantic "$deb" > "$work/lintian" 2>&1 || true
-if grep -E '^[EWIPXO]: ' "$work/lintian"; then
-    fail "lintian raised the tags above"
+if ! lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental "$deb" \
+        > "$work/lintian" 2>&1 || grep -E '^[EWIPXO]: ' "$work/lintian"; then
+    cat "$work/lintian"
+    fail "lintian raised tags"
 fi
-grep -q "^N: Finished" "$work/lintian" || { cat "$work/lintian"; fail "lintian did not finish"; }
 
 # The menu entry and the software centres' description, as their own validators see them.
 desktop-file-validate "$root/usr/share/applications/dolmir.desktop" > "$work/desktop" 2>&1 ||
@@ -75,16 +75,21 @@ grep -q "<release version=\"$version\"" "$metainfo" ||
     fail "the AppStream description has no release $version"
 
 # Every shipped program: position-independent, full relro with bindnow, stack protector,
-# fortified functions, stripped, and linked against no test or sanitizer library.
-for program in "$root"/usr/libexec/dolmir/*; do
-    name="${program##*/}"
-    readelf -hldW --dyn-syms "$program" > "$work/elf" 2>&1
+# stripped, and linked against no test or sanitizer library. Fortification leaves a mark in
+# the program only where a size is unknown at compile time, so every compile command must ask
+# for it, with the stack protector, as Debian's flags do.
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do
+    without="$(grep '"command"' "$out/compile_commands.json" | grep -cv -- "$flag")" || true
+    [ "$without" -eq 0 ] || fail "$without compile commands were not given $flag"
+done
+for name in dolmir dolmir-replay; do
+    program="$root/usr/libexec/dolmir/$name"
+    readelf -hldW --dyn-syms "$program" > "$work/elf" 2>&1 || { fail "no program $name"; continue; }
     grep -qE 'Type: +DYN' "$work/elf" || fail "$name is not position-independent"
     grep -q 'GNU_RELRO' "$work/elf" || fail "$name has no relro segment"
     grep -qE 'BIND_NOW|FLAGS_1.*NOW' "$work/elf" || fail "$name is not linked with bindnow"
     grep -q '__stack_chk_fail' "$work/elf" || fail "$name has no stack protector"
-    grep -qE '__[a-z_]+_chk(@|$| )' "$work/elf" || fail "$name uses no fortified function"
-    if readelf -SW "$program" | grep -qE ' \.(symtab|debug_info) '; then
+    if readelf -SW "$program" | grep -qE ' \.(symtab|debug_info|comment) '; then
         fail "$name is not stripped"
     fi
     if grep -E 'NEEDED.*(Qt6Test|libasan|libubsan|gtest)' "$work/elf"; then
@@ -95,7 +100,7 @@ done
 # The manual pages: what man shows of them, and the version they describe.
 for page in dolmir dolmir-replay; do
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/$page.6.gz" \
-        > "$work/man" 2> "$work/man.err" || fail "man could not show $page(6)"
+        > "$work/man" 2> "$work/man.err" || { fail "man could not show $page(6)"; continue; }
     if [ -s "$work/man.err" ]; then
         cat "$work/man.err"
         fail "man warned about $page(6)"
@@ -108,8 +113,8 @@ for page in dolmir dolmir-replay; do
 done
 grep -q "^SCRIPT LANGUAGE" "$work/man" || fail "dolmir-replay(6) does not describe the scripts"
 
-gunzip -c "$root/usr/share/doc/dolmir/changelog.gz" > "$work/changelog"
-logged="$(dpkg-parsechangelog -l "$work/changelog" -S Version)"
+gunzip -c "$root/usr/share/doc/dolmir/changelog.gz" > "$work/changelog" || true
+logged="$(dpkg-parsechangelog -l "$work/changelog" -S Version)" || true
 [ "$logged" = "$version" ] || fail "the changelog's last entry is $logged, the package $version"
 
 # The unpacked game starts from anywhere and finds its pictures.

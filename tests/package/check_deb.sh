@@ -3,7 +3,8 @@
 # in a folder of its own under BUILD_DIR), then checks it to Debian's policy: lintian, the menu
 # entry, the AppStream description, the hardening of every program, the manual pages and what
 # it declares. Last it unpacks the package into a staging root and starts the unpacked replay
-# driver from an unrelated folder: the main menu must come up with both pictures loaded.
+# driver from an unrelated folder: the main menu must come up with both pictures loaded, and the
+# script and record named on its command line must be found where it was started.
 # Usage: check_deb.sh SOURCE_DIR BUILD_DIR
 set -eu
 source_dir="$1"
@@ -117,13 +118,17 @@ gunzip -c "$root/usr/share/doc/dolmir/changelog.gz" > "$work/changelog" || true
 logged="$(dpkg-parsechangelog -l "$work/changelog" -S Version)" || true
 [ "$logged" = "$version" ] || fail "the changelog's last entry is $logged, the package $version"
 
-# The unpacked game starts from anywhere and finds its pictures.
+# The unpacked game starts from anywhere and finds its pictures, and the files named on its
+# command line are found from where it was started.
 mkdir "$work/elsewhere"
 printf 'get Image1\nget Image2\nget Newgame\nclick Button1\n' > "$work/elsewhere/menu.txt"
 cd "$work/elsewhere"
-got="$("$root/usr/games/dolmir-replay" menu.txt)" || fail "the unpacked dolmir-replay failed"
+got="$("$root/usr/games/dolmir-replay" --record record.txt menu.txt)" ||
+    fail "the unpacked dolmir-replay failed"
 expected="$(printf 'Image1\t250x350\nImage2\t250x350\nNewgame\tНовая игра\nclosed')"
 [ "$got" = "$expected" ] || fail "unexpected output of the unpacked game: $got"
+grep -qx 'click Button1' record.txt 2>/dev/null ||
+    fail "the record was not written beside the script"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package ok: $deb"

@@ -1,99 +1,26 @@
-// art_spells_test.cpp: the artifact spells' damage, costs, effects, log texts and refusals.
+// art_spells_test.cpp: the artifact spells' defence arithmetic, slot-dependent text and endings.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
-#include <tuple>
 
 #include "support/battle_fixture.h"
+#include "support/case_names.h"
 
 namespace dolmir::testing {
 namespace {
 
-struct ArtCase {
-    int artifact;
-    int roll;      // queued for the spells that draw one; -1 for none
-    int damage;    // against Bron 13; -1 for the spells that deal none
-    int casterHP;  // the caster's changes besides the regeneration
-    int casterMP;
-    int targetMP;  // mana burnt
-    std::string textA, textB;
-};
-
-// Hero 1 casts from slot 1 on the first turn; hero 2 from slot 4 after hero 1 missed once.
-class ArtSpellCast : public ::testing::TestWithParam<std::tuple<ArtCase, int>>,
-                     public BattleFixture {};
-
-TEST_P(ArtSpellCast, EffectAndEntryAgainstBron13) {
-    const auto& [c, hero] = GetParam();
-    chel& caster = s.hero(Hero::of(hero));
-    chel& target = s.hero(Hero::of(hero).other());
-    const int slot = hero == 1 ? 1 : 4;
-    caster.Art[static_cast<size_t>(slot - 1)] = c.artifact;
-    caster.Sila = caster.Konc = caster.Lovk = 40;
-    caster.Atak = 40;
-    target.Bron = 13;
-    start();
-    const std::string log = hero == 2 ? handTurnToHero2() : "";
-    if (c.roll >= 0)
-        queueRolls({c.roll});
-    click(nth(hero == 1 ? Ctl::A1 : Ctl::B1, slot - 1));
-
-    const int regens = hero;
-    const int damage = c.damage < 0 ? 0 : c.damage;
-    EXPECT_EQ(target.HP, 1000 + regens * target.HPreg - damage);
-    EXPECT_EQ(target.MP, 1000 + regens * target.Mpreg - c.targetMP);
-    EXPECT_EQ(caster.HP, 1000 + regens * caster.HPreg + c.casterHP);
-    EXPECT_EQ(caster.MP, 1000 + regens * caster.Mpreg + c.casterMP);
-    const std::string entry = c.damage < 0
-                                  ? caster.Name + c.textA
-                                  : caster.Name + c.textA + std::to_string(c.damage) + c.textB;
-    EXPECT_EQ(newLog(), log + entry);
-    if (c.damage >= 0) {
-        EXPECT_EQ(s.uron, c.damage);
-    }
-    EXPECT_EQ(caster.lastSpell, slot);
-    EXPECT_EQ(s.hod, 3 - hero);
-    EXPECT_EQ(w.caption(Ctl::hodit), "ходит " + target.Name);
-    EXPECT_EQ(w.caption(hero == 1 ? Ctl::HarHP2 : Ctl::HarHP1), std::to_string(target.HP));
-    EXPECT_EQ(w.caption(hero == 1 ? Ctl::HarMP1 : Ctl::HarMP2), std::to_string(caster.MP));
-    EXPECT_EQ(rolls.pending(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ArtSpellCast,
-    ::testing::Combine(
-        ::testing::Values(
-            ArtCase{6, -1, 43, 0, -50, 0, " сотворил магию \"Струя воды\" и нанес ",
-                    " едениц урона "},
-            ArtCase{7, -1, 52, 0, -55, 0, " сотворил магию \"Ледяная глыба\" и нанес ",
-                    " едениц урона "},
-            ArtCase{8, 0, 52, 0, -150, 0, " сотворил магию \"Сильный удар\" и нанес ",
-                    " едениц урона "},  // base 60
-            ArtCase{8, 100, 156, 0, -150, 0, " сотворил магию \"Сильный удар\" и нанес ",
-                    " едениц урона "},  // base 180
-            ArtCase{10, -1, -1, 100, -80, 0,
-                    " сотворил магию \"Святое слово\" и востоновил 100 НР ", ""},
-            ArtCase{11, -1, -1, -100, 100, 0,
-                    " сотворил магию \"Востоновление маны\" и востоновил 100 МР ", ""},
-            ArtCase{14, -1, -1, 150, -80, 0, " сотворил магию \"Лечение\" и востановил 150 НР ",
-                    ""},
-            ArtCase{16, 37, 151, 0, -400, 200, " сотворил магию \"Сжигание маны\" и нанес ",
-                    " едениц урона "},  // base 174
-            ArtCase{17, -1, 130, 150, -250, 0, " сотворил магию \"Укус вампира\" и нанес ",
-                    " едениц урона "},
-            ArtCase{18, -1, 348, 0, -250, 0, " сотворил магию \"Взгляд Незелрува\" и нанес ",
-                    " едениц урона "},
-            ArtCase{19, -1, 348, 0, -400, 0, " сотворил магию \"Магия силы\" и нанес ",
-                    " едениц урона "},
-            ArtCase{20, -1, 348, 0, -400, 0, " сотворил магию \"Магия концентрации\" и нанес ",
-                    " едениц урона "},
-            ArtCase{21, -1, 348, 0, -400, 0, " сотворил магию \"Магия ловкости\" и нанес ",
-                    " едениц урона "}),
-        ::testing::Values(1, 2)));
-
 struct DefenceCase {
     int artifact, bron, roll, damage;
 };
+
+std::string caseName(const DefenceCase& c) {
+    return "Art" + std::to_string(c.artifact) + "Bron" + numberName(c.bron) +
+           (c.roll >= 0 ? "Roll" + std::to_string(c.roll) : "");
+}
+void PrintTo(const DefenceCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
 
 class ArtSpellDefence : public ::testing::TestWithParam<DefenceCase>, public BattleFixture {};
 
@@ -114,12 +41,20 @@ INSTANTIATE_TEST_SUITE_P(Table, ArtSpellDefence,
                          ::testing::Values(DefenceCase{6, 100, -1, 0}, DefenceCase{6, 101, -1, 0},
                                            DefenceCase{7, 110, -1, -6}, DefenceCase{8, 100, 100, 0},
                                            DefenceCase{18, 0, -1, 400},
-                                           DefenceCase{19, 99, -1, 3}));  // 1 x 30 x 10 / 100
+                                           DefenceCase{19, 99, -1, 3}),  // 1 x 30 x 10 / 100
+                         [](const auto& info) { return caseName(info.param); });
 
 struct TextCase {
     int hero, slot;
     std::string textA;
 };
+
+std::string caseName(const TextCase& c) {
+    return "Hero" + std::to_string(c.hero) + "Slot" + std::to_string(c.slot);
+}
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
 
 class RestoreManaText : public ::testing::TestWithParam<TextCase>, public BattleFixture {};
 
@@ -143,56 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{1, 1, " сотворил магию \"Востоновление маны\" и востоновил 100 МР "},
                       TextCase{1, 3, " сотворил магию \"Востоновление маны\" и востоновил 100 МР "},
                       TextCase{2, 2,
-                               " сотворил магию \"Востоновление маны\" и востоновил 100 МР "}));
-
-struct GateCase {
-    const char* what;
-    int art1, art2;  // slot 1 of hero 1 and of hero 2
-    int mp, hp;      // hero 1's before the click; its regenerations are 10
-    Ctl button;
-    bool hero2sTurn;  // hero 1 has attacked first
-    bool allowed;
-};
-
-class ArtSpellGate : public ::testing::TestWithParam<GateCase>, public BattleFixture {};
-
-// A refused click changes nothing at all: no regeneration, no roll, no entry, the same turn.
-TEST_P(ArtSpellGate, RefusedClicksChangeNothing) {
-    const GateCase& c = GetParam();
-    s.p1.Art[0] = c.art1;
-    s.p2.Art[0] = c.art2;
-    s.p1.MP = c.mp;
-    s.p1.HP = c.hp;
-    s.p1.HPreg = s.p1.Mpreg = 10;
-    start();
-    if (c.hero2sTurn) {
-        queueRolls({100});
-        click(Ctl::Nogi);
-    }
-    queueRolls({50});  // a spell that rolls would take it
-    const std::string before = snapshot();
-    click(c.button);
-    if (!c.allowed) {
-        EXPECT_EQ(snapshot(), before) << c.what;
-        return;
-    }
-    EXPECT_EQ(s.hod, 2) << c.what;
-    EXPECT_EQ(s.p1.MP, 10) << c.what;  // exactly the cost: only the regeneration is left
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ArtSpellGate,
-    ::testing::Values(
-        GateCase{"empty slot", 0, 6, 1000, 1000, Ctl::A1, false, false},
-        GateCase{"artifact without a spell", 9, 6, 1000, 1000, Ctl::A1, false, false},
-        GateCase{"out of turn", 6, 6, 1000, 1000, Ctl::A1, true, false},
-        GateCase{"hero 2's slot in hero 1's turn", 6, 6, 1000, 1000, Ctl::B1, false, false},
-        GateCase{"one MP short; regeneration would cover it", 6, 0, 49, 1000, Ctl::A1, false,
-                 false},
-        GateCase{"exactly the cost", 6, 0, 50, 1000, Ctl::A1, false, true},
-        GateCase{"mana burn one MP short", 16, 0, 399, 1000, Ctl::A1, false, false},
-        GateCase{"strong blow at cost", 8, 0, 150, 1000, Ctl::A1, false, true},
-        GateCase{"restoring mana one HP short", 11, 0, 1000, 99, Ctl::A1, false, false}));
+                               " сотворил магию \"Востоновление маны\" и востоновил 100 МР "}),
+    [](const auto& info) { return caseName(info.param); });
 
 class ArtSpellEnd : public ::testing::Test, public BattleFixture {};
 

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "battle/melee.h"
 #include "shell/screens.h"
 #include "support/battle_fixture.h"
+#include "support/case_names.h"
 
 namespace dolmir::testing {
 namespace {
@@ -19,6 +21,13 @@ struct EndCase {
     bool ends;
     const char* winner;  // nullptr while the battle goes on
 };
+
+std::string caseName(const EndCase& c) {
+    return "Hp" + numberName(c.hp1) + "And" + numberName(c.hp2);
+}
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
 
 class EndTest : public ::testing::TestWithParam<EndCase>, public BattleFixture {};
 
@@ -48,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{6, 8, false, nullptr}, EndCase{1000, 7, true, "Player1"},
                       EndCase{1000, 3, true, "Player1"}, EndCase{1000, -12, true, "Player1"},
                       EndCase{5, 1000, true, "Player2"}, EndCase{0, 1000, true, "Player2"},
-                      EndCase{2, 0, true, "Player1"}));
+                      EndCase{2, 0, true, "Player1"}),
+    [](const auto& info) { return caseName(info.param); });
 
 class BattleEnd : public ::testing::Test, public BattleFixture {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "shell/layout.h"
@@ -149,6 +150,13 @@ struct ClassButtons {
     std::string caption1, hint1, caption2, hint2;
 };
 
+std::string caseName(const ClassButtons& c) {
+    return "Class" + std::to_string(c.clas);
+}
+void PrintTo(const ClassButtons& c, std::ostream* os) {
+    *os << caseName(c);
+}
+
 class ClassButtonLabels : public ::testing::TestWithParam<ClassButtons>, public BattleFixture {};
 
 // Hero 1 has the class under test, hero 2 the next one, so the two sides cannot mix.
@@ -187,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Смертельный удар", "Активное атака=150+сила*3 МР 220"},
                       ClassButtons{7, "Обмен жизнями",
                                    "Активное атака=100 востановление 80 НР МР 150", "Атака медведя",
-                                   "Активное атака=сила+концентрация+ловкость МР 100"}));
+                                   "Активное атака=сила+концентрация+ловкость МР 100"}),
+    [](const auto& info) { return caseName(info.param); });
 
 }  // namespace
 }  // namespace dolmir::testing

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -11,10 +12,15 @@ namespace dolmir::testing {
 namespace {
 
 struct Extreme {
+    const char* name;
     int big;    // every characteristic
     int bron;   // both heroes' defence
     int uclon;  // both heroes' evasion
 };
+
+void PrintTo(const Extreme& e, std::ostream* os) {
+    *os << e.name;
+}
 
 class ExtremeValues : public ::testing::TestWithParam<std::tuple<Extreme, Ctl>>,
                       public BattleFixture {};
@@ -45,14 +51,18 @@ TEST_P(ExtremeValues, ActionStaysInRange) {
     EXPECT_EQ(w.caption(Ctl::HarHP2), std::to_string(s.p2.HP));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExtremeValues,
-                         ::testing::Combine(::testing::Values(Extreme{INT_MAX, INT_MIN, INT_MIN},
-                                                              Extreme{INT_MAX, INT_MAX, INT_MAX},
-                                                              Extreme{INT_MAX - 1, 0, 0}),
-                                            ::testing::Values(Ctl::Golova, Ctl::Grud, Ctl::Zivot,
-                                                              Ctl::Ruki, Ctl::Nogi, Ctl::A1,
-                                                              Ctl::B2, Ctl::A3, Ctl::B4, Ctl::A5,
-                                                              Ctl::B6, Ctl::A7, Ctl::B8)));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExtremeValues,
+    ::testing::Combine(::testing::Values(Extreme{"LeastDefence", INT_MAX, INT_MIN, INT_MIN},
+                                         Extreme{"MostDefence", INT_MAX, INT_MAX, INT_MAX},
+                                         Extreme{"NoDefence", INT_MAX - 1, 0, 0}),
+                       ::testing::Values(Ctl::Golova, Ctl::Grud, Ctl::Zivot, Ctl::Ruki, Ctl::Nogi,
+                                         Ctl::A1, Ctl::B2, Ctl::A3, Ctl::B4, Ctl::A5, Ctl::B6,
+                                         Ctl::A7, Ctl::B8)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::string(controlName(std::get<1>(info.param)));
+    });
 
 }  // namespace
 }  // namespace dolmir::testing

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "shell/screens.h"
 #include "support/battle_fixture.h"
+#include "support/case_names.h"
 
 namespace dolmir::testing {
 namespace {
@@ -19,6 +21,14 @@ struct HitCase {
     int damage, burn;
     std::string hitText;
 };
+
+std::string caseName(const HitCase& c) {
+    return std::string(controlName(c.button)) + "Atak" + numberName(c.atak) + "Bron" +
+           numberName(c.bron) + "Roll" + numberName(c.damageRoll);
+}
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
 
 class MeleeHit : public ::testing::TestWithParam<HitCase>, public BattleFixture {};
 
@@ -52,13 +62,21 @@ INSTANTIATE_TEST_SUITE_P(
                 " ударил(а) по рукам и нанес(ла) "},  // 20 burns 2, not 3
         HitCase{Ctl::Nogi, 10, 0, 50, 5, 0, " ударил(а) по ногам и нанес(ла) "},  // raw 5, not 6
         HitCase{Ctl::Golova, 40, 100, 100, 0, 0, " ударил(а) в челюсть и нанес(ла) "},
-        HitCase{Ctl::Golova, 40, 110, 100, -8, -1, " ударил(а) в челюсть и нанес(ла) "}));
+        HitCase{Ctl::Golova, 40, 110, 100, -8, -1, " ударил(а) в челюсть и нанес(ла) "}),
+    [](const auto& info) { return caseName(info.param); });
 
 struct MissCase {
     Ctl button;
     int chance;  // hero 1's chance on the zone with Toch 100 and no evasion
     std::string missText;
 };
+
+std::string caseName(const MissCase& c) {
+    return std::string(controlName(c.button));
+}
+void PrintTo(const MissCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
 
 class MeleeMiss : public ::testing::TestWithParam<MissCase>, public BattleFixture {};
 
@@ -89,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MissCase{Ctl::Grud, 73, "ударил(а) в грудь но не попал(а) "},
                       MissCase{Ctl::Zivot, 81, "ударил(а) в живот но не попал(а) "},
                       MissCase{Ctl::Ruki, 81, "ударил(а) по рукам но не попал(а) "},
-                      MissCase{Ctl::Nogi, 95, "ударил(а) по ногам но не попал(а) "}));
+                      MissCase{Ctl::Nogi, 95, "ударил(а) по ногам но не попал(а) "}),
+    [](const auto& info) { return caseName(info.param); });
 
 class MeleeTurn : public ::testing::Test, public BattleFixture {};
 

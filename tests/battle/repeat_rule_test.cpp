@@ -1,10 +1,12 @@
 // repeat_rule_test.cpp: no spell button serves two of a hero's actions in a row.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/battle_fixture.h"
+#include "support/case_names.h"
 
 namespace dolmir::testing {
 namespace {
@@ -18,6 +20,13 @@ struct Sequence {
     const char* what;
     std::vector<Step> steps;
 };
+
+std::string caseName(const Sequence& c) {
+    return camelName(c.what);
+}
+void PrintTo(const Sequence& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class RepeatRule : public ::testing::TestWithParam<Sequence>, public BattleFixture {};
 
@@ -72,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{A7, true}, {Nogi, true}, {A1, true}, {Nogi, true}, {A7, true}}},
         Sequence{"the opponent's same slot lifts nothing", {{A1, true}, {B1, true}, {A1, false}}},
         Sequence{"hero 2 alike",
-                 {{Nogi, true}, {B2, true}, {Nogi, true}, {B2, false}, {B8, true}}}));
+                 {{Nogi, true}, {B2, true}, {Nogi, true}, {B2, false}, {B8, true}}}),
+    [](const auto& info) { return caseName(info.param); });
 
 }  // namespace
 }  // namespace dolmir::testing

@@ -4,15 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
+
+#include "support/case_names.h"
 
 namespace dolmir {
 namespace {
+
+using testing::numberName;
+
+std::string zoneName(Zone z) {
+    static const char* const names[kZones] = {"Head", "Chest", "Belly", "Arms", "Legs"};
+    return names[zoneIndex(z)];
+}
 
 struct ChanceCase {
     int toch, uclon;
     std::array<int, kZones> chance;  // head, chest, belly, arms, legs
 };
+
+std::string caseName(const ChanceCase& c) {
+    return "Toch" + numberName(c.toch) + "Uclon" + numberName(c.uclon);
+}
+void PrintTo(const ChanceCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
 
 // Hero 1 attacks with `toch` against hero 2's `uclon`; hero 2 attacks hero 1 with fixed values
 // so that a swapped index or a swapped defender shows.
@@ -41,12 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ChanceCase{227, 0, {95, 95, 95, 95, 95}},  // 200 on head: held at 95
                       ChanceCase{0, 49, {5, 5, 5, 5, 5}},        // -50 on the legs: raised to 5
                       ChanceCase{122, 0, {95, 95, 95, 95, 95}},  // exactly 95 on head
-                      ChanceCase{33, 1, {5, 5, 13, 13, 31}}));   // exactly 5 on head
+                      ChanceCase{33, 1, {5, 5, 13, 13, 31}}),    // exactly 5 on head
+    [](const auto& info) { return caseName(info.param); });
 
 struct RangeCase {
     int atak;
     std::array<const char*, kZones> ranges;
 };
+
+std::string caseName(const RangeCase& c) {
+    return "Atak" + numberName(c.atak);
+}
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
 
 class ZoneRanges : public ::testing::TestWithParam<RangeCase> {};
 
@@ -69,12 +94,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RangeCase{40, {"27-80", "30-90", "22-65", "20-60", "11-36"}},
                       RangeCase{10, {"6-20", "7-22", "5-16", "5-15", "2-9"}},
                       RangeCase{20, {"13-40", "15-45", "11-32", "10-30", "5-18"}},
-                      RangeCase{1, {"0-2", "0-2", "0-1", "0-1", "0-0"}}));
+                      RangeCase{1, {"0-2", "0-2", "0-1", "0-1", "0-0"}}),
+    [](const auto& info) { return caseName(info.param); });
 
 struct DamageCase {
     Zone zone;
     int atak, roll, raw;
 };
+
+std::string caseName(const DamageCase& c) {
+    return zoneName(c.zone) + "Atak" + numberName(c.atak) + "Roll" + numberName(c.roll);
+}
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
 
 class RawDamage : public ::testing::TestWithParam<DamageCase> {};
 
@@ -91,12 +124,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{Zone::Arms, 40, 0, 20}, DamageCase{Zone::Arms, 45, 37, 39},
                       // 0.6 sits below its decimal: whole results come out one less
                       DamageCase{Zone::Legs, 10, 50, 5}, DamageCase{Zone::Legs, 5, 50, 2},
-                      DamageCase{Zone::Legs, 40, 0, 11}, DamageCase{Zone::Legs, 8, 75, 5}));
+                      DamageCase{Zone::Legs, 40, 0, 11}, DamageCase{Zone::Legs, 8, 75, 5}),
+    [](const auto& info) { return caseName(info.param); });
 
 struct BurnCase {
     Zone zone;
     int damage, burn;
 };
+
+std::string caseName(const BurnCase& c) {
+    return zoneName(c.zone) + "Damage" + numberName(c.damage);
+}
+void PrintTo(const BurnCase& c, std::ostream* os) {
+    *os << caseName(c);
+}
 
 class Burn : public ::testing::TestWithParam<BurnCase> {};
 
@@ -110,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Burn,
                                            BurnCase{Zone::Belly, 40, 2},
                                            BurnCase{Zone::Arms, 20, 2},  // 0.15 is just below
                                            BurnCase{Zone::Arms, 21, 3},
-                                           BurnCase{Zone::Legs, 500, 0}));
+                                           BurnCase{Zone::Legs, 500, 0}),
+                         [](const auto& info) { return caseName(info.param); });
 
 }  // namespace
 }  // namespace dolmir

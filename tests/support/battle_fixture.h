@@ -11,6 +11,16 @@
 
 namespace dolmir::testing {
 
+// The characteristics that spell formulas read.
+struct Primaries {
+    int sila, konc, lovk, atak;
+};
+
+// All apart from one another and from the other hero's, so that a formula reading the wrong
+// characteristic, or the wrong hero's, gives another number.
+inline constexpr Primaries kCasterApart{.sila = 41, .konc = 47, .lovk = 53, .atak = 60};
+inline constexpr Primaries kTargetApart{.sila = 23, .konc = 29, .lovk = 37, .atak = 71};
+
 struct BattleFixture : Fixture {
     // Sturdy heroes, so no single action ends the battle, with regenerations that tell the two
     // apart. Tests change the fields they care about before start().
@@ -32,6 +42,13 @@ struct BattleFixture : Fixture {
         h.Atak = 40;
         h.Toch = 100;
         h.Sila = h.Konc = h.Lovk = 30;
+    }
+
+    static void setPrimaries(chel& h, const Primaries& p) {
+        h.Sila = p.sila;
+        h.Konc = p.konc;
+        h.Lovk = p.lovk;
+        h.Atak = p.atak;
     }
 
     void start() {

@@ -9,6 +9,7 @@
 
 #include "shell/memory_window.h"
 #include "shell/session.h"
+#include "support/case_names.h"
 
 namespace dolmir::testing {
 

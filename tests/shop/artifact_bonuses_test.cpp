@@ -109,11 +109,11 @@ const BonusCase kBonuses[] = {
     {"Art16AntimageSabre", 16, 130, {.atak = 90}},  // not the 80 and 170 of its hint
     {"Art17VampireMask", 17, 130, {.atak = 40, .bron = 10, .uclon = 30}},
     {"Art18NezelruvArmour", 18, 220, {.atak = 30, .bron = 30}},
+    // The runes add no Uclon of their own, whatever their hints say.
     {"Art19StrengthRune",
      19,
      165,
-     {.sila = 20, .hp = 500, .hpReg = 4, .atak = 20 + 20, .toch = 40}},  // no Uclon, whatever
-                                                                         // its hint says
+     {.sila = 20, .hp = 500, .hpReg = 4, .atak = 20 + 20, .toch = 40}},
     {"Art20ConcentrationRune",
      20,
      165,

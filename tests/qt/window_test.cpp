@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <ostream>
 
 #include "qt/in_folder.h"
 #include "qt_target.h"
@@ -121,6 +122,10 @@ struct BadPicture {
     std::string error;
     std::string image1, image2;
 };
+
+void PrintTo(const BadPicture& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PictureFailure : public ::testing::TestWithParam<BadPicture> {};
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/routes.h"
+#include <ostream>
+
 #include "shell/maker.h"
+#include "shell/routes.h"
 #include "shell/screens.h"
 #include "support/fixture.h"
 
@@ -18,6 +20,10 @@ struct PictureCase {
     std::vector<std::string> errors;
     bool magShown, varShown;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormCreateTest : public ::testing::TestWithParam<PictureCase> {};
 
@@ -78,6 +84,10 @@ struct InfoCase {
     Ctl button;
     std::vector<Ctl> opens;
 };
+
+void PrintTo(const InfoCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InfoScreenTest : public ::testing::TestWithParam<InfoCase> {};
 

@@ -6,9 +6,12 @@
 namespace dolmir {
 
 std::string escapeForPrint(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
-    for (char ch : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        const auto byte = static_cast<unsigned char>(ch);
         switch (ch) {
             case '\n':
                 out += "\\n";
@@ -23,7 +26,21 @@ std::string escapeForPrint(const std::string& text) {
                 out += "\\\\";
                 break;
             default:
-                out += ch;
+                // Other control characters would drive the reader's terminal, and the two
+                // Unicode separators break lines in editors and viewers.
+                if (byte < 0x20 || byte == 0x7F) {
+                    out += "\\x";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xF];
+                } else if (text.compare(i, 3, "\u2028") == 0) {
+                    out += "\\u2028";
+                    i += 2;
+                } else if (text.compare(i, 3, "\u2029") == 0) {
+                    out += "\\u2029";
+                    i += 2;
+                } else {
+                    out += ch;
+                }
         }
     }
     return out;

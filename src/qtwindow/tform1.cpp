@@ -3,10 +3,8 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +12,13 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTextCursor>
 #include <exception>
 
 #include "qtwindow/gauge.h"
 #include "qtwindow/link_label.h"
+#include "qtwindow/picture_file.h"
 #include "qtwindow/radio_group.h"
 #include "qtwindow/widget_factory.h"
 #include "shell/layout.h"
@@ -28,7 +28,10 @@ namespace dolmir {
 
 namespace {
 QString qs(const std::string& s) {
-    return QString::fromStdString(s);
+    // Unlike QString::fromStdString, keeps a byte-order mark at the start, so that a name
+    // shows exactly as the game holds it.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
 }
 
 constexpr size_t kMemoBlockChars = 2000;
@@ -66,6 +69,7 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
         hints_.push_back(row.hint);
         memoTexts_.push_back(row.kind == Kind::Memo ? row.text : std::string());
         memoTailChars_.push_back(charsAfterLastBreak(row.text));
+        pictureSizes_.emplace_back();
         const Ctl id = row.id;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             connect(b, &QAbstractButton::clicked, this, [this, id] { onClick(id); });
@@ -225,13 +229,15 @@ void TForm1::setGaugeProgress(Ctl c, int progress) {
 }
 
 PictureLoad TForm1::loadPicture(Ctl c, const std::string& file) {
-    const QString name = qs(file);
-    if (!QFile::exists(name))
-        return PictureLoad::Missing;
     QImage image;
-    if (!image.load(name, "BMP"))
-        return PictureLoad::Invalid;
-    static_cast<QLabel*>(widget(c))->setPixmap(QPixmap::fromImage(image));
+    const PictureLoad result = readPicture(qs(file), image);
+    if (result != PictureLoad::Loaded)
+        return result;
+    // The frame shows the picture from its top left corner, clipped; only that part is kept.
+    const ControlSpec& row = layoutRow(c);
+    pictureSizes_[static_cast<size_t>(index(c))] = image.size();
+    static_cast<QLabel*>(widget(c))->setPixmap(
+        QPixmap::fromImage(image.copy(QRect(0, 0, row.w, row.h) & image.rect())));
     return PictureLoad::Loaded;
 }
 
@@ -245,7 +251,7 @@ void TForm1::close() {
 }
 
 void TForm1::openUrl(const std::string& verb, const std::string& url, ShowMode mode) {
-    desktop_.openUrl(verb, url, mode);
+    desktop_.openUrl(this, verb, url, mode);
 }
 
 std::string TForm1::shownText(Ctl c) const {
@@ -265,10 +271,10 @@ std::string TForm1::shownText(Ctl c) const {
         case Kind::Memo:
             return memoTexts_[static_cast<size_t>(index(c))];
         case Kind::Picture: {
-            const QPixmap p = static_cast<QLabel*>(w)->pixmap();
-            if (p.isNull())
+            if (static_cast<QLabel*>(w)->pixmap().isNull())
                 return "empty";
-            return std::to_string(p.width()) + "x" + std::to_string(p.height());
+            const QSize size = pictureSizes_[static_cast<size_t>(index(c))];
+            return std::to_string(size.width()) + "x" + std::to_string(size.height());
         }
         case Kind::Gauge: {
             auto* g = static_cast<Gauge*>(w);

@@ -64,6 +64,8 @@ class TForm1 : public QWidget, public Window {
     std::vector<std::string> memoTexts_;
     // Characters in the last block a memo shows; see appendText.
     std::vector<size_t> memoTailChars_;
+    // A picture's own size; the widget keeps only the part its frame shows.
+    std::vector<QSize> pictureSizes_;
 };
 
 }  // namespace dolmir

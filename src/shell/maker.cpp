@@ -1,20 +1,15 @@
 // maker.cpp: the build settings DOLMIR_WEB_HOST and DOLMIR_EMAIL.
 #include "shell/maker.h"
 
-#ifndef DOLMIR_WEB_HOST
-#define DOLMIR_WEB_HOST "dolmir.example.org"
-#endif
-#ifndef DOLMIR_EMAIL
-#define DOLMIR_EMAIL "tarvik@example.org"
-#endif
+#include "maker_settings.h"
 
 namespace dolmir {
 
 std::string makerWebHost() {
-    return DOLMIR_WEB_HOST;
+    return kMakerWebHost;
 }
 std::string makerEmail() {
-    return DOLMIR_EMAIL;
+    return kMakerEmail;
 }
 
 }  // namespace dolmir

@@ -1,16 +1,19 @@
 // main.cpp: dolmir-replay: plays a script on the real game window without a display and prints
 // what the window shows. Usage: dolmir-replay [--record FILE] [SCRIPT]   (the script is read
 // from stdin without one)
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "game/state_dump.h"
 #include "qt_target.h"
 #include "qtwindow/fonts.h"
+#include "runtime_folder.h"
 #include "script_runner.h"
 #include "shell/recorder.h"
 
@@ -28,11 +31,20 @@ int main(int argc, char* argv[]) {
             return dolmir::kScriptError;
         }
     }
+    // With standard input closed, the next file Qt opens would take its number and be read as
+    // the script.
+    if (scriptPath == nullptr && fcntl(STDIN_FILENO, F_GETFD) == -1) {
+        std::cerr << "standard input is not open\n";
+        return dolmir::kScriptError;
+    }
+    // Standard input through a file buffer of its own, which reports a read error as one
+    // rather than as the end of the script.
+    std::ios::sync_with_stdio(false);
     std::ifstream file;
     if (scriptPath != nullptr) {
         file.open(scriptPath, std::ios::binary);
         if (!file) {
-            std::cerr << "cannot read script '" << scriptPath << "'\n";
+            std::cerr << "cannot read script '" << dolmir::escapeForPrint(scriptPath) << "'\n";
             return dolmir::kScriptError;
         }
     }
@@ -41,18 +53,12 @@ int main(int argc, char* argv[]) {
     if (recordPath != nullptr) {
         recordFile.open(recordPath, std::ios::binary | std::ios::trunc);
         if (!recordFile) {
-            std::cerr << "cannot write record '" << recordPath << "'\n";
+            std::cerr << "cannot write record '" << dolmir::escapeForPrint(recordPath) << "'\n";
             return dolmir::kScriptError;
         }
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt wants a private runtime folder; a headless machine often has none set.
-    QTemporaryDir runtimeDir(QDir::tempPath() + "/dolmir-replay-XXXXXX");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
-        QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                     QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-    }
+    dolmir::useRuntimeFolder();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     dolmir::installFontSubstitutes();

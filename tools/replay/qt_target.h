@@ -14,7 +14,7 @@ class RecordingDesktop : public Desktop {
     void showError(QWidget*, const std::string& message) override {
         events.push_back({"error", message});
     }
-    void openUrl(const std::string& verb, const std::string& url, ShowMode) override {
+    void openUrl(QWidget*, const std::string& verb, const std::string& url, ShowMode) override {
         if (verb == "open")
             events.push_back({"open", url});
     }

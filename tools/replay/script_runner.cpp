@@ -3,6 +3,7 @@
 #include "script_runner.h"
 
 #include <charconv>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -156,7 +157,7 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
     if (!runner.printEvents())
         return 0;  // what the window's creation reported
     std::string text;
-    int number = 0;
+    std::int64_t number = 0;  // scripts of more than 2^31 lines are played too
     while (std::getline(script, text)) {
         ++number;
         if (!text.empty() && text.back() == '\r')
@@ -169,11 +170,17 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
                 break;
         } catch (const ScriptFault& fault) {
             out.flush();
-            err << "line " << number << ": " << fault.what() << "\n";
+            err << "line " << number << ": " << escapeForPrint(fault.what()) << "\n";
             return kScriptError;
         }
     }
     out.flush();
+    // A read error, a folder given as the script or a line too long to hold ends the reading
+    // as the end of the script would; only the stream's state tells them apart.
+    if (script.bad()) {
+        err << "line " << number + 1 << ": cannot read script\n";
+        return kScriptError;
+    }
     return 0;
 }
 

@@ -1,0 +1,36 @@
+// picture_file.cpp: reading a main menu picture, refusing files that could hang or flood the game.
+#include "qtwindow/picture_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QImageReader>
+
+namespace dolmir {
+
+PictureLoad readPicture(const QString& file, QImage& image) {
+    // Opened without waiting, as the open of a FIFO would wait for a writer forever, and looked
+    // at before anything is read.
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return PictureLoad::Missing;
+    struct stat st {};
+    QFile in;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return PictureLoad::Missing;
+    }
+    QImageReader reader(&in, "BMP");
+    const QSize size = reader.size();
+    const bool fits =
+        size.isValid() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
+    if (fits && reader.read(&image))
+        return PictureLoad::Loaded;
+    // A file that fails to read is one that cannot be opened, not a damaged picture.
+    return in.error() == QFileDevice::ReadError ? PictureLoad::Missing : PictureLoad::Invalid;
+}
+
+}  // namespace dolmir

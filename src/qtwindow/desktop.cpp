@@ -18,31 +18,34 @@ void SystemDesktop::showError(QWidget* owner, const std::string& message) {
 void SystemDesktop::openUrl(QWidget* owner, const std::string& verb, const std::string& url,
                             ShowMode) {
     // "open" is the only verb the game uses; the URL goes to the opener as one argument, with
-    // no shell in between. The opener runs on its own while the game goes on; it has no parent,
-    // so that closing the game does not kill it, and deletes itself when it ends.
+    // no shell in between. The opener runs while the game goes on; it is looked at only when it
+    // ends, and then deletes itself.
     if (verb != "open")
         return;
-    auto* opener = new QProcess;
+    auto* opener = new QProcess(owner);
     opener->setProgram(opener_);
     opener->setArguments({QString::fromStdString(url)});
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
     opener->setStandardInputFile(QProcess::nullDevice());
-    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            opener->deleteLater();
-    });
-    // A failure is reported only while the window that asked is still there.
-    QObject* const context = owner ? static_cast<QObject*>(owner) : opener;
-    const auto fail = [this, owner, url] { showError(owner, "Не удалось открыть ссылку: " + url); };
-    QObject::connect(opener, &QProcess::errorOccurred, context, [fail](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            fail();
-    });
-    QObject::connect(opener, &QProcess::finished, context,
-                     [fail](int code, QProcess::ExitStatus status) {
+    // The error box comes up from the window's own queue, never while the opener is being
+    // torn down with the window.
+    const auto fail = [this, owner, url] {
+        QMetaObject::invokeMethod(
+            owner, [this, owner, url] { showError(owner, "Не удалось открыть ссылку: " + url); },
+            Qt::QueuedConnection);
+    };
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, fail](QProcess::ProcessError e) {
+                         if (e == QProcess::FailedToStart) {
+                             fail();
+                             opener->deleteLater();
+                         }
+                     });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, fail](int code, QProcess::ExitStatus status) {
                          if (status != QProcess::NormalExit || code != 0)
                              fail();
+                         opener->deleteLater();
                      });
     opener->start();
 }

@@ -28,9 +28,10 @@ namespace dolmir {
 
 namespace {
 QString qs(const std::string& s) {
-    // Unlike QString::fromStdString, keeps a byte-order mark at the start, so that a name
+    // As QString::fromStdString, but keeping a byte-order mark at the start, so that a name
     // shows exactly as the game holds it.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return utf8(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
 }
 

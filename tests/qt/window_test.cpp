@@ -1,7 +1,9 @@
 // window_test.cpp: what only the real window shows: its frame, widgets, pictures and keys.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -115,10 +117,60 @@ TEST(QtWindow, PicturesLoadFromTheWorkingDirectoryAtTheirOwnSize) {
     EXPECT_TRUE(w.desktop.events.empty());
 }
 
+// An 8-bit run-length bitmap of any claimed size in about a kilobyte: the palette, and one
+// code that ends the picture, leaving every pixel at colour 0.
+void writeRleBitmap(const QString& path, qint32 width, qint32 height) {
+    QByteArray info;
+    QDataStream header(&info, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    const quint32 pixelsAt = 14 + 40 + 256 * 4;
+    header.writeRawData("BM", 2);
+    header << quint32(pixelsAt + 2) << quint32(0) << pixelsAt;
+    header << quint32(40) << width << height << quint16(1) << quint16(8) << quint32(1) << quint32(2)
+           << qint32(0) << qint32(0) << quint32(256) << quint32(0);
+    info.append(QByteArray(256 * 4, '\xff'));
+    info.append("\x00\x01", 2);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(info);
+}
+
+// The ways a picture file can be bad.
+using MakeFile = void (*)(const QString& path);
+void notABitmap(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BM not really a bitmap");
+}
+void fifo(const QString& path) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+void folder(const QString& path) {
+    ASSERT_TRUE(QDir().mkdir(path));
+}
+void device(const QString& path) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+}
+void unreadable(const QString& path) {
+    // A regular file whose first read fails, whoever runs the test: the unmapped first page of
+    // the reading process's memory.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path));
+}
+void claims5600Square(const QString& path) {
+    writeRleBitmap(path, 5600, 5600);
+}
+void oneTooWide(const QString& path) {
+    writeRleBitmap(path, 2001, 2);
+}
+void oneTooTall(const QString& path) {
+    writeRleBitmap(path, 2, 2001);
+}
+
 struct BadPicture {
     const char* name;
     std::vector<const char*> present;
-    const char* damaged;  // written as a file that is not a bitmap
+    const char* bad;  // made by `make`
+    MakeFile make;
     std::string error;
     std::string image1, image2;
 };
@@ -135,10 +187,8 @@ TEST_P(PictureFailure, ShowsOneErrorBoxAndOpensOnTheMainMenu) {
     for (const char* p : c.present) {
         QFile::copy(QStringLiteral(DOLMIR_ASSETS_DIR "/") + p, here.path() + "/" + p);
     }
-    if (c.damaged) {
-        QFile f(here.path() + "/" + c.damaged);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("BM not really a bitmap");
+    if (c.bad) {
+        c.make(here.path() + "/" + c.bad);
     }
     Window w;
     ASSERT_EQ(w.desktop.events.size(), 1u);
@@ -149,16 +199,51 @@ TEST_P(PictureFailure, ShowsOneErrorBoxAndOpensOnTheMainMenu) {
     EXPECT_TRUE(w.form.shown(Ctl::Newgame));
 }
 
+const std::string kCannotOpenMag = "Cannot open file mag.bmp";
+const std::string kCannotOpenVar = "Cannot open file Var.bmp";
+const std::string kNotValid = "Bitmap image is not valid";
+
 INSTANTIATE_TEST_SUITE_P(
     Files, PictureFailure,
     ::testing::Values(
-        BadPicture{"noMag", {"Var.bmp"}, nullptr, "Cannot open file mag.bmp", "empty", "empty"},
-        BadPicture{"noVar", {"mag.bmp"}, nullptr, "Cannot open file Var.bmp", "250x350", "empty"},
+        BadPicture{"noMag", {"Var.bmp"}, nullptr, nullptr, kCannotOpenMag, "empty", "empty"},
+        BadPicture{"noVar", {"mag.bmp"}, nullptr, nullptr, kCannotOpenVar, "250x350", "empty"},
+        BadPicture{"damagedMag", {"Var.bmp"}, "mag.bmp", notABitmap, kNotValid, "empty", "empty"},
+        BadPicture{"damagedVar", {"mag.bmp"}, "Var.bmp", notABitmap, kNotValid, "250x350", "empty"},
+        BadPicture{"fifoMag", {"Var.bmp"}, "mag.bmp", fifo, kCannotOpenMag, "empty", "empty"},
+        BadPicture{"fifoVar", {"mag.bmp"}, "Var.bmp", fifo, kCannotOpenVar, "250x350", "empty"},
+        BadPicture{"folderMag", {"Var.bmp"}, "mag.bmp", folder, kCannotOpenMag, "empty", "empty"},
+        BadPicture{"deviceVar", {"mag.bmp"}, "Var.bmp", device, kCannotOpenVar, "250x350", "empty"},
         BadPicture{
-            "damagedMag", {"Var.bmp"}, "mag.bmp", "Bitmap image is not valid", "empty", "empty"},
+            "unreadableMag", {"Var.bmp"}, "mag.bmp", unreadable, kCannotOpenMag, "empty", "empty"},
         BadPicture{
-            "damagedVar", {"mag.bmp"}, "Var.bmp", "Bitmap image is not valid", "250x350", "empty"}),
+            "hugeMag", {"Var.bmp"}, "mag.bmp", claims5600Square, kNotValid, "empty", "empty"},
+        BadPicture{"wideVar", {"mag.bmp"}, "Var.bmp", oneTooWide, kNotValid, "250x350", "empty"},
+        BadPicture{"tallMag", {"Var.bmp"}, "mag.bmp", oneTooTall, kNotValid, "empty", "empty"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(QtWindow, PicturesUpToTheLimitLoadAndKeepOnlyWhatTheFrameShows) {
+    struct Case {
+        qint32 width, height;
+        QSize kept;
+    };
+    const Case cases[] = {
+        {2000, 2000, {250, 350}},
+        {300, 20, {250, 20}},
+        {100, 50, {100, 50}},
+        {250, 350, {250, 350}},
+    };
+    for (const Case& c : cases) {
+        InFolder here({"Var.bmp"});
+        writeRleBitmap(here.path() + "/mag.bmp", c.width, c.height);
+        Window w;
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_TRUE(w.desktop.events.empty()) << size;
+        EXPECT_EQ(w.form.shownText(Ctl::Image1), size);
+        EXPECT_EQ(static_cast<QLabel*>(w.form.widget(Ctl::Image1))->pixmap().size(), c.kept)
+            << size;
+    }
+}
 
 TEST(QtWindow, EscapeEndsTheGameOnlyFromTheMainMenu) {
     InFolder here({"mag.bmp", "Var.bmp"});

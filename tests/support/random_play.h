@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/utf8.h"
 #include "shell/layout.h"
 #include "shell/memory_window.h"
 #include "shell/screens.h"
@@ -34,9 +35,13 @@ class RecordingRolls : public RollSource {
 };
 
 inline std::string randomName(std::mt19937& rng) {
+    // Besides markup and control characters, bytes that are not UTF-8 (a stray byte, a cut-off
+    // sequence, an overlong form, a surrogate) and the Unicode line separators.
     static const std::vector<std::string> pieces = {
-        "",    " ",  "   ",      "Player1",  "Игрок", "Ёжик в тумане", "<b>x</b>",   "<i>", "&amp;",
-        "a&b", "\t", "\x01\x02", "\x1b[31m", "\\n",   "%s%d",          "\"quoted\"", "日本"};
+        "",         " ",        "   ",      "Player1",      "Игрок",        "Ёжик в тумане",
+        "<b>x</b>", "<i>",      "&amp;",    "a&b",          "\t",           "\x01\x02",
+        "\x1b[31m", "\\n",      "%s%d",     "\"quoted\"",   "日本",         "\xff",
+        "\xd0",     "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xef\xbb\xbf", "\u2028\u2029\x7f"};
     std::string name;
     const int parts = static_cast<int>(rng() % 4);
     for (int i = 0; i < parts; ++i) name += pieces[rng() % pieces.size()];
@@ -134,6 +139,8 @@ class RandomPlayer {
                 why << "p" << n << ".dengi " << h.dengi << "; ";
             if (h.lastSpell < 0 || h.lastSpell > 8)
                 why << "p" << n << ".lastSpell; ";
+            if (toValidUtf8(h.Name) != h.Name)
+                why << "p" << n << ".Name is not UTF-8; ";
         }
         if (s_.hod != 1 && s_.hod != 2)
             why << "hod " << s_.hod << "; ";

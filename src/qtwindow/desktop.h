@@ -14,6 +14,7 @@ class Desktop {
   public:
     virtual ~Desktop() = default;
     virtual void showError(QWidget* owner, const std::string& message) = 0;
+    // `owner` is the window that asks; a failure is reported in an error box it owns.
     virtual void openUrl(QWidget* owner, const std::string& verb, const std::string& url,
                          ShowMode mode) = 0;
     // The main window has closed.

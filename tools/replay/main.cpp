@@ -31,8 +31,8 @@ int main(int argc, char* argv[]) {
             return dolmir::kScriptError;
         }
     }
-    // With standard input closed, the next file Qt opens would take its number and be read as
-    // the script.
+    // With standard input closed, the next file opened (the record, or one of Qt's own) would
+    // take its number and be read as the script.
     if (scriptPath == nullptr && fcntl(STDIN_FILENO, F_GETFD) == -1) {
         std::cerr << "standard input is not open\n";
         return dolmir::kScriptError;

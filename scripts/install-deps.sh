@@ -7,7 +7,7 @@
 set -eu
 play="cmake make g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core"
 package="$play dpkg-dev file"
-all="$package libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time
+all="$package libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils time
      lintian desktop-file-utils appstream"
 case "${1:-all}" in
     play) packages="$play" ;;

@@ -5,8 +5,12 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <iostream>
 #include <memory>
+#include <optional>
 
+#include "app/command_line.h"
+#include "app/display.h"
 #include "qtwindow/desktop.h"
 #include "qtwindow/fonts.h"
 #include "qtwindow/records.h"
@@ -14,7 +18,22 @@
 #include "shell/recorder.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const dolmir::ProgramInfo program{
+        "dolmir", nullptr, nullptr, nullptr,
+        "Tarvik-Dolmir: a duel of two heroes for two players at one computer."};
+    if (const auto line = dolmir::readCommandLine(argc, argv, program, std::cout, std::cerr);
+        line.exitNow) {
+        return *line.exitNow;
+    }
+    if (dolmir::displayMissing()) {
+        dolmir::reportNoDisplay();
+        return 1;
+    }
+    std::optional<QApplication> app;
+    {
+        dolmir::PlatformStartGuard guard;
+        app.emplace(argc, argv);
+    }
     dolmir::installFontSubstitutes();
     dolmir::SystemDesktop desktop;
     try {
@@ -36,7 +55,7 @@ int main(int argc, char* argv[]) {
         }
         Form1.show();
         Form1.centre();
-        app.exec();
+        app->exec();
     } catch (const std::exception& e) {
         desktop.showError(nullptr, e.what());
     } catch (...) {

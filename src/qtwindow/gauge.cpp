@@ -2,6 +2,8 @@
 #include "qtwindow/gauge.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 #include "shell/memory_window.h"
 
@@ -29,17 +31,29 @@ int Gauge::percent() const {
 
 void Gauge::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
-    p.fillRect(rect(), Qt::white);
+    const QColor background = Qt::white;
     const int filled =
         maximum_ > 0 ? static_cast<int>(static_cast<long long>(width()) * progress_ / maximum_) : 0;
-    p.fillRect(QRect(0, 0, filled, height()), color_);
-    p.setPen(Qt::black);
-    p.drawRect(frame);
+    const QRect fill(0, 0, filled, height());
+    const QRect rest(filled, 0, width() - filled, height());
+    p.fillRect(rest, background);
+    p.fillRect(fill, color_);
+    // The percentage reads on both parts: in the background colour where it lies over the fill
+    // and in the fill's colour over the rest, cut at the edge of the fill.
     QFont f = font();
     f.setPixelSize(std::max(8, height() - 3));
     p.setFont(f);
-    p.drawText(rect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
+    const QString text = QString::number(percent()) + QLatin1Char('%');
+    for (const auto& [part, ink] : {std::pair{fill, background}, std::pair{rest, color_}}) {
+        if (part.isEmpty())
+            continue;
+        p.setClipRect(part);
+        p.setPen(ink);
+        p.drawText(rect(), Qt::AlignCenter, text);
+    }
+    p.setClipping(false);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace dolmir

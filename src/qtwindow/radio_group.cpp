@@ -24,4 +24,12 @@ void RadioGroup::select(int item) {
         b->setChecked(true);
 }
 
+void RadioGroup::focusSelected() {
+    QAbstractButton* b = buttons_.checkedButton();
+    if (!b && !buttons_.buttons().isEmpty())
+        b = buttons_.buttons().first();
+    if (b)
+        b->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace dolmir

@@ -14,6 +14,8 @@ class RadioGroup : public QGroupBox {
     RadioGroup(const std::vector<std::string>& items, QWidget* parent);
     int selectedIndex() const { return buttons_.checkedId(); }
     void select(int item);
+    // Gives the keyboard to the selected item.
+    void focusSelected();
     int itemCount() const { return static_cast<int>(buttons_.buttons().size()); }
 
   signals:

@@ -9,37 +9,34 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStringDecoder>
-#include <QTextCursor>
 #include <exception>
+#include <optional>
 
+#include "qtwindow/fonts.h"
+#include "qtwindow/game_text.h"
 #include "qtwindow/gauge.h"
 #include "qtwindow/link_label.h"
+#include "qtwindow/memo_view.h"
 #include "qtwindow/picture_file.h"
 #include "qtwindow/radio_group.h"
+#include "qtwindow/shown_text.h"
 #include "qtwindow/widget_factory.h"
+#include "shell/edit_limit.h"
 #include "shell/layout.h"
 #include "shell/routes.h"
+
+// The icon is compiled into this library; naming its initialiser here keeps it in every
+// program that links the window, which the linker would otherwise leave it out of.
+static void loadWindowResources() {
+    Q_INIT_RESOURCE(assets);
+}
 
 namespace dolmir {
 
 namespace {
 QString qs(const std::string& s) {
-    // As QString::fromStdString, but keeping a byte-order mark at the start, so that a name
-    // shows exactly as the game holds it.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return utf8(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
-}
-
-constexpr size_t kMemoBlockChars = 2000;
-
-size_t charsAfterLastBreak(const std::string& text) {
-    const size_t lastBreak = text.rfind('\n');
-    return lastBreak == std::string::npos ? text.size() : text.size() - lastBreak - 1;
+    return gameText(s);
 }
 std::string ss(const QString& s) {
     return s.toStdString();
@@ -52,13 +49,12 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       desktop_(desktop),
       session_(*this, rolls) {
+    loadWindowResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvik-Dolmir"));
     setWindowIcon(QIcon(QStringLiteral(":/dolmir.png")));
     setFixedSize(800, 600);
-    QFont base(QStringLiteral("MS Sans Serif"));
-    base.setPixelSize(11);
-    setFont(base);
+    setFont(gameFont("MS Sans Serif", 11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
@@ -68,12 +64,12 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
         QWidget* w = buildWidget(row, this);
         widgets_.push_back(w);
         hints_.push_back(row.hint);
-        memoTexts_.push_back(row.kind == Kind::Memo ? row.text : std::string());
-        memoTailChars_.push_back(charsAfterLastBreak(row.text));
+        captions_.push_back(row.text);
         pictureSizes_.emplace_back();
         const Ctl id = row.id;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             connect(b, &QAbstractButton::clicked, this, [this, id] { onClick(id); });
+            enterKeys_.watch(b);
         } else if (auto* l = qobject_cast<LinkLabel*>(w)) {
             connect(l, &LinkLabel::clicked, this, [this, id] { onClick(id); });
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -84,7 +80,9 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
                     [this, id](int item) { session_.select(id, item); });
         }
     }
+    setReadingTabOrder(widgets_);
     session_.create();
+    focusFirstControl();
 }
 
 void TForm1::centre() {
@@ -96,17 +94,44 @@ void TForm1::centre() {
 }
 
 void TForm1::onClick(Ctl c) {
+    const std::vector<bool> screenBefore = screenShown();
     // An error must not cross Qt's event loop: it is shown in the error box, and the game ends
     // as it does after any error that escapes a click.
     try {
         session_.click(c);
-        return;
     } catch (const std::exception& e) {
         desktop_.showError(this, e.what());
+        QWidget::close();
+        return;
     } catch (...) {
         desktop_.showError(this, "");
+        QWidget::close();
+        return;
     }
-    QWidget::close();
+    const QWidget* focus = focusWidget();
+    if (screenShown() != screenBefore || !focus || focus->isHidden())
+        focusFirstControl();
+}
+
+std::vector<bool> TForm1::screenShown() const {
+    std::vector<bool> shownNow;
+    for (const ControlSpec& row : layoutTable()) {
+        if (row.kind != Kind::Button)
+            shownNow.push_back(shown(row.id));
+    }
+    return shownNow;
+}
+
+void TForm1::focusFirstControl() {
+    for (Ctl c : readingOrder()) {
+        if (!takesFirstFocus(c) || !shown(c))
+            continue;
+        if (auto* g = qobject_cast<RadioGroup*>(widget(c)))
+            g->focusSelected();
+        else
+            widget(c)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -114,6 +139,12 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     // controls pass Esc on to the window, whichever has the focus.
     if (event->key() == Qt::Key_Escape) {
         session_.pressEscape();
+        return;
+    }
+    // The number keys attack a zone exactly as a click on its button does.
+    if (const std::optional<Ctl> zone = zoneOfKey(*event)) {
+        if (shown(*zone) && !event->isAutoRepeat())
+            static_cast<QAbstractButton*>(widget(*zone))->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -142,11 +173,14 @@ bool TForm1::shown(Ctl c) const {
 void TForm1::setText(Ctl c, const std::string& text) {
     QWidget* w = widget(c);
     const ControlSpec& row = layoutRow(c);
+    captions_[static_cast<size_t>(index(c))] = text;
     switch (row.kind) {
         case Kind::Label:
         case Kind::Link: {
+            // A label is one line from its left: what lies beyond the window is never seen.
             auto* l = static_cast<QLabel*>(w);
-            l->setText(qs(text));
+            const int room = row.w > 0 ? row.w : width() - row.x;
+            l->setText(visibleBeginning(withShortClusters(qs(text)), l->font(), room));
             if (row.w == 0 && !l->isHidden())
                 l->adjustSize();
             break;
@@ -157,13 +191,13 @@ void TForm1::setText(Ctl c, const std::string& text) {
         case Kind::Edit:
             static_cast<QLineEdit*>(w)->setText(qs(text));
             break;
-        case Kind::RadioGroup:
-            static_cast<RadioGroup*>(w)->setTitle(escapeAmpersands(qs(text)));
+        case Kind::RadioGroup: {
+            const QString title = visibleBeginning(withShortClusters(qs(text)), w->font(), row.w);
+            static_cast<RadioGroup*>(w)->setTitle(escapeAmpersands(title));
             break;
+        }
         case Kind::Memo:
-            memoTexts_[static_cast<size_t>(index(c))] = text;
-            memoTailChars_[static_cast<size_t>(index(c))] = charsAfterLastBreak(text);
-            static_cast<QPlainTextEdit*>(w)->setPlainText(qs(text));
+            static_cast<MemoView*>(w)->setText(text);
             break;
         case Kind::Picture:
         case Kind::Gauge:
@@ -174,22 +208,7 @@ void TForm1::setText(Ctl c, const std::string& text) {
 void TForm1::appendText(Ctl c, const std::string& text) {
     if (layoutRow(c).kind != Kind::Memo)
         return setText(c, this->text(c) + text);
-    const size_t i = static_cast<size_t>(index(c));
-    memoTexts_[i] += text;
-    auto* m = static_cast<QPlainTextEdit*>(widget(c));
-    QTextCursor end(m->document());
-    end.movePosition(QTextCursor::End);
-    // The log is one running paragraph, and Qt lays a paragraph out whole on every change, so
-    // a long log would make each entry slower than the last. The widget therefore starts a new
-    // block between two entries now and then; the text itself stays exactly as written.
-    size_t& tail = memoTailChars_[i];
-    if (tail > 0 && tail + text.size() > kMemoBlockChars) {
-        end.insertBlock();
-        tail = 0;
-    }
-    end.insertText(qs(text));
-    tail += text.size();
-    m->verticalScrollBar()->setValue(m->verticalScrollBar()->maximum());  // newest entry in view
+    static_cast<MemoView*>(widget(c))->append(text);
 }
 
 void TForm1::setHint(Ctl c, const std::string& hint) {
@@ -202,7 +221,7 @@ std::string TForm1::text(Ctl c) const {
         case Kind::Edit:
             return ss(static_cast<QLineEdit*>(widget(c))->text());
         case Kind::Memo:
-            return memoTexts_[static_cast<size_t>(index(c))];
+            return static_cast<MemoView*>(widget(c))->text();
         default:
             return shownText(c);
     }
@@ -257,20 +276,18 @@ void TForm1::openUrl(const std::string& verb, const std::string& url, ShowMode m
 
 std::string TForm1::shownText(Ctl c) const {
     QWidget* w = widget(c);
+    const std::string& caption = captions_[static_cast<size_t>(index(c))];
     switch (layoutRow(c).kind) {
         case Kind::Label:
         case Kind::Link:
-            return ss(static_cast<QLabel*>(w)->text());
         case Kind::Button:
-            return ss(unescapeAmpersands(static_cast<QAbstractButton*>(w)->text()));
+            return caption;
         case Kind::Edit:
             return ss(static_cast<QLineEdit*>(w)->text());
-        case Kind::RadioGroup: {
-            auto* g = static_cast<RadioGroup*>(w);
-            return ss(unescapeAmpersands(g->title())) + "\t" + std::to_string(g->selectedIndex());
-        }
+        case Kind::RadioGroup:
+            return caption + "\t" + std::to_string(static_cast<RadioGroup*>(w)->selectedIndex());
         case Kind::Memo:
-            return memoTexts_[static_cast<size_t>(index(c))];
+            return static_cast<MemoView*>(w)->text();
         case Kind::Picture: {
             if (static_cast<QLabel*>(w)->pixmap().isNull())
                 return "empty";
@@ -287,7 +304,9 @@ std::string TForm1::shownText(Ctl c) const {
 
 void TForm1::typeInto(Ctl c, const std::string& text) {
     if (auto* e = qobject_cast<QLineEdit*>(widget(c))) {
-        e->setText(qs(text));
+        // Cut as the in-memory window cuts it, so that both keep the same name; the box would
+        // otherwise cut inside a character that takes two units.
+        e->setText(qs(limitToEditBox(ss(qs(text)))));
         // The game takes what the box holds, as the box took it.
         session_.type(c, ss(e->text()));
     }

@@ -7,6 +7,7 @@
 
 #include "game/rolls.h"
 #include "qtwindow/desktop.h"
+#include "qtwindow/keyboard.h"
 #include "shell/session.h"
 #include "shell/window.h"
 
@@ -54,18 +55,22 @@ class TForm1 : public QWidget, public Window {
 
   private:
     void onClick(Ctl c);
+    // Which controls other than buttons are on show: buttons come and go within a screen (the
+    // training's "Готово", the shop's tiers), the rest only when the screen changes.
+    std::vector<bool> screenShown() const;
+    // Gives the keyboard to the first edit box, radio group or button on show.
+    void focusFirstControl();
 
     Desktop& desktop_;
     Session session_;
     bool closing_ = false;  // the window is closing: the game's own close must not close it again
     std::vector<QWidget*> widgets_;
     std::vector<std::string> hints_;
-    // A memo's text as the game wrote it; the widget shows it wrapped.
-    std::vector<std::string> memoTexts_;
-    // Characters in the last block a memo shows; see appendText.
-    std::vector<size_t> memoTailChars_;
     // A picture's own size; the widget keeps only the part its frame shows.
     std::vector<QSize> pictureSizes_;
+    // Each control's caption as the game set it; a label draws only what can be seen of it.
+    std::vector<std::string> captions_;
+    EnterPressesButtons enterKeys_;
 };
 
 }  // namespace dolmir

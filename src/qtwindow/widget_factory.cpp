@@ -4,12 +4,14 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "qtwindow/fonts.h"
 #include "qtwindow/gauge.h"
 #include "qtwindow/link_label.h"
+#include "qtwindow/memo_view.h"
 #include "qtwindow/radio_group.h"
+#include "shell/edit_limit.h"
 
 namespace dolmir {
 
@@ -20,8 +22,7 @@ QColor toQColor(Rgb c) {
 }
 
 QFont toQFont(const FontSpec& f) {
-    QFont font(QString::fromUtf8(f.family));
-    font.setPixelSize(f.px);
+    QFont font = gameFont(f.family, f.px);
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
@@ -40,6 +41,13 @@ Qt::CursorShape toCursor(Cursor c) {
             break;
     }
     return Qt::ArrowCursor;
+}
+
+// A control's cursor over the whole of it: a memo's text area and scroll bars are widgets of
+// their own, and the text area brings a cursor of its own.
+void setCursorThroughout(QWidget* w, Qt::CursorShape shape) {
+    w->setCursor(shape);
+    for (QWidget* part : w->findChildren<QWidget*>()) part->setCursor(shape);
 }
 
 QLabel* plainLabel(QWidget* form) {
@@ -61,7 +69,8 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* form) {
             return new QPushButton(escapeAmpersands(text), form);
         case Kind::Edit: {
             auto* e = new QLineEdit(text, form);
-            e->setMaxLength(std::numeric_limits<int>::max());  // the game sets no limit
+            // The game sets no limit of its own: the box keeps the standard box's default.
+            e->setMaxLength(static_cast<int>(kEditMaxLength));
             return e;
         }
         case Kind::RadioGroup: {
@@ -71,14 +80,12 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* form) {
             return g;
         }
         case Kind::Memo: {
-            auto* m = new QPlainTextEdit(form);
-            m->setReadOnly(true);
-            m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            auto* m = new MemoView(form);
             m->setVerticalScrollBarPolicy(row.scroll == ScrollBars::Vertical
                                               ? Qt::ScrollBarAlwaysOn
                                               : Qt::ScrollBarAlwaysOff);
             m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            m->setPlainText(text);
+            m->setText(row.text);
             return m;
         }
         case Kind::Picture: {
@@ -119,11 +126,6 @@ QString escapeAmpersands(const QString& text) {
     return out.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-QString unescapeAmpersands(const QString& text) {
-    QString out = text;
-    return out.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
 QString plainToolTip(const std::string& hint) {
     if (hint.empty())
         return {};
@@ -137,7 +139,8 @@ QWidget* buildWidget(const ControlSpec& row, QWidget* form) {
                                        static_cast<qsizetype>(controlName(row.id).size())));
     w->setFont(toQFont(row.font));
     applyColors(row, w);
-    w->setCursor(toCursor(row.cursor));
+    if (row.cursor != Cursor::Arrow)
+        setCursorThroughout(w, toCursor(row.cursor));
     w->setToolTip(plainToolTip(row.hint));
     if (row.w > 0 && row.h > 0) {
         w->setGeometry(row.x, row.y, row.w, row.h);

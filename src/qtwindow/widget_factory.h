@@ -11,9 +11,8 @@ namespace dolmir {
 // QLabel, LinkLabel or Gauge, parented to `form` and placed in its client area.
 QWidget* buildWidget(const ControlSpec& row, QWidget* form);
 
-// Button captions and group titles treat '&' as a shortcut marker; these keep it a letter.
+// Button captions and group titles treat '&' as a shortcut marker; this keeps it a letter.
 QString escapeAmpersands(const QString& text);
-QString unescapeAmpersands(const QString& text);
 
 // Tooltips may be taken for rich text; this keeps a hint plain.
 QString plainToolTip(const std::string& hint);

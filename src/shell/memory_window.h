@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/utf8.h"
+#include "shell/edit_limit.h"
 #include "shell/window.h"
 
 namespace dolmir {
@@ -40,8 +41,8 @@ class MemoryWindow : public Window {
     const std::string& hint(Ctl c) const { return at(c).hint; }
     int gaugeMax(Ctl c) const { return at(c).gaugeMax; }
     int gaugeProgress(Ctl c) const { return at(c).gaugeProgress; }
-    // The typed bytes are taken as UTF-8, as the real edit box takes them.
-    void type(Ctl c, const std::string& text) { at(c).text = toValidUtf8(text); }
+    // The typed bytes are taken as UTF-8, as the real edit box takes them, up to its limit.
+    void type(Ctl c, const std::string& text) { at(c).text = limitToEditBox(toValidUtf8(text)); }
     void select(Ctl c, int item) { at(c).selected = item; }
     bool closed() const { return closed_; }
     // "empty" or the picture's width x height.

@@ -50,5 +50,44 @@ TEST(QtWindow, ShowsTheSameGameAsTheInMemoryWindow) {
     }
 }
 
+// A whole game with names at and over the boxes' limit: the script is taken down as the game is
+// played on the in-memory window, with a look at everything after each battle click.
+std::string longNameGame(const std::string& name1, const std::string& name2) {
+    MemoryTarget memory;
+    int status = 0;
+    std::string script = "click Newgame\nclick gold300\ntype EditName1 " + name1 +
+                         "\ntype EditName2 " + name2 + "\nclick Savenames\nclick Saveclases\n";
+    for (int i = 0; i < 20; ++i) script += "click SilaProkachka1\nclick LovkProkachka2\n";
+    script += "click KonecProkachka\nclick Art1\nclick KonecShop1\nclick KonecShop1\ndump\n";
+    play(memory, script, status);
+    for (int i = 0; i < 300 && memory.shown(Ctl::Golova); ++i) {
+        const std::string step = std::string(i % 3 == 0 ? "rolls 100\n" : "rolls 0 60\n") +
+                                 "click " + std::string(controlName(nth(Ctl::Golova, i % 5))) +
+                                 "\ndump\nstate\n";
+        play(memory, step, status);
+        script += step;
+    }
+    return script;
+}
+
+TEST(QtWindow, ShowsTheSameGameWithTheLongestNames) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    std::string marks = "a";
+    for (int i = 0; i < 40'000; ++i) marks += "\xCC\x81";
+    const std::string atLimit(32'767, 'W');
+    const std::string emojiAcross = std::string(32'766, 'W') + "\xF0\x9F\x98\x80";
+    for (const auto& [name1, name2] :
+         {std::pair{atLimit + "W", marks}, std::pair{emojiAcross, atLimit}}) {
+        const std::string script = longNameGame(name1, name2);
+        int qtStatus = -1, memoryStatus = -1;
+        QtTarget real;
+        MemoryTarget memory;
+        const std::string shown = play(real, script, qtStatus);
+        EXPECT_EQ(qtStatus, 0);
+        ASSERT_EQ(shown, play(memory, script, memoryStatus));
+        EXPECT_NE(shown.find("Label5\t"), std::string::npos) << "the battle did not end";
+    }
+}
+
 }  // namespace
 }  // namespace dolmir

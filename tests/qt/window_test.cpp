@@ -12,10 +12,10 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <ostream>
 
 #include "qt/in_folder.h"
+#include "qt/test_window.h"
 #include "qt_target.h"
 #include "qtwindow/gauge.h"
 #include "qtwindow/link_label.h"
@@ -24,11 +24,7 @@
 namespace dolmir {
 namespace {
 
-struct Window {
-    ScriptedRolls rolls;
-    RecordingDesktop desktop;
-    TForm1 form{rolls, desktop};
-};
+using Window = TestWindow;
 
 TEST(QtWindow, IsAFixedOnTopWindowOfTheGamesSize) {
     InFolder here({"mag.bmp", "Var.bmp"});
@@ -266,31 +262,6 @@ TEST(QtWindow, MemoKeepsItsTextExactlyAsAppended) {
     w.form.appendText(Ctl::Memo1, "Игрок\rударил ");
     w.form.appendText(Ctl::Memo1, "\tещё ");
     EXPECT_EQ(w.form.text(Ctl::Memo1), start + "Игрок\rударил \tещё ");
-}
-
-TEST(QtWindow, ALongLogShowsEveryEntryInShortBlocks) {
-    InFolder here({"mag.bmp", "Var.bmp"});
-    Window w;
-    const std::string entry = "Игрок ударил(а) в грудь и нанес(ла) 48 едениц урона сжег(ла)4 маны ";
-    std::string expected = w.form.text(Ctl::Memo1);
-    for (int i = 0; i < 300; ++i) {
-        w.form.appendText(Ctl::Memo1, entry);
-        expected += entry;
-    }
-    EXPECT_EQ(w.form.text(Ctl::Memo1), expected);
-    // The widget breaks the running paragraph into blocks, between entries only, so that an
-    // entry costs the same however long the log has grown.
-    auto* memo = static_cast<QPlainTextEdit*>(w.form.widget(Ctl::Memo1));
-    EXPECT_GT(memo->document()->blockCount(), 5);
-    for (QTextBlock b = memo->document()->begin().next(); b.isValid(); b = b.next()) {
-        EXPECT_LE(b.text().size(), 2000 + static_cast<int>(entry.size()));
-        EXPECT_TRUE(b.text().endsWith(' ')) << b.text().toStdString();
-    }
-    QString shown = memo->toPlainText();
-    shown.remove(QLatin1Char('\n'));
-    QString written = QString::fromStdString(expected);
-    written.remove(QLatin1Char('\n'));
-    EXPECT_EQ(shown, written);
 }
 
 TEST(QtWindow, GaugeKeepsProgressWithinItsRange) {

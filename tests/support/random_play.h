@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/utf8.h"
+#include "shell/edit_limit.h"
 #include "shell/layout.h"
 #include "shell/memory_window.h"
 #include "shell/screens.h"
@@ -47,6 +48,18 @@ inline std::string randomName(std::mt19937& rng) {
     for (int i = 0; i < parts; ++i) name += pieces[rng() % pieces.size()];
     if (rng() % 50 == 0)
         name = std::string(5000 + rng() % 5000, 'W');
+    // The longest names the boxes take, some over it, and one letter under stacked marks.
+    switch (rng() % 100) {
+        case 0:
+            name = std::string(kEditMaxLength - 1 + rng() % 3, 'W');
+            break;
+        case 1:
+            name = "a";
+            for (size_t i = rng() % kEditMaxLength; i > 0; --i) name += "\xCC\x81";
+            break;
+        default:
+            break;
+    }
     return name;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/command_line.h"
 #include "game/state_dump.h"
 #include "qt_target.h"
 #include "qtwindow/fonts.h"
@@ -18,19 +19,16 @@
 #include "shell/recorder.h"
 
 int main(int argc, char* argv[]) {
-    const char* recordPath = nullptr;
-    const char* scriptPath = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--record" && i + 1 < argc && recordPath == nullptr) {
-            recordPath = argv[++i];
-        } else if (scriptPath == nullptr && arg != "--record") {
-            scriptPath = argv[i];
-        } else {
-            std::cerr << "usage: dolmir-replay [--record FILE] [SCRIPT]\n";
-            return dolmir::kScriptError;
-        }
-    }
+    const dolmir::ProgramInfo program{
+        "dolmir-replay", "SCRIPT", "--record", "FILE",
+        "Plays a replay script (standard input without SCRIPT) on the game's window, without a\n"
+        "display, and prints what the window shows; --record writes down what was played."};
+    const dolmir::CommandLine line =
+        dolmir::readCommandLine(argc, argv, program, std::cout, std::cerr);
+    if (line.exitNow)
+        return *line.exitNow;
+    const char* recordPath = line.optionValue ? line.optionValue->c_str() : nullptr;
+    const char* scriptPath = line.operand ? line.operand->c_str() : nullptr;
     // With standard input closed, the next file opened (the record, or one of Qt's own) would
     // take its number and be read as the script.
     if (scriptPath == nullptr && fcntl(STDIN_FILENO, F_GETFD) == -1) {

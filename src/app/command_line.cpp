@@ -1,0 +1,63 @@
+// command_line.cpp: --help, --version, and faults in the arguments.
+#include "app/command_line.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace dolmir {
+
+namespace {
+
+void usage(std::ostream& o, const ProgramInfo& program) {
+    o << "usage: " << program.name << " [--help] [--version]";
+    if (program.valueOption)
+        o << " [" << program.valueOption << " " << program.valueName << "]";
+    if (program.operand)
+        o << " [" << program.operand << "]";
+    o << "\n";
+}
+
+}  // namespace
+
+CommandLine readCommandLine(int argc, const char* const* argv, const ProgramInfo& program,
+                            std::ostream& out, std::ostream& err) {
+    CommandLine line;
+    const auto fault = [&](const std::string& what) {
+        err << program.name << ": " << what << "\n";
+        usage(err, program);
+        line.exitNow = 2;
+        return line;
+    };
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (options && program.valueOption && arg == program.valueOption) {
+            if (line.optionValue)
+                return fault("option '" + std::string(arg) + "' given twice");
+            if (i + 1 >= argc)
+                return fault("option '" + std::string(arg) + "' needs " + program.valueName);
+            line.optionValue = argv[++i];
+        } else if (options && arg == "--") {
+            options = false;
+        } else if (options && (arg == "--help" || arg == "-h")) {
+            usage(out, program);
+            out << program.about << "\n";
+            line.exitNow = 0;
+            return line;
+        } else if (options && arg == "--version") {
+            out << program.name << " " << DOLMIR_VERSION << "\n";
+            line.exitNow = 0;
+            return line;
+        } else if (options && arg.size() > 1 && arg[0] == '-') {
+            return fault("unknown option '" + std::string(arg) + "'");
+        } else if (program.operand && !line.operand) {
+            line.operand = std::string(arg);
+        } else {
+            return fault("unexpected argument '" + std::string(arg) + "'");
+        }
+    }
+    return line;
+}
+
+}  // namespace dolmir

@@ -1,0 +1,82 @@
+// keyboard.cpp: reading order, the Enter key on buttons and the zone keys.
+#include "qtwindow/keyboard.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+
+#include "shell/layout.h"
+
+namespace dolmir {
+
+namespace {
+
+bool takesKeyboard(Kind kind) {
+    return kind == Kind::Edit || kind == Kind::RadioGroup || kind == Kind::Button ||
+           kind == Kind::Memo;
+}
+
+std::vector<Ctl> sortedByReading() {
+    std::vector<Ctl> order;
+    for (const ControlSpec& row : layoutTable()) {
+        if (takesKeyboard(row.kind))
+            order.push_back(row.id);
+    }
+    std::stable_sort(order.begin(), order.end(), [](Ctl a, Ctl b) {
+        const ControlSpec& ra = layoutRow(a);
+        const ControlSpec& rb = layoutRow(b);
+        return ra.y != rb.y ? ra.y < rb.y : ra.x < rb.x;
+    });
+    return order;
+}
+
+}  // namespace
+
+const std::vector<Ctl>& readingOrder() {
+    static const std::vector<Ctl> order = sortedByReading();
+    return order;
+}
+
+bool takesFirstFocus(Ctl c) {
+    const Kind kind = layoutRow(c).kind;
+    return kind == Kind::Edit || kind == Kind::RadioGroup || kind == Kind::Button;
+}
+
+void setReadingTabOrder(const std::vector<QWidget*>& widgets) {
+    QWidget* previous = nullptr;
+    for (Ctl c : readingOrder()) {
+        QWidget* w = widgets[static_cast<size_t>(index(c))];
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+std::optional<Ctl> zoneOfKey(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    const int zone = event.key() - Qt::Key_1;
+    if (zone < 0 || zone >= 5)
+        return std::nullopt;
+    return nth(Ctl::Golova, zone);
+}
+
+void EnterPressesButtons::watch(QWidget* button) {
+    button->installEventFilter(this);
+}
+
+bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // Held down, Enter presses once, as Space does.
+    if (!key->isAutoRepeat())
+        static_cast<QAbstractButton*>(watched)->click();
+    return true;
+}
+
+}  // namespace dolmir

@@ -1,0 +1,59 @@
+#!/bin/sh
+# check_command_line.sh: what both programs answer on their command line, at once and without a
+# display, and the one line the game prints when there is no display.
+# Usage: check_command_line.sh DOLMIR DOLMIR_REPLAY ASSETS
+set -u
+dolmir="$1" replay="$2" assets="$3"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp "$assets/mag.bmp" "$assets/Var.bmp" "$work" || exit 1
+cd "$work" || exit 1
+printf 'get Label4\n' > ./-script.txt
+no_display="dolmir: no display found; run it in a graphical session (or set QT_QPA_PLATFORM=offscreen)"
+failed=0
+
+# check NAME STATUS STDOUT STDERR ENV... -- PROGRAM ARGS...: the exact status and output; an
+# expected output ending in '*' is matched as a beginning.
+check() {
+    name="$1" status="$2" out="$3" err="$4"
+    shift 4
+    set -- env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"
+    timeout 20 "$@" > out.txt 2> err.txt
+    got=$?
+    for stream in out err; do
+        eval "want=\$$stream"
+        text="$(cat "$stream.txt")"
+        case "$want" in
+            *'*') case "$text" in "${want%\*}"*) ok=1 ;; *) ok=0 ;; esac ;;
+            *) [ "$text" = "$want" ] && ok=1 || ok=0 ;;
+        esac
+        if [ "$ok" -eq 0 ]; then
+            echo "$name: std$stream was: $text"
+            failed=1
+        fi
+    done
+    if [ "$got" -ne "$status" ]; then
+        echo "$name: exit status $got, expected $status"
+        failed=1
+    fi
+}
+
+check version 0 "dolmir 1.02" "" "$dolmir" --version
+check help 0 "usage: dolmir [--help] [--version]*" "" "$dolmir" --help
+check shortHelp 0 "usage: dolmir [--help] [--version]*" "" "$dolmir" -h
+check unknownOption 2 "" "dolmir: unknown option '--fullscreen'
+usage: dolmir [--help] [--version]" "$dolmir" --fullscreen
+check qtOption 2 "" "dolmir: unknown option '-platform'*" "$dolmir" -platform offscreen
+check argument 2 "" "dolmir: unexpected argument 'game.txt'*" "$dolmir" game.txt
+check noDisplay 1 "" "$no_display" "$dolmir"
+check xcbWithoutDisplay 1 "" "$no_display" QT_QPA_PLATFORM=xcb "$dolmir"
+check displayOutOfReach 1 "" "$no_display" DISPLAY=:987 "$dolmir"
+check replayVersion 0 "dolmir-replay 1.02" "" "$replay" --version
+check replayHelp 0 "usage: dolmir-replay [--help] [--version] [--record FILE] [SCRIPT]*" "" \
+    "$replay" --help
+check replayUnknownOption 2 "" "dolmir-replay: unknown option '-x'
+usage: dolmir-replay [--help] [--version] [--record FILE] [SCRIPT]" "$replay" -x
+check replayRecordWithoutFile 2 "" "dolmir-replay: option '--record' needs FILE*" "$replay" --record
+check replayTwoScripts 2 "" "dolmir-replay: unexpected argument 'b.txt'*" "$replay" a.txt b.txt
+check replayScriptAfterDashes 0 "Label4	Версия 1.02" "" "$replay" -- -script.txt
+exit "$failed"

@@ -8,9 +8,8 @@
 
 namespace dolmir {
 
-namespace {
 // Every damage lands: no hit roll, only the target's defence as a percentage.
-int damageOf(const ArtSpell& a, const chel& c, const chel& t, RollSource& rolls) {
+int ArtSpellDamage(const ArtSpell& a, const chel& c, const chel& t, RollSource& rolls) {
     switch (a.damage) {
         case ArtDamage::Fixed:
             return defended(t.Bron, a.power);
@@ -24,16 +23,15 @@ int damageOf(const ArtSpell& a, const chel& c, const chel& t, RollSource& rolls)
     return 0;
 }
 
-const ArtSpell* slotSpell(const chel& c, int slot) {
+const ArtSpell* SlotSpell(const chel& c, int slot) {
     if (slot < 1 || slot > 6)
         return nullptr;
     return artSpell(c.Art[static_cast<size_t>(slot - 1)]);
 }
-}  // namespace
 
 bool CanUseArtSlot(const GameState& s, Hero hero, int slot) {
     const chel& c = s.hero(hero);
-    const ArtSpell* a = slotSpell(c, slot);
+    const ArtSpell* a = SlotSpell(c, slot);
     // Judged on the values before this action's regeneration; the code is the slot, not the
     // artifact, so two copies of one artifact alternate freely.
     return a != nullptr && c.*a->requirement >= a->required && s.hod == hero.number() &&
@@ -44,23 +42,25 @@ void UseArtSlot(GameState& s, Hero hero, int slot, RollSource& rolls) {
     if (CanUseArtSlot(s, hero, slot)) {
         chel& c = s.hero(hero);
         chel& t = s.hero(hero.other());
-        const ArtSpell& a = *slotSpell(c, slot);
+        const ArtSpell& a = *SlotSpell(c, slot);
         c.lastSpell = slot;
         RegenerateBoth(s);
         PassTurn(s, hero.other());
         const bool hurts = a.damage != ArtDamage::None;
         if (hurts)
-            s.uron = damageOf(a, c, t, rolls);
+            s.uron = ArtSpellDamage(a, c, t, rolls);
         addTo(c.MP, a.casterMP);
         addTo(c.HP, a.casterHP);
         takeFrom(t.MP, a.targetMP);
         const char* textA =
             hero == Hero::one() && slot == 2 && a.textAFromA2 ? a.textAFromA2 : a.textA;
         if (hurts) {
-            s.uronText = num(s.uron);
-            AppendLog(s, c.Name + textA + s.uronText + a.textB);
+            if (!s.quiet) {
+                s.uronText = num(s.uron);
+                AppendLog(s, c.Name + textA + s.uronText + a.textB);
+            }
             takeFrom(t.HP, s.uron);  // after the entry, as the log reads
-        } else {
+        } else if (!s.quiet) {
             AppendLog(s, c.Name + textA);
         }
         RefreshHpMp(s);

@@ -9,10 +9,15 @@ bool Fallen(const chel& h) {
     return static_cast<long long>(h.HP) - h.HPreg <= 0;
 }
 
+Hero BattleWinner(const GameState& s) {
+    return Fallen(s.p2) ? Hero::one() : Hero::two();
+}
+
 namespace {
 void announce(GameState& s, const chel& winner) {
     s.winnerShown = true;
-    s.winnerLine = winner.Name + " выиграл! Поздравляем его со славной победой!";
+    if (!s.quiet)
+        s.winnerLine = winner.Name + " выиграл! Поздравляем его со славной победой!";
 }
 }  // namespace
 

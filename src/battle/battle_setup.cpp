@@ -11,9 +11,11 @@ void StartBattle(GameState& s, RollSource& rolls) {
     s.screen = s.stage = Screen::Battle;  // the log of earlier battles stays
     s.fullHP = {s.p1.HP, s.p2.HP};
     s.fullMP = {s.p1.MP, s.p2.MP};
-    SyncBattleTexts(s);
-    // A capital letter for the battle's first turn; PassTurn writes a small one.
-    s.turnLine = "Ходит " + s.p1.Name;
+    if (!s.quiet) {
+        SyncBattleTexts(s);
+        // A capital letter for the battle's first turn; PassTurn writes a small one.
+        s.turnLine = "Ходит " + s.p1.Name;
+    }
     FillZoneTables(s);
     s.hod = 1;
 }

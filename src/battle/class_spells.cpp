@@ -34,9 +34,11 @@ void CastClassSpell(GameState& s, Hero hero, int spell, RollSource& rolls) {
         PassTurn(s, hero.other());
         const int v = cs.value(c, t, rolls);
         s.uron = v;
-        s.uronText = num(v);
         takeFrom(c.MP, cs.cost);
-        AppendLog(s, c.Name + cs.text + s.uronText + cs.tail);
+        if (!s.quiet) {
+            s.uronText = num(v);
+            AppendLog(s, c.Name + cs.text + s.uronText + cs.tail);
+        }
         if (cs.heals) {
             addTo(c.HP, v);
         } else {

@@ -18,13 +18,15 @@ void Melee(GameState& s, Zone z, RollSource& rolls) {
     if (rolls.roll() <= s.zoneChance[zoneIndex(z)][a.index()]) {
         const int damage = defended(defender.Bron, RawZoneDamage(z, attacker.Atak, rolls.roll()));
         s.uron = damage;
-        s.uronText = num(damage);
         takeFrom(defender.HP, damage);
         const int burn = ZoneBurn(z, damage);
         takeFrom(defender.MP, burn);
-        AppendLog(s, attacker.Name + row.hitText + s.uronText + " едениц урона сжег(ла)" +
-                         num(burn) + " маны противника ");
-    } else {
+        if (!s.quiet) {
+            s.uronText = num(damage);
+            AppendLog(s, attacker.Name + row.hitText + s.uronText + " едениц урона сжег(ла)" +
+                             num(burn) + " маны противника ");
+        }
+    } else if (!s.quiet) {
         AppendLog(s, attacker.Name + row.missText);
     }
     PassTurn(s, a.other());

@@ -15,7 +15,8 @@ void RegenerateBoth(GameState& s) {
 void PassTurn(GameState& s, Hero h) {
     s.hod = h.number();
     // Small letter here; only the battle's first turn line starts with a capital.
-    s.turnLine = "ходит " + s.hero(h).Name;
+    if (!s.quiet)
+        s.turnLine = "ходит " + s.hero(h).Name;
 }
 
 // The log is never cleared, so many battles make a long one: append, never rewrite it whole.
@@ -24,6 +25,8 @@ void AppendLog(GameState& s, const std::string& entry) {
 }
 
 void RefreshHpMp(GameState& s) {
+    if (s.quiet)
+        return;
     for (Hero n : kBothHeroes) {
         chel& h = s.hero(n);
         h.HPText = num(h.HP);

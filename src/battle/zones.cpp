@@ -29,9 +29,12 @@ void FillZoneTables(GameState& s) {
         for (int z = 0; z < kZones; ++z) {
             const int c = chance(s.hero(a), s.hero(a.other()), zoneRow(static_cast<Zone>(z)));
             s.zoneChance[z][a.index()] = c;
-            s.zoneChanceText[z][a.index()] = num(c) + "%";
+            if (!s.quiet)
+                s.zoneChanceText[z][a.index()] = num(c) + "%";
         }
     }
+    if (s.quiet)
+        return;
     for (Hero a : kBothHeroes) {
         for (int z = 0; z < kZones; ++z) {
             s.zoneDamageText[z][a.index()] = rangeText(s.hero(a).Atak, zoneRow(static_cast<Zone>(z)));

@@ -25,6 +25,8 @@ void SaveNames(GameState& s) {
     s.screen = s.stage = Screen::Classes;
     s.p1.Name = s.editName[0];
     s.p2.Name = s.editName[1];
+    s.computer = s.computerBox;
+    s.computerLevel = s.levelChoice;
     // A game starts with no artifacts at all: slots left over from an earlier game would go
     // into battle unpaid for.
     for (Hero h : kBothHeroes) {

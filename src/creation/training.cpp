@@ -18,6 +18,8 @@ void Train(GameState& s, Hero hero, Primary stat) {
                                                   : h.LovkText;
     value += 1;
     ochki -= 1;
+    if (s.quiet)
+        return;
     mirror = num(value);
     s.ochkiText(hero) = num(ochki);
 }
@@ -27,7 +29,8 @@ bool TrainingSpent(const GameState& s) {
 }
 
 void FinishTraining(GameState& s) {
-    s.p1.dengiText = num(s.p1.dengi);
+    if (!s.quiet)
+        s.p1.dengiText = num(s.p1.dengi);
     s.ochki1 = 1;  // unseen now; the next game's "Новая игра" fills both counters again
     s.shopHero = 1;
     ComputeDerived(s.p1);
@@ -35,7 +38,8 @@ void FinishTraining(GameState& s) {
     AddClassBonus(s.p1);
     AddClassBonus(s.p2);
     // Hero 2's mirrors wait until its turn to shop.
-    RefreshDerivedTexts(s.p1);
+    if (!s.quiet)
+        RefreshDerivedTexts(s.p1);
     s.tiersOpen = tiersOpenTo(s.p1.ispart);
     // Hero 1's class line stays: it heads hero 1's turn in the shop.
     s.screen = s.stage = Screen::Shop;

@@ -32,6 +32,9 @@ enum class Link { Download, Mail };
 inline const std::string kBattleLogCaption = std::string(27, ' ') + "История боя\n";
 // What the nickname boxes hold at the first start.
 inline constexpr const char* kFirstNames[2] = {"Player1", "Player2"};
+// The computer's levels, weakest first, and the one selected at the first start.
+inline constexpr int kLevels = 3;
+inline constexpr int kFirstLevel = 1;
 // The shop's count of purchases before any purchase of the game.
 inline constexpr const char* kNothingBoughtLine = "уже куплено 0 артефактов";
 
@@ -78,6 +81,17 @@ struct GameState {
     int linksOpened = 0;                    // links asked for since the start; the last one:
     Link lastLink = Link::Download;
 
+    // The computer: what the nicknames screen's check boxes and level group hold, kept from game
+    // to game, and what was in force when the names were last saved, by which it plays.
+    std::array<bool, 2> computerBox = {false, false};
+    int levelChoice = kFirstLevel;
+    std::array<bool, 2> computer = {false, false};
+    int computerLevel = kFirstLevel;
+
+    // A copy the computer thinks on: the rules keep every number as always but write none of the
+    // texts (the battle log, the mirrors, the turn line), which only a window would show.
+    bool quiet = false;
+
     chel& hero(Hero h) { return h == Hero::two() ? p2 : p1; }
     const chel& hero(Hero h) const { return h == Hero::two() ? p2 : p1; }
     Hero turn() const { return Hero::of(hod); }
@@ -85,6 +99,8 @@ struct GameState {
     int& ochki(Hero h) { return h == Hero::two() ? ochki2 : ochki1; }
     std::string& ochkiText(Hero h) { return h == Hero::two() ? ochki2Text : ochki1Text; }
     const std::string& ClasName(Hero h) const { return h == Hero::two() ? ClasName2 : ClasName1; }
+    int ochkiOf(Hero h) const { return h == Hero::two() ? ochki2 : ochki1; }
+    bool playedByComputer(Hero h) const { return computer[static_cast<size_t>(h.index())]; }
 };
 
 // The decimal text of a number, as every mirror holds it.

@@ -8,17 +8,19 @@
 namespace dolmir {
 
 enum class Act {
-    NewGame,       // the main menu's "Новая игра"
-    Authors,       // "Авторы"
-    Tutorial,      // "Обучение"
-    Versions,      // "Версии"
-    Exit,          // "Выход"
-    Back,          // back to the main menu from the versions or authors screen
-    TutorialPrev,  // "Назад"
-    TutorialNext,  // "Далее"
-    OpenLink,      // n: the link (Link)
-    Gold,          // n: the amount
-    Name,          // hero, text: what the hero's nickname box now holds
+    NewGame,        // the main menu's "Новая игра"
+    Authors,        // "Авторы"
+    Tutorial,       // "Обучение"
+    Versions,       // "Версии"
+    Exit,           // "Выход"
+    Back,           // back to the main menu from the versions or authors screen
+    TutorialPrev,   // "Назад"
+    TutorialNext,   // "Далее"
+    OpenLink,       // n: the link (Link)
+    Gold,           // n: the amount
+    Name,           // hero, text: what the hero's nickname box now holds
+    ComputerBox,    // hero: the hero's "Играет компьютер" box, clicked
+    ComputerLevel,  // n: the item selected in the computer's level group
     SaveNames,
     ChooseClass,  // hero, n: the item selected in the hero's class list
     SaveClasses,

@@ -138,6 +138,9 @@ std::string dumpState(const GameState& s) {
              [](const std::string& v) { return escapeForPrint(v); });
     putZones(p, "zoneDamageText", s.zoneDamageText,
              [](const std::string& v) { return escapeForPrint(v); });
+    p.put("computer1", s.computer[0] ? 1 : 0);
+    p.put("computer2", s.computer[1] ? 1 : 0);
+    p.put("computerLevel", s.computerLevel);
     return p.str();
 }
 

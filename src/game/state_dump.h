@@ -13,7 +13,7 @@ namespace dolmir {
 std::string escapeForPrint(const std::string& text);
 
 // p1.FIELD=... and p2.FIELD=... in the record's order, then every global by its name, then the
-// zone tables by attacking hero.
+// zone tables by attacking hero, and last the computer's settings in force.
 std::string dumpState(const GameState& s);
 
 }  // namespace dolmir

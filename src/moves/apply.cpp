@@ -67,6 +67,10 @@ void apply(GameState& s, const Move& m, RollSource& rolls) {
         s.classChoice[static_cast<size_t>(m.hero.index())] = m.n;
         return;
     }
+    if (m.act == Act::ComputerLevel && m.n >= 0 && m.n < kLevels) {
+        s.levelChoice = m.n;
+        return;
+    }
     switch (s.screen) {
         case Screen::MainMenu: return applyMainMenu(s, m);
         case Screen::Tutorial:
@@ -88,6 +92,10 @@ void apply(GameState& s, const Move& m, RollSource& rolls) {
                 ChooseGold(s, m.n);
             return;
         case Screen::Nicknames:
+            if (m.act == Act::ComputerBox) {
+                bool& box = s.computerBox[static_cast<size_t>(m.hero.index())];
+                box = !box;
+            }
             if (m.act == Act::SaveNames)
                 SaveNames(s);
             return;
@@ -114,6 +122,30 @@ void apply(GameState& s, const Move& m, RollSource& rolls) {
             return;
         case Screen::Battle: return applyBattle(s, m, rolls);
     }
+}
+
+BattleActions battleActions(const GameState& s) {
+    BattleActions out;
+    auto add = [&out](Act act, Hero h, int n) {
+        Move& m = out.moves[static_cast<size_t>(out.count++)];
+        m.act = act;
+        m.hero = h;
+        m.n = n;
+    };
+    if (s.closed || s.screen != Screen::Battle)
+        return out;
+    for (int z = 0; z < kZones; ++z) add(Act::Melee, Hero::one(), z);
+    // Only the hero whose turn it is can cast.
+    const Hero h = s.turn();
+    for (int spell = 1; spell <= 2; ++spell) {
+        if (CanCastClassSpell(s, h, spell))
+            add(Act::ClassSpell, h, spell);
+    }
+    for (int slot = 1; slot <= 6; ++slot) {
+        if (CanUseArtSlot(s, h, slot))
+            add(Act::ArtSlot, h, slot);
+    }
+    return out;
 }
 
 std::vector<Move> legalMoves(const GameState& s) {
@@ -143,6 +175,11 @@ std::vector<Move> legalMoves(const GameState& s) {
             for (int amount : {200, 300, 500}) add(move(Act::Gold, amount));
             break;
         case Screen::Nicknames:
+            for (Hero h : kBothHeroes) add(move(Act::ComputerBox, h));
+            // The level group is on show while a box is checked.
+            if (s.computerBox[0] || s.computerBox[1]) {
+                for (int level = 0; level < kLevels; ++level) add(move(Act::ComputerLevel, level));
+            }
             add(move(Act::SaveNames));
             break;
         case Screen::Classes:
@@ -169,17 +206,7 @@ std::vector<Move> legalMoves(const GameState& s) {
             add(move(Act::ShopDone));
             break;
         case Screen::Battle:
-            for (int z = 0; z < kZones; ++z) add(move(Act::Melee, z));
-            for (Hero h : kBothHeroes) {
-                for (int spell = 1; spell <= 2; ++spell) {
-                    if (CanCastClassSpell(s, h, spell))
-                        add(move(Act::ClassSpell, h, spell));
-                }
-                for (int slot = 1; slot <= 6; ++slot) {
-                    if (CanUseArtSlot(s, h, slot))
-                        add(move(Act::ArtSlot, h, slot));
-                }
-            }
+            for (const Move& m : battleActions(s)) add(m);
             break;
     }
     add(move(Act::CloseBox));

@@ -1,6 +1,7 @@
 // apply.h: the rules as moves: what the current screen offers, and carrying a move out.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/game_state.h"
@@ -12,6 +13,18 @@ namespace dolmir {
 // The moves the current screen offers and the rules would carry out. Refused actions are left
 // out, and so is typing a nickname, whose text can be anything (Act::Name is always allowed).
 std::vector<Move> legalMoves(const GameState& s);
+
+// The battle actions on offer to the hero whose turn it is, in the order legalMoves lists them,
+// without building a list: at most five zones, two class spells and six slots.
+inline constexpr int kMaxBattleActions = 13;
+struct BattleActions {
+    std::array<Move, kMaxBattleActions> moves;
+    int count = 0;
+
+    const Move* begin() const { return moves.data(); }
+    const Move* end() const { return moves.data() + count; }
+};
+BattleActions battleActions(const GameState& s);
 
 // Carries a move out on the state, drawing from `rolls` exactly the rolls the game draws for it.
 // A move its screen does not offer changes nothing; a battle action the rules refuse changes

@@ -2,6 +2,7 @@
 #include "qtwindow/tform1.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -81,6 +82,17 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
         }
     }
     setReadingTabOrder(widgets_);
+    // The computer's battle actions come one at a time after a pause, the window answering all
+    // the while; its other acts come at once.
+    computerTimer_.setSingleShot(true);
+    computerTimer_.setInterval(kComputerPauseMs);
+    connect(&computerTimer_, &QTimer::timeout, this,
+            [this] { guarded([this] { session_.playComputerAct(); }); });
+    session_.setPace(Pace::WindowTimer);
+    session_.setComputerWaiting([this] {
+        if (!computerTimer_.isActive())
+            computerTimer_.start();
+    });
     session_.create();
     focusFirstControl();
 }
@@ -93,18 +105,21 @@ void TForm1::centre() {
     }
 }
 
-void TForm1::onClick(Ctl c) {
+template <typename Step>
+void TForm1::guarded(Step step) {
     const std::vector<bool> screenBefore = screenShown();
     // An error must not cross Qt's event loop: it is shown in the error box, and the game ends
     // as it does after any error that escapes a click.
     try {
-        session_.click(c);
+        step();
     } catch (const std::exception& e) {
         desktop_.showError(this, e.what());
+        computerTimer_.stop();
         QWidget::close();
         return;
     } catch (...) {
         desktop_.showError(this, "");
+        computerTimer_.stop();
         QWidget::close();
         return;
     }
@@ -134,6 +149,10 @@ void TForm1::focusFirstControl() {
     }
 }
 
+void TForm1::onClick(Ctl c) {
+    guarded([this, c] { session_.click(c); });
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // Esc works like a cancel button: it presses "Выход" while that button is on show. The
     // controls pass Esc on to the window, whichever has the focus.
@@ -152,6 +171,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
+    computerTimer_.stop();
     // The close box, or the game's own close: either way the game is over.
     closing_ = true;
     if (!session_.state().closed)
@@ -186,6 +206,7 @@ void TForm1::setText(Ctl c, const std::string& text) {
             break;
         }
         case Kind::Button:
+        case Kind::Check:
             static_cast<QAbstractButton*>(w)->setText(escapeAmpersands(qs(text)));
             break;
         case Kind::Edit:
@@ -238,6 +259,17 @@ void TForm1::setSelectedIndex(Ctl c, int item) {
         g->select(item);
 }
 
+bool TForm1::checked(Ctl c) const {
+    if (auto* b = qobject_cast<QCheckBox*>(widget(c)))
+        return b->isChecked();
+    return false;
+}
+
+void TForm1::setChecked(Ctl c, bool on) {
+    if (auto* b = qobject_cast<QCheckBox*>(widget(c)))
+        b->setChecked(on);
+}
+
 void TForm1::setGaugeMax(Ctl c, int max) {
     if (auto* g = qobject_cast<Gauge*>(widget(c)))
         g->setMaximum(max);
@@ -282,6 +314,8 @@ std::string TForm1::shownText(Ctl c) const {
         case Kind::Link:
         case Kind::Button:
             return caption;
+        case Kind::Check:
+            return caption + (static_cast<QCheckBox*>(w)->isChecked() ? "\t1" : "\t0");
         case Kind::Edit:
             return ss(static_cast<QLineEdit*>(w)->text());
         case Kind::RadioGroup:

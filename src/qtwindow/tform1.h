@@ -1,6 +1,7 @@
 // tform1.h: the game's one window, built from the layout table and driven by the handlers.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class TForm1 : public QWidget, public Window {
     std::string text(Ctl c) const override;
     int selectedIndex(Ctl c) const override;
     void setSelectedIndex(Ctl c, int item) override;
+    bool checked(Ctl c) const override;
+    void setChecked(Ctl c, bool on) override;
     void setGaugeMax(Ctl c, int max) override;
     void setGaugeProgress(Ctl c, int progress) override;
     PictureLoad loadPicture(Ctl c, const std::string& file) override;
@@ -60,10 +63,18 @@ class TForm1 : public QWidget, public Window {
     std::vector<bool> screenShown() const;
     // Gives the keyboard to the first edit box, radio group or button on show.
     void focusFirstControl();
+    // Runs one of the game's steps, a click or the computer's act; an error shown in the error
+    // box ends the game. The keyboard moves on when the step changed the screen.
+    template <typename Step>
+    void guarded(Step step);
+
+    // How long the computer waits before each battle action, so a person can follow the log.
+    static constexpr int kComputerPauseMs = 800;
 
     Desktop& desktop_;
     Session session_;
     bool closing_ = false;  // the window is closing: the game's own close must not close it again
+    QTimer computerTimer_;  // the computer's pause before its battle action
     std::vector<QWidget*> widgets_;
     std::vector<std::string> hints_;
     // A picture's own size; the widget keeps only the part its frame shows.

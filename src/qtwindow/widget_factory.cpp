@@ -1,6 +1,7 @@
 // widget_factory.cpp: from a layout row to a widget; no screen is laid out anywhere else.
 #include "qtwindow/widget_factory.h"
 
+#include <QCheckBox>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,8 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* form) {
         }
         case Kind::Button:
             return new QPushButton(escapeAmpersands(text), form);
+        case Kind::Check:
+            return new QCheckBox(escapeAmpersands(text), form);
         case Kind::Edit: {
             auto* e = new QLineEdit(text, form);
             // The game sets no limit of its own: the box keeps the standard box's default.
@@ -76,7 +79,7 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* form) {
         case Kind::RadioGroup: {
             auto* g = new RadioGroup(row.items, form);
             g->setTitle(escapeAmpersands(text));
-            g->select(0);
+            g->select(row.selected);
             return g;
         }
         case Kind::Memo: {

@@ -12,7 +12,8 @@ namespace dolmir {
     X(Label2) X(Label3) X(Label4) X(Newgame) X(Button2) X(Button3) X(Button4) X(Button1) X(Image1) \
         X(Image2) X(Label5)                                        /* gold choice */               \
         X(howmany) X(gold200) X(gold300) X(gold500)                /* nicknames */                 \
-        X(p1name) X(EditName1) X(p2name) X(EditName2) X(Savenames) /* class choice */              \
+        X(p1name) X(EditName1) X(Computer1) X(p2name) X(EditName2) X(Computer2) X(Savenames)       \
+            X(ComputerLevel) /* class choice */                                                    \
         X(Chooseclasslabel) X(MagOgnya) X(TancSKlinkami) X(Palladin) X(Shaman) X(MagVetra)         \
             X(UbivVzglyadom) X(Druid) X(ChooseHero1) X(ChooseHero2) X(Saveclases) /* training */   \
         X(NameProkachka1) X(ClasProkachka1) X(HarProkachka1) X(Ostalos1) X(SilaProkachka1)         \

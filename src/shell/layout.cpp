@@ -125,6 +125,17 @@ void addMainMenu(std::vector<ControlSpec>& t) {
     t.push_back({.id = Ctl::Label5, .x = 8, .y = 576, .font = kWinner, .hint = "Поздравляем"});
 }
 
+// A nickname box's "Играет компьютер", to its right on the same line.
+ControlSpec computerBox(Ctl id, int y) {
+    return {.id = id,
+            .kind = Kind::Check,
+            .x = 568,
+            .y = y,
+            .w = 129,
+            .h = 21,
+            .text = "Играет компьютер"};
+}
+
 void addNewGame(std::vector<ControlSpec>& t) {
     t.push_back({.id = Ctl::howmany,
                  .x = 224,
@@ -161,6 +172,7 @@ void addNewGame(std::vector<ControlSpec>& t) {
                  .h = 21,
                  .text = kFirstNames[0],
                  .background = Background::Window});
+    t.push_back(computerBox(Ctl::Computer1, 192));
     t.push_back({.id = Ctl::p2name,
                  .x = 248,
                  .y = 248,
@@ -176,6 +188,7 @@ void addNewGame(std::vector<ControlSpec>& t) {
                  .h = 21,
                  .text = kFirstNames[1],
                  .background = Background::Window});
+    t.push_back(computerBox(Ctl::Computer2, 248));
     t.push_back({.id = Ctl::Savenames,
                  .kind = Kind::Button,
                  .x = 344,
@@ -183,6 +196,16 @@ void addNewGame(std::vector<ControlSpec>& t) {
                  .w = 113,
                  .h = 41,
                  .text = "Запомнить имена"});
+    // Under "Запомнить имена", centred on it.
+    t.push_back({.id = Ctl::ComputerLevel,
+                 .kind = Kind::RadioGroup,
+                 .x = 320,
+                 .y = 376,
+                 .w = 161,
+                 .h = 89,
+                 .text = "Сила компьютера",
+                 .items = {"Новичок", "Боец", "Мастер"},
+                 .selected = kFirstLevel});
 }
 
 void addClassChoice(std::vector<ControlSpec>& t) {

@@ -9,7 +9,7 @@
 
 namespace dolmir {
 
-enum class Kind { Label, Button, Edit, RadioGroup, Memo, Picture, Link, Gauge };
+enum class Kind { Label, Button, Edit, RadioGroup, Memo, Picture, Link, Gauge, Check };
 enum class Cursor { Arrow, Help, Hand, Cross };
 enum class ScrollBars { None, Vertical };
 enum class Background { Form, Window, ScrollBar };
@@ -33,13 +33,14 @@ struct ControlSpec {
     Kind kind = Kind::Label;
     int x = 0, y = 0;
     int w = 0, h = 0;  // 0 x 0: a label sized to its text
-    std::string text;  // caption, edit or memo text, radio group title
+    std::string text;  // caption, edit or memo text, radio group title, check box caption
     FontSpec font{};
     std::string hint;
     Cursor cursor = Cursor::Arrow;
     ScrollBars scroll = ScrollBars::None;
     bool visible = false;
-    std::vector<std::string> items;  // radio group items; the first is selected at start
+    std::vector<std::string> items;  // radio group items
+    int selected = 0;                // the radio group's item selected at start
     Background background = Background::Form;
     bool border = false;  // link texts carry a single border
     Rgb gaugeColor{};

@@ -17,7 +17,7 @@ MemoryWindow::MemoryWindow() {
         s.visible = row.visible;
         s.text = row.text;
         s.hint = row.hint;
-        s.selected = row.items.empty() ? -1 : 0;
+        s.selected = row.items.empty() ? -1 : row.selected;
         s.gaugeMax = row.gaugeMax;
         controls_.push_back(s);
     }

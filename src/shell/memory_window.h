@@ -28,6 +28,8 @@ class MemoryWindow : public Window {
     std::string text(Ctl c) const override { return at(c).text; }
     int selectedIndex(Ctl c) const override { return at(c).selected; }
     void setSelectedIndex(Ctl c, int item) override { at(c).selected = item; }
+    bool checked(Ctl c) const override { return at(c).checked; }
+    void setChecked(Ctl c, bool on) override { at(c).checked = on; }
     void setGaugeMax(Ctl c, int max) override;
     void setGaugeProgress(Ctl c, int progress) override;
     PictureLoad loadPicture(Ctl c, const std::string& file) override;
@@ -59,6 +61,7 @@ class MemoryWindow : public Window {
         std::string text;
         std::string hint;
         int selected = -1;
+        bool checked = false;
         int gaugeMax = 100;
         int gaugeProgress = 0;
         bool pictureLoaded = false;

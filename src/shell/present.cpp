@@ -128,8 +128,9 @@ void Presenter::present(const GameState& s, Window& w) {
     }
 }
 
-// The nickname boxes and class lists are the players' own input: the window already shows
-// what a player put there, so only what the state holds otherwise is written.
+// The nickname boxes, the class lists and the computer's boxes and level group are the players'
+// own input: the window already shows what a player put there, so only what the state holds
+// otherwise is written.
 void Presenter::presentInputs(const GameState& s, Window& w) {
     for (Hero h : kBothHeroes) {
         const std::string& name = s.editName[static_cast<size_t>(h.index())];
@@ -138,7 +139,12 @@ void Presenter::presentInputs(const GameState& s, Window& w) {
         const int item = s.classChoice[static_cast<size_t>(h.index())];
         if (w.selectedIndex(classList(h)) != item)
             w.setSelectedIndex(classList(h), item);
+        const bool box = s.computerBox[static_cast<size_t>(h.index())];
+        if (w.checked(computerBox(h)) != box)
+            w.setChecked(computerBox(h), box);
     }
+    if (w.selectedIndex(Ctl::ComputerLevel) != s.levelChoice)
+        w.setSelectedIndex(Ctl::ComputerLevel, s.levelChoice);
 }
 
 void Presenter::presentTraining(const GameState& s, Window& w) {
@@ -214,7 +220,11 @@ void Presenter::showScreen(const GameState& s, Window& w) {
         case Screen::Versions: on(kVersionsScreen); break;
         case Screen::Authors: on(kAuthorsScreen); break;
         case Screen::Gold: on(kGoldScreen); break;
-        case Screen::Nicknames: on(kNicknamesScreen); break;
+        case Screen::Nicknames:
+            on(kNicknamesScreen);
+            if (s.computerBox[0] || s.computerBox[1])
+                onOne(Ctl::ComputerLevel);
+            break;
         case Screen::Classes: on(kClassScreen); break;
         case Screen::Training:
             on(kTrainingScreen);

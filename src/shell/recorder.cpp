@@ -7,6 +7,28 @@
 
 namespace dolmir {
 
+std::string scriptCommand(const Move& m) {
+    switch (m.act) {
+        case Act::Name:
+            return {};
+        case Act::ChooseClass:
+            return "select " + std::string(controlName(classList(m.hero))) + " " +
+                   std::to_string(m.n);
+        case Act::ComputerLevel:
+            return "select " + std::string(controlName(Ctl::ComputerLevel)) + " " +
+                   std::to_string(m.n);
+        case Act::Escape:
+            return "key Esc";
+        case Act::CloseBox:
+            return "close";
+        default:
+            break;
+    }
+    if (const auto c = clickOfMove(m))
+        return "click " + std::string(controlName(*c));
+    return {};
+}
+
 Recorder::~Recorder() {
     writeTyping();
     out_.flush();
@@ -20,6 +42,17 @@ void Recorder::writeTyping() {
     typedHeroes_.clear();
 }
 
+void Recorder::writeLast() {
+    if (!last_->rolls.empty()) {
+        out_ << "rolls";
+        for (int r : last_->rolls) out_ << ' ' << r;
+        out_ << '\n';
+    }
+    if (!last_->command.empty())
+        out_ << last_->command << '\n';
+    out_.flush();
+}
+
 void Recorder::record(const Move& m, const std::vector<int>& rolls) {
     if (m.act == Act::Name) {
         const int n = m.hero.number();
@@ -29,21 +62,25 @@ void Recorder::record(const Move& m, const std::vector<int>& rolls) {
         return;
     }
     writeTyping();
-    if (!rolls.empty()) {
-        out_ << "rolls";
-        for (int r : rolls) out_ << ' ' << r;
-        out_ << '\n';
+    last_ = Written{out_.tellp(), rolls, scriptCommand(m)};
+    writeLast();
+}
+
+void Recorder::recordComputerRolls(const std::vector<int>& rolls) {
+    if (rolls.empty())
+        return;
+    // Typing since the player's last move is still unwritten, so that move's lines are the
+    // last in the stream, and longer rolls overwrite them whole.
+    if (last_ && last_->at != std::streampos(-1)) {
+        last_->rolls.insert(last_->rolls.end(), rolls.begin(), rolls.end());
+        out_.seekp(last_->at);
+        writeLast();
+        return;
     }
-    if (m.act == Act::ChooseClass) {
-        out_ << "select " << controlName(classList(m.hero)) << ' ' << m.n << '\n';
-    } else if (m.act == Act::Escape) {
-        out_ << "key Esc\n";
-    } else if (m.act == Act::CloseBox) {
-        out_ << "close\n";
-    } else if (const auto c = clickOfMove(m)) {
-        out_ << "click " << controlName(*c) << '\n';
-    }
-    out_.flush();
+    // A stream that cannot go back: the rolls come after the move, and the record plays the
+    // computer's act on rolls of its own.
+    last_ = Written{out_.tellp(), rolls, {}};
+    writeLast();
 }
 
 }  // namespace dolmir

@@ -31,6 +31,8 @@ std::vector<Route> buildRoutes() {
         {Ctl::gold200, move(Act::Gold, 200)},
         {Ctl::gold300, move(Act::Gold, 300)},
         {Ctl::gold500, move(Act::Gold, 500)},
+        {Ctl::Computer1, move(Act::ComputerBox, Hero::one())},
+        {Ctl::Computer2, move(Act::ComputerBox, Hero::two())},
         {Ctl::Savenames, move(Act::SaveNames)},
         {Ctl::Saveclases, move(Act::SaveClasses)},
         {Ctl::KonecProkachka, move(Act::TrainingDone)},
@@ -79,6 +81,10 @@ std::optional<Ctl> clickOfMove(const Move& m) {
 
 Ctl nameBox(Hero h) {
     return h == Hero::one() ? Ctl::EditName1 : Ctl::EditName2;
+}
+
+Ctl computerBox(Hero h) {
+    return h == Hero::one() ? Ctl::Computer1 : Ctl::Computer2;
 }
 
 Ctl classList(Hero h) {

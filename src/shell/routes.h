@@ -14,8 +14,10 @@ std::optional<Move> moveOfClick(Ctl c);
 // box, which no click makes.
 std::optional<Ctl> clickOfMove(const Move& m);
 
-// The hero's nickname box and class list, and the hero whose box or list a control is.
+// The hero's nickname box, "Играет компьютер" box and class list, and the hero whose box or
+// list a control is.
 Ctl nameBox(Hero h);
+Ctl computerBox(Hero h);
 Ctl classList(Hero h);
 std::optional<Hero> heroOfNameBox(Ctl c);
 std::optional<Hero> heroOfClassList(Ctl c);

@@ -4,6 +4,8 @@
 namespace dolmir {
 
 namespace {
+constexpr std::array kNicknamesAll = {p1name,    EditName1, Computer1, p2name,
+                                      EditName2, Computer2, Savenames, ComputerLevel};
 constexpr std::array kTrainingAll = {NameProkachka1, ClasProkachka1, HarProkachka1,  Ostalos1,
                                      SilaProkachka1, KoncProkachka1, LovkProkachka1, NameProkachka2,
                                      ClasProkachka2, HarProkachka2,  Ostalos2,       SilaProkachka2,
@@ -108,7 +110,7 @@ constexpr std::array kBattleAll = {Clas1,
 constexpr std::array kScreens = {
     ScreenSet{"main menu", kMainMenuWithWinner},
     ScreenSet{"gold choice", kGoldScreen},
-    ScreenSet{"nicknames", kNicknamesScreen},
+    ScreenSet{"nicknames", kNicknamesAll},
     ScreenSet{"class choice", kClassScreen},
     ScreenSet{"training", kTrainingAll},
     ScreenSet{"shop", kShopAll},

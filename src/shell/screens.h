@@ -19,7 +19,10 @@ inline constexpr std::array kMainMenuWithWinner = {Button4, Button2, Button3, Bu
                                                    Label1,  Label2,  Label3,  Label4,
                                                    Label5,  Newgame, Image1,  Image2};
 inline constexpr std::array kGoldScreen = {howmany, gold200, gold300, gold500};
-inline constexpr std::array kNicknamesScreen = {p1name, EditName1, p2name, EditName2, Savenames};
+// The nicknames screen as the first start shows it; the computer's level group ComputerLevel
+// comes only while a "Играет компьютер" box is checked.
+inline constexpr std::array kNicknamesScreen = {p1name,    EditName1, Computer1, p2name,
+                                                EditName2, Computer2, Savenames};
 inline constexpr std::array kClassScreen = {ChooseHero1,   ChooseHero2, Chooseclasslabel, MagOgnya,
                                             TancSKlinkami, Palladin,    Shaman,           MagVetra,
                                             UbivVzglyadom, Druid,       Saveclases};

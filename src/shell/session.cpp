@@ -1,6 +1,7 @@
-// session.cpp: input to moves, moves to the state, the state to the window.
+// session.cpp: input to moves, moves to the state, the state to the window; then the computer.
 #include "shell/session.h"
 
+#include "computer/turns.h"
 #include "moves/apply.h"
 #include "shell/pictures.h"
 #include "shell/routes.h"
@@ -11,20 +12,71 @@ void Session::create() {
     loadPictures(w_);
 }
 
-void Session::play(const Move& m) {
+void Session::carryOut(const Move& m, bool byComputer) {
+    if (listener_)
+        listener_(m, byComputer);
     if (recorder_ != nullptr) {
         TappedRolls tapped(rolls_);
         apply(s_, m, tapped);
-        recorder_->record(m, tapped.drawn);
+        // The computer's acts play again by themselves from the record; their rolls must be
+        // waiting for them.
+        if (byComputer) {
+            recorder_->recordComputerRolls(tapped.drawn);
+        } else {
+            recorder_->record(m, tapped.drawn);
+        }
     } else {
         apply(s_, m, rolls_);
     }
     presenter_.present(s_, w_);
 }
 
+void Session::computerActs() {
+    for (int streak = 0; streak < kComputerStreak; ++streak) {
+        if (computerWaiting()) {
+            if (waiting_)
+                waiting_();
+            return;
+        }
+        const auto m = computerActDue(s_);
+        if (!m)
+            return;
+        carryOut(*m, true);
+    }
+}
+
+void Session::play(const Move& m) {
+    // The computer selects its heroes' classes as the class choice closes, hero 1's first, so
+    // that hero 2's sees it.
+    if (m.act == Act::SaveClasses) {
+        for (Hero h : kBothHeroes) {
+            if (const auto choice = computerClassChoice(s_, h))
+                carryOut(*choice, true);
+        }
+    }
+    carryOut(m, false);
+    computerActs();
+}
+
+bool Session::computerWaiting() const {
+    return pace_ == Pace::WindowTimer && computerBattleTurn(s_);
+}
+
+void Session::playComputerAct() {
+    if (!computerBattleTurn(s_))
+        return;
+    if (const auto m = computerActDue(s_))
+        carryOut(*m, true);
+    computerActs();
+}
+
 void Session::click(Ctl c) {
-    if (const auto m = moveOfClick(c))
-        play(*m);
+    const auto m = moveOfClick(c);
+    if (!m)
+        return;
+    if (isBattleAct(*m) && computerBattleTurn(s_))
+        return;  // the computer's hero is to act: the battle buttons wait for it
+    play(*m);
 }
 
 void Session::type(Ctl box, const std::string& text) {
@@ -33,8 +85,11 @@ void Session::type(Ctl box, const std::string& text) {
 }
 
 void Session::select(Ctl list, int item) {
-    if (const auto h = heroOfClassList(list))
+    if (list == Ctl::ComputerLevel) {
+        play(move(Act::ComputerLevel, item));
+    } else if (const auto h = heroOfClassList(list)) {
         play(move(Act::ChooseClass, *h, item));
+    }
 }
 
 }  // namespace dolmir

@@ -1,6 +1,7 @@
 // session.h: one window's game: the state, the rules applied to it, and the window drawn from it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/game_state.h"
@@ -12,21 +13,31 @@
 
 namespace dolmir {
 
+// How the computer's battle actions are paced: all at once (replays and tests), or each left to
+// the window's timer, so that a person can follow the battle. Other acts always come at once.
+enum class Pace { AtOnce, WindowTimer };
+
 // What a window hands its player's input to. Every input becomes a move; the move is carried
 // out on the state, written to the record if there is one, and the window is brought up to date.
+// Then the computer plays its heroes' acts that have come due, through the same path.
 class Session {
   public:
+    // Acts of the computer in a row before it stops until the next input: a battle of two
+    // computers that cannot end must not hang the game.
+    static constexpr int kComputerStreak = 10'000;
+
     Session(Window& w, RollSource& rolls) : w_(w), rolls_(rolls) {}
 
     // The window's creation: its pictures.
     void create();
 
     void play(const Move& m);
-    // A player's click; nothing happens for a control a click does nothing on.
+    // A player's click; nothing happens for a control a click does nothing on, nor for a battle
+    // button while the computer's hero is to act.
     void click(Ctl c);
     // The text a nickname box now holds, as the player left it.
     void type(Ctl box, const std::string& text);
-    // The item a player selected in a class list.
+    // The item a player selected in a class list or the computer's level group.
     void select(Ctl list, int item);
     void pressEscape() { play(move(Act::Escape)); }
     void pressCloseBox() { play(move(Act::CloseBox)); }
@@ -35,17 +46,37 @@ class Session {
     void present() { presenter_.present(s_, w_); }
 
     void setRecorder(Recorder* r) { recorder_ = r; }
+    void setPace(Pace p) { pace_ = p; }
+    // Told of each move just before it is carried out, and whether the computer made it.
+    void setMoveListener(std::function<void(const Move&, bool byComputer)> l) {
+        listener_ = std::move(l);
+    }
+    // Told when a battle action of the computer has come due and waits for the window's timer.
+    void setComputerWaiting(std::function<void()> w) { waiting_ = std::move(w); }
+
+    // Lets the computer go on after it stopped at kComputerStreak acts in a row.
+    void resumeComputer() { computerActs(); }
+    // A battle action of the computer is due, left to the window's timer.
+    bool computerWaiting() const;
+    // The window's timer has run: the computer's battle action, then what follows at once.
+    void playComputerAct();
 
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }
     RollSource& rolls() { return rolls_; }
 
   private:
+    void carryOut(const Move& m, bool byComputer);
+    void computerActs();
+
     GameState s_;
     Window& w_;
     RollSource& rolls_;
     Presenter presenter_;
     Recorder* recorder_ = nullptr;
+    Pace pace_ = Pace::AtOnce;
+    std::function<void(const Move&, bool)> listener_;
+    std::function<void()> waiting_;
 };
 
 }  // namespace dolmir

@@ -30,6 +30,9 @@ class Window {
     // The selected item of a radio group, -1 when none.
     virtual int selectedIndex(Ctl c) const = 0;
     virtual void setSelectedIndex(Ctl c, int item) = 0;
+    // Whether a check box is checked.
+    virtual bool checked(Ctl c) const = 0;
+    virtual void setChecked(Ctl c, bool on) = 0;
     virtual void setGaugeMax(Ctl c, int max) = 0;
     virtual void setGaugeProgress(Ctl c, int progress) = 0;
     virtual PictureLoad loadPicture(Ctl c, const std::string& file) = 0;

@@ -40,12 +40,14 @@ void BuyArt(GameState& s, int n) {
     const ArtRow& r = *artRow(n);
     chel& h = s.hero(s.shopper());
     h.dengi -= r.price;
-    h.dengiText = num(h.dengi);
     h.Art[static_cast<size_t>(h.artCount)] = n;
     h.artCount += 1;
     applyBonuses(h, r.bonuses);
-    syncShopper(s);
-    s.boughtLine = boughtLine(s.artCountText, n == kSlipOfThePenArt);
+    if (!s.quiet) {
+        h.dengiText = num(h.dengi);
+        syncShopper(s);
+        s.boughtLine = boughtLine(s.artCountText, n == kSlipOfThePenArt);
+    }
     // Only artifacts that raise ispart can open a further tier while the hero shops; a tier
     // once open stays open.
     if (raisesIspart(r))
@@ -54,9 +56,11 @@ void BuyArt(GameState& s, int n) {
 
 void PassShopToHero2(GameState& s) {
     s.shopHero = 2;
-    SyncHero2Texts(s);
-    s.p2.dengiText = num(s.p2.dengi);
-    s.boughtLine = boughtLine(s.artCountText, false);
+    if (!s.quiet) {
+        SyncHero2Texts(s);
+        s.p2.dengiText = num(s.p2.dengi);
+        s.boughtLine = boughtLine(s.artCountText, false);
+    }
     // Hero 1's tiers must not stay open for hero 2.
     s.tiersOpen = tiersOpenTo(s.p2.ispart);
 }

@@ -63,8 +63,10 @@ TEST(StateDump, ListsEveryFieldInOrderWithEscapes) {
     EXPECT_NE(dump.find("\nstranica=0\nzoneChance.1=0,0,0,0,19\nzoneChance.2=0,0,0,0,0\n"
                         "zoneChanceText.1=,,,,\nzoneChanceText.2=5%,,,,\n"),
               std::string::npos);
-    EXPECT_TRUE(dump.ends_with("\nzoneDamageText.2=,,,,\n"));
-    EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 2 * 31 + 12 + 6);
+    // Last, the computer's settings in force: none at the first start, the level "Боец".
+    EXPECT_TRUE(
+        dump.ends_with("\nzoneDamageText.2=,,,,\ncomputer1=0\ncomputer2=0\ncomputerLevel=1\n"));
+    EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 2 * 31 + 12 + 6 + 3);
 }
 
 }  // namespace

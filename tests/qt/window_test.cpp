@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,9 @@ TEST(QtWindow, EveryControlIsBuiltFromItsRow) {
             }
             case Kind::Button:
                 kindMatches = qobject_cast<QAbstractButton*>(widget);
+                break;
+            case Kind::Check:
+                kindMatches = qobject_cast<QCheckBox*>(widget);
                 break;
             case Kind::Edit:
                 kindMatches = qobject_cast<QLineEdit*>(widget);

@@ -35,9 +35,10 @@ TEST(Layout, OnlyTheMainMenuIsVisibleAtStart) {
     }
 }
 
-TEST(Layout, EveryButtonAndLinkMakesAMoveAndNothingElseDoes) {
+TEST(Layout, EveryButtonCheckBoxAndLinkMakesAMoveAndNothingElseDoes) {
     for (const ControlSpec& row : layoutTable()) {
-        const bool clickable = row.kind == Kind::Button || row.kind == Kind::Link;
+        const bool clickable =
+            row.kind == Kind::Button || row.kind == Kind::Check || row.kind == Kind::Link;
         EXPECT_EQ(moveOfClick(row.id).has_value(), clickable) << controlName(row.id);
     }
 }

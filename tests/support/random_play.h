@@ -1,6 +1,6 @@
-// random_play.h: a seeded random player: it clicks visible controls, types odd nicknames and
-// picks classes, checks what must always hold after each click, and writes the game down as a
-// replay script with the rolls it drew.
+// random_play.h: a seeded random player: it clicks visible controls, types odd nicknames, picks
+// classes and the computer's level, checks what must always hold after each click, and writes
+// the game down as a replay script with the rolls it drew.
 #pragma once
 
 #include <algorithm>
@@ -105,7 +105,7 @@ class RandomPlayer {
             return {};
         }
         if (kind == Kind::RadioGroup) {
-            const int item = static_cast<int>(rng_() % 7);
+            const int item = static_cast<int>(rng_() % layoutRow(c).items.size());
             w_.select(c, item);
             session_.select(c, item);
             script_ << "select " << controlName(c) << " " << item << "\n";

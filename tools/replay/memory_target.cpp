@@ -1,11 +1,20 @@
 // memory_target.cpp: playing a script on the in-memory window.
 #include "memory_target.h"
 
+#include <utility>
+
 #include "shell/layout.h"
+#include "shell/recorder.h"
 
 namespace dolmir {
 
 MemoryTarget::MemoryTarget(std::uint32_t seed) : rolls(seed) {
+    session.setMoveListener([this](const Move& m, bool byComputer) {
+        if (!byComputer)
+            return;
+        collectWindowEvents();
+        events_.push_back({"computer", scriptCommand(m)});
+    });
     session.create();
 }
 
@@ -22,6 +31,11 @@ void MemoryTarget::pressEscape() {
 void MemoryTarget::pressCloseBox() {
     if (!window.closed())
         session.pressCloseBox();
+}
+
+void MemoryTarget::resumeComputer() {
+    if (!window.closed())
+        session.resumeComputer();
 }
 
 void MemoryTarget::type(Ctl c, const std::string& text) {
@@ -43,18 +57,23 @@ std::string MemoryTarget::shownText(Ctl c) const {
         case Kind::Gauge:
             return std::to_string(window.gaugeProgress(c)) + "/" +
                    std::to_string(window.gaugeMax(c));
+        case Kind::Check:
+            return window.caption(c) + (window.checked(c) ? "\t1" : "\t0");
         default:
             return window.caption(c);
     }
 }
 
-std::vector<ReplayEvent> MemoryTarget::takeEvents() {
-    std::vector<ReplayEvent> out;
+void MemoryTarget::collectWindowEvents() {
     const auto& all = window.events();
     for (; eventsSeen_ < all.size(); ++eventsSeen_) {
-        out.push_back({all[eventsSeen_].kind, all[eventsSeen_].text});
+        events_.push_back({all[eventsSeen_].kind, all[eventsSeen_].text});
     }
-    return out;
+}
+
+std::vector<ReplayEvent> MemoryTarget::takeEvents() {
+    collectWindowEvents();
+    return std::exchange(events_, {});
 }
 
 }  // namespace dolmir

@@ -17,6 +17,7 @@ class MemoryTarget : public ReplayTarget {
     void type(Ctl c, const std::string& text) override;
     void select(Ctl c, int item) override;
     void queueRoll(int roll) override { rolls.queue(roll); }
+    void resumeComputer() override;
 
     bool shown(Ctl c) const override { return window.visible(c); }
     std::string shownText(Ctl c) const override;
@@ -29,7 +30,11 @@ class MemoryTarget : public ReplayTarget {
     Session session{window, rolls};
 
   private:
+    // Moves the window's events since the last look to `events_`, in order.
+    void collectWindowEvents();
+
     size_t eventsSeen_ = 0;
+    std::vector<ReplayEvent> events_;
 };
 
 }  // namespace dolmir

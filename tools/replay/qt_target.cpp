@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "shell/layout.h"
+#include "shell/recorder.h"
 
 namespace dolmir {
 
@@ -30,21 +31,33 @@ void clickLink(QWidget* link) {
 
 QtTarget::QtTarget()
     : rolls_(static_cast<std::uint32_t>(std::time(nullptr))), form_(rolls_, desktop_) {
+    // A replay plays the computer's acts at once, each printed before its effects.
+    form_.session().setPace(Pace::AtOnce);
+    form_.session().setMoveListener([this](const Move& m, bool byComputer) {
+        if (byComputer)
+            desktop_.events.push_back({"computer", scriptCommand(m)});
+    });
     form_.show();
     QApplication::processEvents();
 }
 
 void QtTarget::click(Ctl c) {
-    // Buttons and links react to a click; a click on anything else changes nothing.
+    // Buttons, check boxes and links react to a click; a click on anything else changes nothing.
     const Kind kind = layoutRow(c).kind;
     QWidget* w = form_.widget(c);
-    if (kind == Kind::Button) {
+    if (kind == Kind::Button || kind == Kind::Check) {
         // A click takes the focus as the mouse would, so that a later Esc starts from it.
         w->setFocus(Qt::MouseFocusReason);
         static_cast<QAbstractButton*>(w)->click();
     } else if (kind == Kind::Link) {
         clickLink(w);
     }
+    QApplication::processEvents();
+}
+
+void QtTarget::resumeComputer() {
+    if (!form_.state().closed)
+        form_.session().resumeComputer();
     QApplication::processEvents();
 }
 

@@ -33,6 +33,7 @@ class QtTarget : public ReplayTarget {
     void type(Ctl c, const std::string& text) override { form_.typeInto(c, text); }
     void select(Ctl c, int item) override { form_.selectItem(c, item); }
     void queueRoll(int roll) override { rolls_.queue(roll); }
+    void resumeComputer() override;
 
     bool shown(Ctl c) const override { return form_.shown(c); }
     std::string shownText(Ctl c) const override { return form_.shownText(c); }

@@ -10,7 +10,7 @@
 namespace dolmir {
 
 struct ReplayEvent {
-    std::string kind;  // "error", "open" or "closed"
+    std::string kind;  // "error", "open", "closed", or "computer" with the act as a command
     std::string text;
 };
 
@@ -23,6 +23,9 @@ class ReplayTarget {
     virtual void type(Ctl c, const std::string& text) = 0;
     virtual void select(Ctl c, int item) = 0;
     virtual void queueRoll(int roll) = 0;
+    // The computer goes on with acts it stopped short of (a battle of two computers that
+    // cannot end stops after so many acts in a row); nothing when none are due.
+    virtual void resumeComputer() = 0;
 
     virtual bool shown(Ctl c) const = 0;
     // The control's text as the replay prints it, before escaping (see script_runner.h).

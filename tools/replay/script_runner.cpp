@@ -57,6 +57,12 @@ void noArguments(const std::string& command, const std::string& rest) {
 }
 
 std::string line(Ctl c, const std::string& text) {
+    // A check box prints its caption, a tab and 1 or 0: that tab is not the caption's.
+    if (layoutRow(c).kind == Kind::Check) {
+        const size_t tab = text.rfind('\t');
+        return std::string(controlName(c)) + "\t" + escapeForPrint(text.substr(0, tab)) +
+               text.substr(tab) + "\n";
+    }
     return std::string(controlName(c)) + "\t" + escapeForPrint(text) + "\n";
 }
 
@@ -66,6 +72,10 @@ class Runner {
 
     // Runs one command; false once the window has closed.
     bool run(const std::string& command, const std::string& rest) {
+        // Computers that stopped short in a battle that cannot end go on at every command.
+        target_.resumeComputer();
+        if (!printEvents())
+            return false;
         if (command == "click") {
             const Ctl c = control(rest);
             if (!target_.shown(c))

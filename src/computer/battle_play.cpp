@@ -1,0 +1,87 @@
+// battle_play.cpp: random, greedy and searching battle actions.
+#include "computer/battle_play.h"
+
+#include "battle/art_spells.h"
+#include "battle/zones.h"
+#include "game/battle_math.h"
+#include "game/classes.h"
+
+namespace dolmir {
+
+namespace {
+// Every roll at the middle of its range: the mean of a damage that grows with the roll.
+struct MiddleRolls : RollSource {
+    void reseedFromClock() override {}
+    int roll() override { return 50; }
+};
+}  // namespace
+
+double expectedDamage(const GameState& s, const Move& m) {
+    const Hero a = s.turn();
+    const chel& c = s.hero(a);
+    const chel& t = s.hero(a.other());
+    MiddleRolls middle;
+    switch (m.act) {
+        case Act::Melee: {
+            const Zone z = static_cast<Zone>(m.n);
+            // A hit is a roll 0..100 at or under the chance.
+            const double hit = (s.zoneChance[m.n][a.index()] + 1) / 101.0;
+            return hit * defended(t.Bron, RawZoneDamage(z, c.Atak, 50));
+        }
+        case Act::ClassSpell: {
+            const ClassSpell* cs = classSpell(c.Clas, m.n);
+            if (cs == nullptr || cs->heals)
+                return 0;
+            return cs->value(c, t, middle);
+        }
+        case Act::ArtSlot: {
+            const ArtSpell* spell = SlotSpell(c, m.n);
+            return spell == nullptr ? 0 : ArtSpellDamage(*spell, c, t, middle);
+        }
+        default:
+            return 0;
+    }
+}
+
+Move randomBattleAct(const GameState& s, ThinkRolls& rolls) {
+    const BattleActions acts = battleActions(s);
+    return acts.moves[static_cast<size_t>(rolls.below(acts.count))];
+}
+
+Move greedyBattleAct(const GameState& s) {
+    const BattleActions acts = battleActions(s);
+    const Move* best = acts.begin();
+    double most = -1;
+    for (const Move& m : acts) {
+        const double d = expectedDamage(s, m);
+        if (d > most) {
+            most = d;
+            best = &m;
+        }
+    }
+    return *best;
+}
+
+Move battleAct(const GameState& s, Player p) {
+    switch (p) {
+        case Player::Random: {
+            ThinkRolls rolls(stateSeed(s));
+            return randomBattleAct(s, rolls);
+        }
+        case Player::Novice: {
+            // Half of its actions are a beginner's guess, the rest plain greed.
+            ThinkRolls rolls(stateSeed(s));
+            if (rolls.below(2) == 0)
+                return randomBattleAct(s, rolls);
+            return greedyBattleAct(s);
+        }
+        case Player::Master:
+        case Player::Fighter:
+        case Player::Greedy:
+        case Player::Expert:
+            break;
+    }
+    return greedyBattleAct(s);
+}
+
+}  // namespace dolmir

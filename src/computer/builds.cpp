@@ -1,0 +1,299 @@
+// builds.cpp: classes, training splits and purchases, player by player.
+#include "computer/builds.h"
+
+#include <map>
+#include <tuple>
+
+#include "computer/build_table.h"
+#include "computer/think_rolls.h"
+#include "game/artifacts.h"
+#include "game/classes.h"
+#include "shop/shop.h"
+
+namespace dolmir {
+
+namespace {
+
+using F = Field;
+
+double at(const Worth& w, Field f) {
+    return w.perPoint[static_cast<size_t>(f)];
+}
+
+// What the artifact's bonuses are worth; a bonus that rounds counts its fraction.
+double worthOf(const ArtRow& r, const Worth& w) {
+    double v = 0;
+    for (const Bonus& b : r.bonuses) v += at(w, b.field) * (b.toIntOf != 0.0 ? b.toIntOf : b.add);
+    return v;
+}
+
+// The artifacts of tier 1 that raise ispart, and so may open further tiers on the spot.
+constexpr int kOpeners[] = {4, 1, 5};
+
+struct Knapsack {
+    // best[k][g]: the most worth from at most k purchases costing at most g; pick[k][g]: the
+    // artifact bought last for it, or 0 for none.
+    std::vector<std::vector<double>> best;
+    std::vector<std::vector<int>> pick;
+};
+
+bool isOpener(int n) {
+    for (int o : kOpeners) {
+        if (o == n)
+            return true;
+    }
+    return false;
+}
+
+Knapsack fill(int slots, int gold, int tiers, const Worth& w) {
+    Knapsack k;
+    k.best.assign(static_cast<size_t>(slots + 1),
+                  std::vector<double>(static_cast<size_t>(gold + 1)));
+    k.pick.assign(static_cast<size_t>(slots + 1), std::vector<int>(static_cast<size_t>(gold + 1)));
+    for (int n = 1; n <= slots; ++n) {
+        const auto& prev = k.best[static_cast<size_t>(n - 1)];
+        auto& cur = k.best[static_cast<size_t>(n)];
+        auto& pick = k.pick[static_cast<size_t>(n)];
+        for (int g = 0; g <= gold; ++g) {
+            cur[static_cast<size_t>(g)] = prev[static_cast<size_t>(g)];
+            for (int a = 1; a <= kArtifactCount; ++a) {
+                const ArtRow& r = *artRow(a);
+                if (r.tier > tiers || r.price > g || isOpener(a))
+                    continue;
+                const double v = prev[static_cast<size_t>(g - r.price)] + worthOf(r, w);
+                if (v > cur[static_cast<size_t>(g)] + 1e-9) {
+                    cur[static_cast<size_t>(g)] = v;
+                    pick[static_cast<size_t>(g)] = a;
+                }
+            }
+        }
+    }
+    return k;
+}
+
+std::vector<int> plan(const chel& h, int tiersOpen, const Worth& w) {
+    const int slots = kSlots - h.artCount;
+    // No six purchases cost more than six of the dearest artifact.
+    const int gold = std::min(h.dengi, 6 * 220);
+    std::vector<int> out;
+    if (slots <= 0 || gold <= 0 || tiersOpen <= 0)
+        return out;
+    std::array<std::optional<Knapsack>, kTiers + 1> byTiers;
+    double bestWorth = 0;
+    std::array<int, 3> bestCounts{};
+    int bestTiers = tiersOpen;
+    for (int c0 = 0; c0 <= slots; ++c0) {
+        for (int c1 = 0; c0 + c1 <= slots; ++c1) {
+            for (int c2 = 0; c0 + c1 + c2 <= slots; ++c2) {
+                const std::array<int, 3> counts = {c0, c1, c2};
+                int cost = 0, ispart = h.ispart;
+                double v = 0;
+                for (size_t i = 0; i < 3; ++i) {
+                    const ArtRow& r = *artRow(kOpeners[i]);
+                    cost += counts[i] * r.price;
+                    v += counts[i] * worthOf(r, w);
+                    for (const Bonus& b : r.bonuses) {
+                        if (b.field == F::ispart)
+                            ispart += counts[i] * b.add;
+                    }
+                }
+                if (cost > gold)
+                    continue;
+                const int tiers = std::max(tiersOpen, tiersOpenTo(ispart));
+                auto& k = byTiers[static_cast<size_t>(tiers)];
+                if (!k)
+                    k = fill(slots, gold, tiers, w);
+                v += k->best[static_cast<size_t>(slots - c0 - c1 - c2)]
+                            [static_cast<size_t>(gold - cost)];
+                if (v > bestWorth + 1e-9) {
+                    bestWorth = v;
+                    bestCounts = counts;
+                    bestTiers = tiers;
+                }
+            }
+        }
+    }
+    int left = slots, money = gold;
+    for (size_t i = 0; i < 3; ++i) {
+        for (int n = 0; n < bestCounts[i]; ++n) {
+            out.push_back(kOpeners[i]);
+            --left;
+            money -= artRow(kOpeners[i])->price;
+        }
+    }
+    if (const auto& k = byTiers[static_cast<size_t>(bestTiers)]) {
+        for (int n = left; n > 0; --n) {
+            const int a = k->pick[static_cast<size_t>(n)][static_cast<size_t>(money)];
+            if (a == 0)
+                continue;  // fewer purchases were worth as much
+            out.push_back(a);
+            money -= artRow(a)->price;
+        }
+    }
+    return out;
+}
+
+// The plan is asked for before every purchase of a shop; most asks repeat.
+std::vector<int> cachedPlan(const chel& h, int tiersOpen, const Worth& w) {
+    using Key = std::tuple<const Worth*, int, int, int, int>;
+    thread_local std::map<Key, std::vector<int>> plans;
+    const Key key{&w, h.dengi, h.artCount, h.ispart, tiersOpen};
+    const auto it = plans.find(key);
+    if (it != plans.end())
+        return it->second;
+    if (plans.size() > 100'000)
+        plans.clear();
+    return plans[key] = plan(h, tiersOpen, w);
+}
+
+Worth makeSensible() {
+    Worth w;
+    auto set = [&w](Field f, double v) { w.perPoint[static_cast<size_t>(f)] = v; };
+    set(F::HP, 1);
+    set(F::HPreg, 40);
+    set(F::MP, 0.3);
+    set(F::Mpreg, 15);
+    set(F::Atak, 10);
+    set(F::Bron, 15);
+    set(F::Toch, 3);
+    set(F::Uclon, 3);
+    set(F::Sila, 1);
+    set(F::Konc, 1);
+    set(F::Lovk, 1);
+    return w;
+}
+
+// A split drawn at random: every split of 20 points equally likely.
+Split randomSplit(std::uint64_t seed) {
+    ThinkRolls r(seed);
+    // Two cuts among 22 places: the stars and bars of 20 points in three parts.
+    int a = r.below(22), b = r.below(21);
+    if (b >= a)
+        ++b;
+    if (a > b)
+        std::swap(a, b);
+    return {a, b - a - 1, 20 - (b - 1)};
+}
+
+// The gold the hero had when its shop opened: what it has, and what it has paid this game.
+int goldAtShopOpening(const chel& h) {
+    int gold = h.dengi;
+    for (int i = 0; i < h.artCount && i < kSlots; ++i) {
+        if (const ArtRow* r = artRow(h.Art[static_cast<size_t>(i)]))
+            gold += r->price;
+    }
+    return gold;
+}
+
+Split splitOf(const GameState& s, Hero h, Player p) {
+    switch (p) {
+        case Player::Random:
+            return randomSplit(gameSeed(s, h));
+        case Player::Novice:
+        case Player::Greedy:
+            return kEvenSplit;
+        case Player::Fighter:
+        case Player::Master:
+        case Player::Expert:
+            break;
+    }
+    const chel& c = s.hero(h);
+    if (const Build* b = strongestBuild(c.Clas, c.dengi))
+        return b->split;
+    return kEvenSplit;
+}
+
+// Follows a fixed list of purchases; "Готово" once it is done, or if the shop has left it.
+Move followList(const GameState& s, const chel& c, const std::vector<int>& arts) {
+    const size_t done = static_cast<size_t>(c.artCount);
+    for (size_t i = 0; i < done; ++i) {
+        if (i >= arts.size() || c.Art[i] != arts[i])
+            return move(Act::ShopDone);
+    }
+    if (done < arts.size()) {
+        const int n = arts[done];
+        if (CanBuy(s, n) && artRow(n)->tier <= s.tiersOpen)
+            return move(Act::Buy, n);
+    }
+    return move(Act::ShopDone);
+}
+
+Move randomPurchase(const GameState& s, const chel& c) {
+    std::vector<int> affordable;
+    for (int n = 1; n <= kArtifactCount; ++n) {
+        if (artRow(n)->tier <= s.tiersOpen && CanBuy(s, n))
+            affordable.push_back(n);
+    }
+    (void)c;
+    if (affordable.empty())
+        return move(Act::ShopDone);
+    ThinkRolls r(stateSeed(s));
+    return move(Act::Buy,
+                affordable[static_cast<size_t>(r.below(static_cast<int>(affordable.size())))]);
+}
+
+}  // namespace
+
+const Worth& sensibleWorth() {
+    static const Worth w = makeSensible();
+    return w;
+}
+
+std::vector<int> bestPurchases(const chel& h, int tiersOpen, const Worth& w) {
+    return plan(h, tiersOpen, w);
+}
+
+Split trainedSoFar(const chel& h) {
+    const ClasRow* row = clasRow(h.Clas);
+    if (row == nullptr)
+        return {};
+    return {h.Sila - row->Sila, h.Konc - row->Konc, h.Lovk - row->Lovk};
+}
+
+int chooseClass(const GameState& s, Hero h, Player p) {
+    const int selected = s.classChoice[static_cast<size_t>(h.index())];
+    switch (p) {
+        case Player::Random:
+        case Player::Novice: {
+            ThinkRolls r(gameSeed(s, h));
+            return r.below(kClassCount);
+        }
+        default:
+            return selected;
+    }
+}
+
+Primary nextPoint(const GameState& s, Hero h, Player p) {
+    const Split want = splitOf(s, h, p);
+    const Split got = trainedSoFar(s.hero(h));
+    if (got.sila < want.sila)
+        return Primary::Sila;
+    if (got.konc < want.konc)
+        return Primary::Konc;
+    if (got.lovk < want.lovk)
+        return Primary::Lovk;
+    return Primary::Sila;  // a split of fewer points than the hero has: the rest into strength
+}
+
+Move shopAct(const GameState& s, Hero h, Player p) {
+    const chel& c = s.hero(h);
+    switch (p) {
+        case Player::Random:
+            return randomPurchase(s, c);
+        case Player::Novice:
+        case Player::Greedy: {
+            const std::vector<int> next = cachedPlan(c, s.tiersOpen, sensibleWorth());
+            return next.empty() ? move(Act::ShopDone) : move(Act::Buy, next.front());
+        }
+        case Player::Fighter:
+        case Player::Master:
+        case Player::Expert:
+            break;
+    }
+    if (const Build* b = strongestBuild(c.Clas, goldAtShopOpening(c)))
+        return followList(s, c, b->arts);
+    const std::vector<int> next = cachedPlan(c, s.tiersOpen, sensibleWorth());
+    return next.empty() ? move(Act::ShopDone) : move(Act::Buy, next.front());
+}
+
+}  // namespace dolmir

@@ -1,0 +1,44 @@
+// builds.h: how each player builds its hero: the class, the split of the training points and
+// the artifacts it buys.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "computer/players.h"
+#include "game/bonus.h"
+
+namespace dolmir {
+
+// Where a hero's 20 training points go.
+struct Split {
+    int sila = 0, konc = 0, lovk = 0;
+    bool operator==(const Split&) const = default;
+};
+
+// Points split as evenly as they go: 7, 7 and 6.
+inline constexpr Split kEvenSplit = {7, 7, 6};
+
+// What one point of each characteristic is worth to a player choosing artifacts, by Field.
+struct Worth {
+    std::array<double, 12> perPoint{};
+};
+
+// A sensible player's worth: health and its regeneration, attack and defence first.
+const Worth& sensibleWorth();
+
+// The item (0..6) the player selects in its hero's class list.
+int chooseClass(const GameState& s, Hero h, Player p);
+// The characteristic the player trains next for its hero.
+Primary nextPoint(const GameState& s, Hero h, Player p);
+// The player's next purchase for the shopping hero, or the shop's "Готово".
+Move shopAct(const GameState& s, Hero h, Player p);
+
+// The points the hero has trained so far on top of its class's base.
+Split trainedSoFar(const chel& h);
+
+// The purchases worth most by `w` for the hero's gold and free slots, in the order to make them:
+// first those that open further tiers, then the rest. `tiersOpen` are the tiers on offer now.
+std::vector<int> bestPurchases(const chel& h, int tiersOpen, const Worth& w);
+
+}  // namespace dolmir

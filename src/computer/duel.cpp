@@ -1,0 +1,79 @@
+// duel.cpp: thinking copies and battles played out on them.
+#include "computer/duel.h"
+
+#include "battle/battle_end.h"
+#include "computer/battle_play.h"
+
+namespace dolmir {
+
+namespace {
+chel numbersOf(const chel& h) {
+    chel c;
+    c.dengi = h.dengi;
+    c.Clas = h.Clas;
+    c.Art = h.Art;
+    c.lastSpell = h.lastSpell;
+    c.artCount = h.artCount;
+    c.Sila = h.Sila;
+    c.Lovk = h.Lovk;
+    c.Konc = h.Konc;
+    c.HP = h.HP;
+    c.MP = h.MP;
+    c.HPreg = h.HPreg;
+    c.Mpreg = h.Mpreg;
+    c.Toch = h.Toch;
+    c.Uclon = h.Uclon;
+    c.ispart = h.ispart;
+    c.Atak = h.Atak;
+    c.Bron = h.Bron;
+    return c;
+}
+}  // namespace
+
+GameState thinkingCopy(const GameState& s) {
+    GameState t;
+    t.p1 = numbersOf(s.p1);
+    t.p2 = numbersOf(s.p2);
+    t.ochki1 = s.ochki1;
+    t.ochki2 = s.ochki2;
+    t.shopHero = s.shopHero;
+    t.hod = s.hod;
+    t.uron = s.uron;
+    t.stranica = s.stranica;
+    for (int z = 0; z < kZones; ++z) {
+        for (int a = 0; a < 2; ++a) t.zoneChance[z][a] = s.zoneChance[z][a];
+    }
+    t.screen = s.screen;
+    t.stage = s.stage;
+    t.closed = s.closed;
+    t.editName = {};
+    t.classChoice = s.classChoice;
+    t.tutorialTurned = s.tutorialTurned;
+    t.tiersOpen = s.tiersOpen;
+    t.boughtLine.clear();
+    t.winnerShown = s.winnerShown;
+    t.fullHP = s.fullHP;
+    t.fullMP = s.fullMP;
+    t.log.clear();
+    t.linksOpened = s.linksOpened;
+    t.lastLink = s.lastLink;
+    t.computerBox = s.computerBox;
+    t.levelChoice = s.levelChoice;
+    t.computer = s.computer;
+    t.computerLevel = s.computerLevel;
+    t.quiet = true;
+    return t;
+}
+
+Outcome playBattle(GameState& s, Player hero1, Player hero2, RollSource& rolls, int maxActs) {
+    for (int act = 0; act < maxActs; ++act) {
+        if (s.screen != Screen::Battle || s.closed)
+            return BattleWinner(s) == Hero::one() ? Outcome::HeroOneWins : Outcome::HeroTwoWins;
+        apply(s, battleAct(s, s.turn() == Hero::one() ? hero1 : hero2), rolls);
+    }
+    if (s.screen != Screen::Battle)
+        return BattleWinner(s) == Hero::one() ? Outcome::HeroOneWins : Outcome::HeroTwoWins;
+    return Outcome::Draw;
+}
+
+}  // namespace dolmir

@@ -1,0 +1,19 @@
+// duel.h: battles played out on thinking copies of the state, each hero by a player.
+#pragma once
+
+#include "computer/players.h"
+#include "game/rolls.h"
+
+namespace dolmir {
+
+// A copy of the state's numbers to think on, with none of its texts, marked quiet so that the
+// rules write none either: cheap to copy again and again.
+GameState thinkingCopy(const GameState& s);
+
+enum class Outcome { HeroOneWins, HeroTwoWins, Draw };
+
+// Plays the battle under way on `s` to its end, each hero by its player, the battle's rolls
+// drawn from `rolls`. A battle still going after `maxActs` actions is a draw.
+Outcome playBattle(GameState& s, Player hero1, Player hero2, RollSource& rolls, int maxActs);
+
+}  // namespace dolmir

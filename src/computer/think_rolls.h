@@ -1,0 +1,56 @@
+// think_rolls.h: the computer's own rolls, seeded from the state it thinks about, so that its
+// choice is the same whenever the state is; the game's roll source is never touched.
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_state.h"
+#include "game/rolls.h"
+
+namespace dolmir {
+
+class ThinkRolls : public RollSource {
+  public:
+    explicit ThinkRolls(std::uint64_t seed) : x_(seed) {}
+    void reseedFromClock() override {}  // thinking never looks at the clock
+    int roll() override { return below(101); }
+
+    std::uint64_t next() {
+        // splitmix64: small, fast, and good enough for play-outs and picks.
+        std::uint64_t z = (x_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    // A whole number 0..n-1.
+    int below(int n) {
+        return static_cast<int>(((next() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+    }
+
+  private:
+    std::uint64_t x_;
+};
+
+// Mixes numbers into a seed, in order.
+class SeedMixer {
+  public:
+    SeedMixer& add(std::uint64_t v) {
+        h_ = (h_ ^ v) * 0x100000001b3ULL;
+        h_ ^= h_ >> 29;
+        return *this;
+    }
+    SeedMixer& add(const std::string& text);
+    std::uint64_t seed() const { return h_; }
+
+  private:
+    std::uint64_t h_ = 0xcbf29ce484222325ULL;
+};
+
+// A seed from everything a battle action can change, and from who plays: the same state gives
+// the same seed.
+std::uint64_t stateSeed(const GameState& s);
+// A seed that stays the same through one game's set-up (the players' names and classes), so a
+// build chosen at random is followed to its end.
+std::uint64_t gameSeed(const GameState& s, Hero h);
+
+}  // namespace dolmir

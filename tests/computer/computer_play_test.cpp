@@ -1,0 +1,247 @@
+// computer_play_test.cpp: the computer playing its heroes through the session: every act legal,
+// each at its moment, drawing rolls exactly as the same click by a player, and the same game
+// again from the same state and from the game's record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+#include "computer/players.h"
+#include "game/state_dump.h"
+#include "memory_target.h"
+#include "moves/apply.h"
+#include "script_runner.h"
+#include "shell/memory_window.h"
+#include "shell/session.h"
+
+namespace dolmir {
+namespace {
+
+// The game's own kind of source, without the clock, so that two games can draw alike.
+struct SeededRolls : RollSource {
+    explicit SeededRolls(std::uint32_t seed) : gen(seed) {}
+    void reseedFromClock() override {}
+    int roll() override {
+        ++drawn;
+        return static_cast<int>(gen() % 101u);
+    }
+    std::mt19937 gen;
+    int drawn = 0;
+};
+
+// One game's settings.
+struct Settings {
+    int level;                  // the level group's item
+    std::array<bool, 2> boxes;  // the heroes the computer plays
+    int gold;
+    std::uint32_t seed;
+};
+
+// Every move of a game in order, the player's and the computer's, and how it ended.
+struct Game {
+    std::vector<Move> moves;
+    std::vector<bool> byComputer;
+    std::string state;  // the state dump without the computer's own lines
+    std::string log;
+    int rolls = 0;
+};
+
+std::string withoutComputerLines(const std::string& dump) {
+    return dump.substr(0, dump.find("\ncomputer1=") + 1);
+}
+
+// Plays a game from the main menu into the battle: the computer plays the heroes whose boxes
+// are checked, a person who plays at random the others.
+class ComputerGame {
+  public:
+    explicit ComputerGame(const Settings& setup) : setup_(setup), rolls_(setup.seed) {
+        session_.setMoveListener([this](const Move& m, bool byComputer) {
+            if (byComputer) {
+                computerActs(m);
+            } else {
+                game_.moves.push_back(m);
+                game_.byComputer.push_back(false);
+            }
+        });
+    }
+
+    Game play(Recorder* recorder = nullptr) {
+        session_.setRecorder(recorder);
+        input(move(Act::NewGame));
+        input(move(Act::Gold, setup_.gold));
+        for (Hero h : kBothHeroes) {
+            if (setup_.boxes[static_cast<size_t>(h.index())])
+                input(move(Act::ComputerBox, h));
+        }
+        input(move(Act::ComputerLevel, setup_.level));
+        input(move(Act::SaveNames));
+        // The person's classes come from the seed; the computer's it picks itself.
+        std::mt19937 pick(setup_.seed);
+        for (Hero h : kBothHeroes) input(move(Act::ChooseClass, h, static_cast<int>(pick() % 7)));
+        input(move(Act::SaveClasses));
+        // A person who plays at random, so that the games differ; a battle that does not end in
+        // so many moves is left there, as is one the computers stopped in after so many acts.
+        for (int step = 0; step < 1500 && s().stage != Screen::MainMenu && !s().winnerShown;
+             ++step) {
+            if (!personMoves())
+                break;
+        }
+        game_.state = withoutComputerLines(dumpState(s()));
+        game_.log = s().log;
+        game_.rolls = rolls_.drawn;
+        return game_;
+    }
+
+    const GameState& s() const { return session_.state(); }
+
+  private:
+    bool computerPlays(Hero h) const { return setup_.boxes[static_cast<size_t>(h.index())]; }
+
+    void input(const Move& m) { session_.play(m); }
+
+    // What a person does next; false when the person has nothing to do.
+    bool personMoves() {
+        switch (s().screen) {
+            case Screen::Training:
+                for (Hero h : kBothHeroes) {
+                    if (s().ochkiOf(h) > 0) {
+                        EXPECT_FALSE(computerPlays(h)) << "the computer left points unspent";
+                        input(*decide(s(), h, Player::Random));
+                        return true;
+                    }
+                }
+                input(move(Act::TrainingDone));
+                return true;
+            case Screen::Shop:
+                EXPECT_FALSE(computerPlays(s().shopper())) << "the computer left its shop open";
+                input(*decide(s(), s().shopper(), Player::Random));
+                return true;
+            case Screen::Battle:
+                if (computerPlays(s().turn())) {
+                    EXPECT_TRUE(computerPlays(s().turn().other()))
+                        << "the computer stopped against a person";
+                    return false;
+                }
+                input(*decide(s(), s().turn(), Player::Random));
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    void computerActs(const Move& m) {
+        // Called before the act: the state is the one the computer chose on.
+        const std::vector<Move> legal = legalMoves(s());
+        EXPECT_NE(std::find(legal.begin(), legal.end(), m), legal.end())
+            << "not on offer: act " << static_cast<int>(m.act) << " n " << m.n;
+        const Hero h = m.act == Act::Melee                           ? s().turn()
+                       : m.act == Act::Buy || m.act == Act::ShopDone ? s().shopper()
+                                                                     : m.hero;
+        EXPECT_TRUE(computerPlays(h))
+            << "the computer acted for a person's hero: act " << static_cast<int>(m.act) << " hero "
+            << h.number() << " screen " << static_cast<int>(s().screen);
+        if (m.act == Act::ChooseClass) {
+            EXPECT_EQ(s().screen, Screen::Classes);
+        }
+        game_.moves.push_back(m);
+        game_.byComputer.push_back(true);
+    }
+
+    Settings setup_;
+    SeededRolls rolls_;
+    MemoryWindow w_;
+    Session session_{w_, rolls_};
+    Game game_;
+};
+
+// The same moves clicked by people, with no computer at all: its boxes stay unchecked.
+Game replayByPeople(const Game& g, std::uint32_t seed) {
+    SeededRolls rolls(seed);
+    MemoryWindow w;
+    Session session(w, rolls);
+    for (const Move& m : g.moves) {
+        if (m.act != Act::ComputerBox)
+            session.play(m);
+    }
+    EXPECT_FALSE(session.state().computer[0] || session.state().computer[1]);
+    return {g.moves, g.byComputer, withoutComputerLines(dumpState(session.state())),
+            session.state().log, rolls.drawn};
+}
+
+// Each level with each hero to the computer, and with both; the gold amounts by turns.
+std::vector<Settings> allSettings() {
+    std::vector<Settings> out;
+    std::uint32_t seed = 5;
+    const int gold[] = {200, 300, 500};
+    for (int level = 0; level < kLevels; ++level) {
+        for (std::array<bool, 2> boxes :
+             {std::array{false, true}, std::array{true, false}, std::array{true, true}}) {
+            out.push_back({level, boxes, gold[seed % 3], seed});
+            ++seed;
+        }
+    }
+    return out;
+}
+
+std::string describe(const Settings& s) {
+    return "level " + std::to_string(s.level) + ", computer " + std::to_string(s.boxes[0]) +
+           std::to_string(s.boxes[1]) + ", gold " + std::to_string(s.gold);
+}
+
+TEST(ComputerPlay, EveryLevelPlaysLegallyAndExactlyAsThePlayersClicksWould) {
+    for (const Settings& setup : allSettings()) {
+        SCOPED_TRACE(describe(setup));
+        const Game g = ComputerGame(setup).play();
+        const auto computerMoves = std::count(g.byComputer.begin(), g.byComputer.end(), true);
+        EXPECT_GT(computerMoves, 20);  // 20 points at least, a class, "Готово" of its shop
+        // Thinking drew nothing from the game's rolls: the same moves made by people draw the
+        // same rolls and end in the same game.
+        const Game people = replayByPeople(g, setup.seed);
+        EXPECT_EQ(people.rolls, g.rolls);
+        EXPECT_TRUE(people.log == g.log) << "the battle logs differ";
+        EXPECT_EQ(people.state, g.state);
+    }
+}
+
+TEST(ComputerPlay, TheSameStateGivesTheSameGame) {
+    for (const Settings& setup : {allSettings()[0], allSettings()[4], allSettings()[8]}) {
+        SCOPED_TRACE(describe(setup));
+        const Game a = ComputerGame(setup).play();
+        const Game b = ComputerGame(setup).play();
+        EXPECT_EQ(a.moves, b.moves);
+        EXPECT_TRUE(a.log == b.log) << "the battle logs differ";
+    }
+}
+
+TEST(ComputerPlay, TheRecordPlaysTheSameGameBack) {
+    for (const Settings& setup : {allSettings()[1], allSettings()[5], allSettings()[6]}) {
+        SCOPED_TRACE(describe(setup));
+        std::ostringstream record;
+        Game g;
+        {
+            Recorder recorder(record);
+            g = ComputerGame(setup).play(&recorder);
+        }
+        EXPECT_EQ(record.str().find("computer"), std::string::npos)
+            << "the computer's acts are made again, not written";
+        MemoryTarget target;
+        std::istringstream script(record.str());
+        std::ostringstream out, err;
+        ASSERT_EQ(runScript(script, out, err, target), 0) << err.str();
+        EXPECT_EQ(target.rolls.pending(), 0u);
+        EXPECT_EQ(withoutComputerLines(dumpState(target.state())), g.state);
+        EXPECT_TRUE(target.state().log == g.log) << "the battle logs differ";
+        // The replay prints each of the computer's acts as it makes it.
+        const std::string printed = out.str();
+        std::string expected;
+        for (size_t i = 0; i < g.moves.size(); ++i) {
+            if (g.byComputer[i])
+                expected += "computer\t" + scriptCommand(g.moves[i]) + "\n";
+        }
+        EXPECT_EQ(printed, expected);
+    }
+}
+
+}  // namespace
+}  // namespace dolmir

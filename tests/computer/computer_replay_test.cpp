@@ -1,0 +1,83 @@
+// computer_replay_test.cpp: the computer in replay scripts: its boxes as they print, its acts as
+// event lines before their effects, and a battle of two computers that cannot end.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "memory_target.h"
+#include "script_runner.h"
+#include "shell/session.h"
+
+namespace dolmir {
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+std::string run(MemoryTarget& t, const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    EXPECT_EQ(runScript(in, out, err, t), 0) << err.str();
+    return out.str();
+}
+
+TEST(ComputerReplay, BoxesPrintTheirCaptionAndStateAndTheActsPrintAsTheyHappen) {
+    MemoryTarget t;
+    const std::string out = run(t,
+                                "click Newgame\nclick gold300\nclick Computer2\nget Computer2\n"
+                                "get Computer1\nselect ComputerLevel 2\nget ComputerLevel\n"
+                                "click Savenames\nclick Saveclases\n");
+    const std::vector<std::string> l = lines(out);
+    ASSERT_EQ(l.size(), 3u + 1 + 20);
+    EXPECT_EQ(l[0], "Computer2\tИграет компьютер\t1");
+    EXPECT_EQ(l[1], "Computer1\tИграет компьютер\t0");
+    EXPECT_EQ(l[2], "ComputerLevel\tСила компьютера\\t2");  // as every radio group prints
+    // The class is selected before the lists are read, then every point is spent at once.
+    EXPECT_TRUE(l[3].starts_with("computer\tselect ChooseHero2 ")) << l[3];
+    EXPECT_EQ(t.state().p2.Clas, std::stoi(l[3].substr(l[3].rfind(' ') + 1)) + 1);
+    for (size_t i = 4; i < l.size(); ++i) {
+        EXPECT_TRUE(l[i] == "computer\tclick SilaProkachka2" ||
+                    l[i] == "computer\tclick KoncProkachka2" ||
+                    l[i] == "computer\tclick LovkProkachka2")
+            << l[i];
+    }
+    EXPECT_EQ(t.state().ochki2, 0);
+    EXPECT_EQ(t.state().ochki1, 20);
+}
+
+TEST(ComputerReplay, TwoComputersInABattleThatCannotEndStopAndGoOnAtTheNextCommand) {
+    MemoryTarget t;
+    GameState& s = t.session.state();
+    s.screen = s.stage = Screen::Battle;
+    s.computer = {true, true};
+    for (chel* h : {&s.p1, &s.p2}) {
+        h->Clas = 3;
+        h->HP = 1000;
+        h->HPreg = 500;  // heals far faster than any blow hurts
+        h->Atak = 10;
+        h->Toch = 100;
+    }
+    t.session.present();
+    // The computers go on before the command, and stop again after so many acts in a row.
+    const std::string first = run(t, "get hodit\n");
+    const std::vector<std::string> l = lines(first);
+    ASSERT_EQ(l.size(), Session::kComputerStreak + 1u);
+    for (size_t i = 0; i + 1 < l.size(); ++i) {
+        ASSERT_TRUE(l[i].starts_with("computer\tclick ")) << l[i];
+    }
+    EXPECT_TRUE(l.back().starts_with("hodit\t"));
+    // A battle click of a person while the computer's hero is to act is ignored, and the
+    // computers go on.
+    const std::string log = s.log;
+    const std::string second = run(t, "click Golova\n");
+    EXPECT_EQ(lines(second).size(), static_cast<size_t>(Session::kComputerStreak));
+    EXPECT_EQ(s.screen, Screen::Battle);
+    EXPECT_GT(s.log.size(), log.size());
+}
+
+}  // namespace
+}  // namespace dolmir

@@ -1,9 +1,12 @@
 // battles_bench.cpp: whole battles played by random legal moves on a bare game state, with no
-// window: how many one core plays per second.
+// window: how many one core plays per second; and the parts of one action.
 #include <benchmark/benchmark.h>
 
 #include <random>
 
+#include "computer/battle_play.h"
+#include "battle/zones.h"
+#include "computer/duel.h"
 #include "moves/apply.h"
 
 namespace dolmir {
@@ -37,11 +40,20 @@ GameState battleStart(int class1, int class2) {
     return s;
 }
 
-void BM_RandomBattles(benchmark::State& st) {
+std::vector<GameState> allStarts(bool quiet) {
     std::vector<GameState> starts;
     for (int c1 = 1; c1 <= 7; ++c1) {
-        for (int c2 = 1; c2 <= 7; ++c2) starts.push_back(battleStart(c1, c2));
+        for (int c2 = 1; c2 <= 7; ++c2) {
+            const GameState s = battleStart(c1, c2);
+            starts.push_back(quiet ? thinkingCopy(s) : s);
+        }
     }
+    return starts;
+}
+
+// As the game plays: every legal move listed, the texts and the log written.
+void BM_RandomBattles(benchmark::State& st) {
+    const std::vector<GameState> starts = allStarts(false);
     std::mt19937 pick(7);
     SeededRolls rolls(11);
     std::int64_t battles = 0, acts = 0;
@@ -61,6 +73,63 @@ void BM_RandomBattles(benchmark::State& st) {
     st.counters["acts_per_battle"] = static_cast<double>(acts) / static_cast<double>(battles);
 }
 BENCHMARK(BM_RandomBattles)->Unit(benchmark::kMicrosecond);
+
+// As the arena plays: quiet states that write no texts, the random player's picks from its own
+// generator, no list of moves built.
+void BM_RandomBattlesQuiet(benchmark::State& st) {
+    const std::vector<GameState> starts = allStarts(true);
+    ThinkRolls rolls(11), picks(7);
+    std::int64_t battles = 0;
+    long acts = 0;
+    for (auto _ : st) {
+        GameState s = starts[static_cast<size_t>(battles) % starts.size()];
+        playBattle(s, Player::Random, Player::Random, rolls, 1000, &acts, &picks);
+        ++battles;
+        benchmark::DoNotOptimize(s.hod);
+    }
+    st.SetItemsProcessed(battles);
+    st.counters["acts_per_battle"] = static_cast<double>(acts) / static_cast<double>(battles);
+}
+BENCHMARK(BM_RandomBattlesQuiet)->Unit(benchmark::kMicrosecond);
+
+// The parts of one action on a quiet state: the random pick, and a melee blow.
+void BM_RandomPick(benchmark::State& st) {
+    const GameState s = allStarts(true)[9];
+    ThinkRolls picks(3);
+    for (auto _ : st) benchmark::DoNotOptimize(randomBattleAct(s, picks));
+}
+BENCHMARK(BM_RandomPick);
+
+void BM_MeleeBlow(benchmark::State& st) {
+    const GameState start = allStarts(true)[9];
+    GameState s = start;
+    ThinkRolls rolls(5);
+    const Move blow = move(Act::Melee, 1);
+    for (auto _ : st) {
+        apply(s, blow, rolls);
+        if (s.screen != Screen::Battle)
+            s = start;
+    }
+}
+BENCHMARK(BM_MeleeBlow);
+
+void BM_RawZoneDamage(benchmark::State& st) {
+    int r = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(RawZoneDamage(Zone::Chest, 57, r));
+        r = r == 100 ? 0 : r + 1;
+    }
+}
+BENCHMARK(BM_RawZoneDamage);
+
+void BM_ZoneBurn(benchmark::State& st) {
+    int d = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(ZoneBurn(Zone::Arms, d));
+        d = d == 1000 ? 0 : d + 1;
+    }
+}
+BENCHMARK(BM_ZoneBurn);
 
 }  // namespace
 }  // namespace dolmir

@@ -1,8 +1,13 @@
 // battle_play.cpp: random, greedy and searching battle actions.
 #include "computer/battle_play.h"
 
+#include <array>
+#include <cstdint>
+
 #include "battle/art_spells.h"
+#include "battle/class_spells.h"
 #include "battle/zones.h"
+#include "computer/race.h"
 #include "game/battle_math.h"
 #include "game/classes.h"
 
@@ -44,22 +49,42 @@ double expectedDamage(const GameState& s, const Move& m) {
 }
 
 Move randomBattleAct(const GameState& s, ThinkRolls& rolls) {
-    const BattleActions acts = battleActions(s);
-    return acts.moves[static_cast<size_t>(rolls.below(acts.count))];
+    // The buttons the rules take: five zones, then the class spells and the slots on offer.
+    // Which spells are on offer changes seldom from one action to the next, so the tests are
+    // quick; one draw then picks among them, and no list of moves is built.
+    const Hero h = s.turn();
+    std::array<std::uint8_t, kMaxBattleActions> offered = {0, 1, 2, 3, 4};
+    int count = kZones;
+    for (int spell = 1; spell <= 2; ++spell) {
+        offered[static_cast<size_t>(count)] = static_cast<std::uint8_t>(kZones - 1 + spell);
+        count += CanCastClassSpell(s, h, spell);
+    }
+    for (int slot = 1; slot <= 6; ++slot) {
+        offered[static_cast<size_t>(count)] = static_cast<std::uint8_t>(kZones + 1 + slot);
+        count += CanUseArtSlot(s, h, slot);
+    }
+    const int button = offered[static_cast<size_t>(rolls.below(count))];
+    Move m;
+    m.act = button < kZones ? Act::Melee : button < kZones + 2 ? Act::ClassSpell : Act::ArtSlot;
+    m.hero = button < kZones ? Hero::one() : h;
+    m.n = button < kZones       ? button
+          : button < kZones + 2 ? button - kZones + 1
+                                : button - kZones - 1;
+    return m;
 }
 
 Move greedyBattleAct(const GameState& s) {
     const BattleActions acts = battleActions(s);
-    const Move* best = acts.begin();
+    int best = 0;
     double most = -1;
-    for (const Move& m : acts) {
-        const double d = expectedDamage(s, m);
+    for (int i = 0; i < acts.count; ++i) {
+        const double d = expectedDamage(s, acts[i]);
         if (d > most) {
             most = d;
-            best = &m;
+            best = i;
         }
     }
-    return *best;
+    return acts[best];
 }
 
 Move battleAct(const GameState& s, Player p) {
@@ -69,14 +94,15 @@ Move battleAct(const GameState& s, Player p) {
             return randomBattleAct(s, rolls);
         }
         case Player::Novice: {
-            // Half of its actions are a beginner's guess, the rest plain greed.
+            // Four actions in five are a beginner's guess, the rest plain greed.
             ThinkRolls rolls(stateSeed(s));
-            if (rolls.below(2) == 0)
+            if (rolls.below(5) != 0)
                 return randomBattleAct(s, rolls);
             return greedyBattleAct(s);
         }
         case Player::Master:
         case Player::Fighter:
+            return raceBattleAct(s);
         case Player::Greedy:
         case Player::Expert:
             break;

@@ -1,5 +1,5 @@
-// build_table.h: the strongest build of each class at each gold amount, as the arena's build
-// search found them.
+// build_table.h: the strongest builds of each class at each gold amount, against every class
+// and against each one, as the arena's build search found them.
 #pragma once
 
 #include <vector>
@@ -8,13 +8,11 @@
 
 namespace dolmir {
 
-struct Build {
-    Split split;
-    std::vector<int> arts;  // in the order bought
-};
-
 // The strongest build found for the class (1..7) at the gold (200, 300 or 500); none for other
 // gold amounts or when none was searched.
 const Build* strongestBuild(int clas, int gold);
+// The builds found for the class at the gold against every class, the strongest first, and
+// those found against the one class `against` (1..7).
+std::vector<const Build*> candidateBuilds(int clas, int gold, int against);
 
 }  // namespace dolmir

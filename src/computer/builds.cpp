@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "computer/build_table.h"
+#include "computer/tailor.h"
 #include "computer/think_rolls.h"
 #include "game/artifacts.h"
 #include "game/classes.h"
@@ -146,53 +147,40 @@ std::vector<int> cachedPlan(const chel& h, int tiersOpen, const Worth& w) {
     return plans[key] = plan(h, tiersOpen, w);
 }
 
+// Each bonus counted in the training points it would take to get it: a point of strength gives
+// 25 HP, a fifth of a point of regeneration and a point of attack; one of concentration 20 MP, a
+// fifth of mana regeneration and a third of defence; one of agility 2 evasion, 3 accuracy and a
+// point of artifact use.
 Worth makeSensible() {
     Worth w;
     auto set = [&w](Field f, double v) { w.perPoint[static_cast<size_t>(f)] = v; };
-    set(F::HP, 1);
-    set(F::HPreg, 40);
-    set(F::MP, 0.3);
-    set(F::Mpreg, 15);
-    set(F::Atak, 10);
-    set(F::Bron, 15);
-    set(F::Toch, 3);
-    set(F::Uclon, 3);
     set(F::Sila, 1);
     set(F::Konc, 1);
     set(F::Lovk, 1);
+    set(F::HP, 1.0 / 25);
+    set(F::HPreg, 5);
+    set(F::Atak, 1);
+    set(F::MP, 1.0 / 20);
+    set(F::Mpreg, 5);
+    set(F::Bron, 3);
+    set(F::Uclon, 1.0 / 2);
+    set(F::Toch, 1.0 / 3);
+    set(F::ispart, 1);
     return w;
-}
-
-// A split drawn at random: every split of 20 points equally likely.
-Split randomSplit(std::uint64_t seed) {
-    ThinkRolls r(seed);
-    // Two cuts among 22 places: the stars and bars of 20 points in three parts.
-    int a = r.below(22), b = r.below(21);
-    if (b >= a)
-        ++b;
-    if (a > b)
-        std::swap(a, b);
-    return {a, b - a - 1, 20 - (b - 1)};
-}
-
-// The gold the hero had when its shop opened: what it has, and what it has paid this game.
-int goldAtShopOpening(const chel& h) {
-    int gold = h.dengi;
-    for (int i = 0; i < h.artCount && i < kSlots; ++i) {
-        if (const ArtRow* r = artRow(h.Art[static_cast<size_t>(i)]))
-            gold += r->price;
-    }
-    return gold;
 }
 
 Split splitOf(const GameState& s, Hero h, Player p) {
     switch (p) {
         case Player::Random:
-            return randomSplit(gameSeed(s, h));
         case Player::Novice:
         case Player::Greedy:
             return kEvenSplit;
         case Player::Fighter:
+            // One game in three with the strongest build's split, the others with an even one:
+            // a fair fighter, now and then at its best.
+            if (ThinkRolls(gameSeed(s, h)).below(3) != 0)
+                return kEvenSplit;
+            break;
         case Player::Master:
         case Player::Expert:
             break;
@@ -216,6 +204,20 @@ Move followList(const GameState& s, const chel& c, const std::vector<int>& arts)
             return move(Act::Buy, n);
     }
     return move(Act::ShopDone);
+}
+
+// Buys the listed artifacts the shop offers, in the list's order, skipping those it does not;
+// then spends what is left as the sensible build would.
+Move followWhatFits(const GameState& s, const chel& c, const std::vector<int>& arts) {
+    std::array<int, kArtifactCount + 1> left{};
+    for (int n : arts) ++left[static_cast<size_t>(n)];
+    for (int i = 0; i < c.artCount; ++i) --left[static_cast<size_t>(c.Art[static_cast<size_t>(i)])];
+    for (int n : arts) {
+        if (left[static_cast<size_t>(n)] > 0 && artRow(n)->tier <= s.tiersOpen && CanBuy(s, n))
+            return move(Act::Buy, n);
+    }
+    const std::vector<int> next = cachedPlan(c, s.tiersOpen, sensibleWorth());
+    return next.empty() ? move(Act::ShopDone) : move(Act::Buy, next.front());
 }
 
 Move randomPurchase(const GameState& s, const chel& c) {
@@ -285,8 +287,12 @@ Move shopAct(const GameState& s, Hero h, Player p) {
             const std::vector<int> next = cachedPlan(c, s.tiersOpen, sensibleWorth());
             return next.empty() ? move(Act::ShopDone) : move(Act::Buy, next.front());
         }
-        case Player::Fighter:
         case Player::Master:
+            return masterShopAct(s, h);
+        case Player::Fighter:
+            if (const Build* b = strongestBuild(c.Clas, goldAtShopOpening(c)))
+                return followWhatFits(s, c, b->arts);
+            break;
         case Player::Expert:
             break;
     }

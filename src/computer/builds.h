@@ -16,6 +16,13 @@ struct Split {
     bool operator==(const Split&) const = default;
 };
 
+// A hero's build: its split and its artifacts in the order bought.
+struct Build {
+    Split split;
+    std::vector<int> arts;
+    bool operator==(const Build&) const = default;
+};
+
 // Points split as evenly as they go: 7, 7 and 6.
 inline constexpr Split kEvenSplit = {7, 7, 6};
 
@@ -24,7 +31,7 @@ struct Worth {
     std::array<double, 12> perPoint{};
 };
 
-// A sensible player's worth: health and its regeneration, attack and defence first.
+// A sensible player's worth: each bonus counted in the training points it would take to get it.
 const Worth& sensibleWorth();
 
 // The item (0..6) the player selects in its hero's class list.

@@ -65,15 +65,22 @@ GameState thinkingCopy(const GameState& s) {
     return t;
 }
 
-Outcome playBattle(GameState& s, Player hero1, Player hero2, RollSource& rolls, int maxActs) {
-    for (int act = 0; act < maxActs; ++act) {
-        if (s.screen != Screen::Battle || s.closed)
-            return BattleWinner(s) == Hero::one() ? Outcome::HeroOneWins : Outcome::HeroTwoWins;
-        apply(s, battleAct(s, s.turn() == Hero::one() ? hero1 : hero2), rolls);
+Outcome playBattle(GameState& s, Player hero1, Player hero2, RollSource& rolls, int maxActs,
+                   long* acts, ThinkRolls* picks) {
+    int act = 0;
+    for (; act < maxActs && s.screen == Screen::Battle; ++act) {
+        const Player p = s.turn() == Hero::one() ? hero1 : hero2;
+        if (p == Player::Random && picks != nullptr) {
+            apply(s, randomBattleAct(s, *picks), rolls);
+        } else {
+            apply(s, battleAct(s, p), rolls);
+        }
     }
-    if (s.screen != Screen::Battle)
-        return BattleWinner(s) == Hero::one() ? Outcome::HeroOneWins : Outcome::HeroTwoWins;
-    return Outcome::Draw;
+    if (acts)
+        *acts += act;
+    if (s.screen == Screen::Battle)
+        return Outcome::Draw;
+    return BattleWinner(s) == Hero::one() ? Outcome::HeroOneWins : Outcome::HeroTwoWins;
 }
 
 }  // namespace dolmir

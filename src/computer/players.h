@@ -11,12 +11,19 @@
 namespace dolmir {
 
 enum class Player {
-    Novice,   // "Новичок": beatable by a beginner, yet not random
-    Fighter,  // "Боец": a fair fight for a player who knows the game
-    Master,   // "Мастер": the best build it can find, and search in battle
-    Random,   // a random legal act, an even point split, random affordable artifacts
-    Greedy,   // the act with the most damage expected now, and a sensible build
-    Expert,   // greedy play with the strongest build of its class
+    // "Новичок": the sensible build, and four battle actions in five at random, the others
+    // greedy: beatable by a beginner, yet not random.
+    Novice,
+    // "Боец": the strongest build's artifacts as far as its split allows (the strongest build's
+    // split one game in three, an even one otherwise), and the race in battle: a fair fight for
+    // a player who knows the game.
+    Fighter,
+    // "Мастер": the strongest build's split, the strong build that wins most against what it
+    // has seen of the other hero, and the race in battle.
+    Master,
+    Random,  // a random legal act, an even point split, random affordable artifacts
+    Greedy,  // the act with the most damage expected now, and the sensible build
+    Expert,  // greedy play with the strongest build of its class the arena's search found
 };
 
 inline constexpr Player kAllPlayers[] = {Player::Novice, Player::Fighter, Player::Master,

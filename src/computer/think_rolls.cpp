@@ -1,29 +1,47 @@
 // think_rolls.cpp: seeds for the computer's own rolls, from the state.
 #include "computer/think_rolls.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace dolmir {
 
 SeedMixer& SeedMixer::add(const std::string& text) {
     add(text.size());
-    for (unsigned char c : text) add(c);
+    // Eight bytes at a time.
+    for (size_t i = 0; i < text.size(); i += 8) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, text.data() + i, std::min<size_t>(8, text.size() - i));
+        add(v);
+    }
     return *this;
 }
 
 namespace {
-void addHero(SeedMixer& m, const chel& h) {
-    for (int v : {h.HP, h.MP, h.lastSpell, h.dengi, h.artCount, h.Clas, h.Sila, h.Konc, h.Lovk})
-        m.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
-    for (int a : h.Art) m.add(static_cast<std::uint64_t>(a));
+std::uint64_t word(int v) {
+    return static_cast<std::uint32_t>(v);
+}
+
+// A name's length and first bytes: enough to tell one game's players from another's.
+std::uint64_t nameSalt(const std::string& name) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, name.data(), std::min<size_t>(8, name.size()));
+    return v ^ name.size() << 56;
 }
 }  // namespace
 
 std::uint64_t stateSeed(const GameState& s) {
+    // What changes from one action to the next, the shop's purchases, and who plays: cheap to
+    // mix, as the random player asks for it on every action.
     SeedMixer m;
-    addHero(m, s.p1);
-    addHero(m, s.p2);
-    m.add(static_cast<std::uint64_t>(s.hod)).add(static_cast<std::uint64_t>(s.screen));
-    m.add(static_cast<std::uint64_t>(s.ochki1)).add(static_cast<std::uint64_t>(s.ochki2));
-    m.add(s.p1.Name).add(s.p2.Name);
+    m.add(word(s.p1.HP) << 32 | word(s.p2.HP));
+    m.add(word(s.p1.MP) << 32 | word(s.p2.MP));
+    m.add(word(s.p1.lastSpell) << 40 | word(s.p2.lastSpell) << 32 | word(s.hod) << 8 |
+          word(static_cast<int>(s.screen)));
+    m.add(word(s.p1.dengi) << 32 | word(s.p2.dengi));
+    m.add(word(s.p1.artCount) << 48 | word(s.p2.artCount) << 32 | word(s.ochki1) << 16 |
+          word(s.ochki2));
+    m.add(nameSalt(s.p1.Name)).add(nameSalt(s.p2.Name));
     return m.seed();
 }
 

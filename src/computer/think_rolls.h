@@ -46,8 +46,8 @@ class SeedMixer {
     std::uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 
-// A seed from everything a battle action can change, and from who plays: the same state gives
-// the same seed.
+// A seed from what every action changes and from the players' names: the same state gives the
+// same seed.
 std::uint64_t stateSeed(const GameState& s);
 // A seed that stays the same through one game's set-up (the players' names and classes), so a
 // build chosen at random is followed to its end.

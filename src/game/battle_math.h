@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace dolmir {
@@ -20,7 +21,10 @@ constexpr int clampToInt(long long v) {
 // (a x b x c) / div with the product formed first and the quotient truncated toward zero, as
 // every integer formula of the battle is written. 128 bits hold any product of three numbers.
 inline int mulDiv(long long a, long long b, long long c, long long div) {
-    const __int128 q = static_cast<__int128>(a) * b * c / div;
+    const __int128 p = static_cast<__int128>(a) * b * c;
+    // The game's own products fit 64 bits, whose division is many times quicker; the quotient
+    // is the same.
+    const __int128 q = p >= INT64_MIN && p <= INT64_MAX ? static_cast<long long>(p) / div : p / div;
     if (q > INT_MAX)
         return INT_MAX;
     if (q < INT_MIN)
@@ -41,9 +45,8 @@ inline void takeFrom(int& field, long long amount) {
     addTo(field, -amount);
 }
 
-// Truncates toward zero into a number.
+// Truncates toward zero into a number; the conversion itself truncates, within range.
 inline int truncToInt(long double x) {
-    x = std::trunc(x);
     if (x >= static_cast<long double>(INT_MAX))
         return INT_MAX;
     if (x <= static_cast<long double>(INT_MIN))

@@ -127,10 +127,7 @@ void apply(GameState& s, const Move& m, RollSource& rolls) {
 BattleActions battleActions(const GameState& s) {
     BattleActions out;
     auto add = [&out](Act act, Hero h, int n) {
-        Move& m = out.moves[static_cast<size_t>(out.count++)];
-        m.act = act;
-        m.hero = h;
-        m.n = n;
+        out.entries[static_cast<size_t>(out.count++)] = {act, h.number(), n};
     };
     if (s.closed || s.screen != Screen::Battle)
         return out;
@@ -205,9 +202,11 @@ std::vector<Move> legalMoves(const GameState& s) {
             }
             add(move(Act::ShopDone));
             break;
-        case Screen::Battle:
-            for (const Move& m : battleActions(s)) add(m);
+        case Screen::Battle: {
+            const BattleActions acts = battleActions(s);
+            for (int i = 0; i < acts.count; ++i) add(acts[i]);
             break;
+        }
     }
     add(move(Act::CloseBox));
     return out;

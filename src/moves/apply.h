@@ -18,11 +18,18 @@ std::vector<Move> legalMoves(const GameState& s);
 // without building a list: at most five zones, two class spells and six slots.
 inline constexpr int kMaxBattleActions = 13;
 struct BattleActions {
-    std::array<Move, kMaxBattleActions> moves;
+    struct Entry {
+        Act act;
+        int hero;  // the hero's number
+        int n;
+    };
+    std::array<Entry, kMaxBattleActions> entries;
     int count = 0;
 
-    const Move* begin() const { return moves.data(); }
-    const Move* end() const { return moves.data() + count; }
+    Move operator[](int i) const {
+        const Entry& e = entries[static_cast<size_t>(i)];
+        return Move{e.act, Hero::of(e.hero), e.n, {}};
+    }
 };
 BattleActions battleActions(const GameState& s);
 

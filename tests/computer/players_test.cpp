@@ -306,19 +306,30 @@ TEST(BestPurchases, FindTheMostWorthAFullSearchFindsAndTheRulesTakeThemAll) {
     }
 }
 
-TEST(Builds, RandomSplitsSpendEveryPointAndVary) {
-    std::set<std::tuple<int, int, int>> seen;
-    for (int n = 0; n < 400; ++n) {
+TEST(Builds, TheRandomPlayerSplitsEvenlyAndBuysWhatItCanAtRandom) {
+    std::set<std::vector<int>> seen;
+    for (int n = 0; n < 200; ++n) {
         SeededRolls rolls(1);
         GameState s = atClassChoice(300, 1 + n % 7, 1, rolls);
         s.p1.Name = "game " + std::to_string(n);  // the random build's own seed
         apply(s, move(Act::SaveClasses), rolls);
         while (s.ochki1 > 0) apply(s, *decide(s, Hero::one(), Player::Random), rolls);
-        const Split got = trainedSoFar(s.p1);
-        EXPECT_EQ(got.sila + got.konc + got.lovk, 20);
-        seen.insert({got.sila, got.konc, got.lovk});
+        EXPECT_EQ(trainedSoFar(s.p1), kEvenSplit);
+        while (s.ochki2 > 0) apply(s, move(Act::Train, Hero::two(), 0), rolls);
+        apply(s, move(Act::TrainingDone), rolls);
+        for (int i = 0; i < 8 && s.shopHero == 1; ++i)
+            apply(s, *decide(s, Hero::one(), Player::Random), rolls);
+        // It stops only when nothing more is on offer for its gold and slots.
+        EXPECT_EQ(s.shopHero, 2);
+        const chel& h = s.p1;
+        for (int a = 1; a <= kArtifactCount; ++a) {
+            const bool couldBuy = artRow(a)->price <= h.dengi && artRow(a)->tier <= 3 &&
+                                  tiersOpenTo(h.ispart) >= artRow(a)->tier && h.artCount < 6;
+            EXPECT_FALSE(couldBuy && artRow(a)->tier == 1) << "left gold for artifact " << a;
+        }
+        seen.insert(std::vector<int>(h.Art.begin(), h.Art.begin() + h.artCount));
     }
-    EXPECT_GT(seen.size(), 100u);  // of the 231 splits of 20 points
+    EXPECT_GT(seen.size(), 150u);
 }
 
 }  // namespace

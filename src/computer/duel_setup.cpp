@@ -1,0 +1,63 @@
+// duel_setup.cpp: setting games up to their battle on quiet states.
+#include "computer/duel_setup.h"
+
+#include "moves/apply.h"
+
+namespace dolmir {
+
+namespace {
+
+std::string hex(std::uint64_t v) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (int i = 0; i < 12; ++i, v >>= 4) out.push_back(digits[v & 15]);
+    return out;
+}
+
+void shop(GameState& s, Hero h, const Builder& b, RollSource& rolls) {
+    if (b.build) {
+        for (int n : b.build->arts) apply(s, move(Act::Buy, n), rolls);
+        apply(s, move(Act::ShopDone), rolls);
+        return;
+    }
+    // Six purchases and "Готово" at most.
+    for (int i = 0; i < 8 && s.screen == Screen::Shop && s.shopper() == h; ++i)
+        apply(s, *decide(s, h, b.player), rolls);
+}
+
+}  // namespace
+
+GameState quietStart() {
+    return thinkingCopy(GameState{});
+}
+
+void trainBySplit(GameState& s, Hero h, const Split& split, RollSource& rolls) {
+    const Split done = trainedSoFar(s.hero(h));
+    const int want[3] = {split.sila - done.sila, split.konc - done.konc, split.lovk - done.lovk};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i)
+            apply(s, move(Act::Train, h, p), rolls);
+    }
+}
+
+void setUpGame(GameState& s, int gold, int class1, int class2, const Builder& hero1,
+               const Builder& hero2, std::uint64_t salt, RollSource& rolls) {
+    s.editName = {hex(salt), hex(salt >> 16 ^ 0x5bd1e995)};
+    apply(s, move(Act::NewGame), rolls);
+    apply(s, move(Act::Gold, gold), rolls);
+    apply(s, move(Act::SaveNames), rolls);
+    apply(s, move(Act::ChooseClass, Hero::one(), class1 - 1), rolls);
+    apply(s, move(Act::ChooseClass, Hero::two(), class2 - 1), rolls);
+    apply(s, move(Act::SaveClasses), rolls);
+    for (Hero h : kBothHeroes) {
+        const Builder& b = h == Hero::one() ? hero1 : hero2;
+        if (b.build)
+            trainBySplit(s, h, b.build->split, rolls);
+        while (s.ochkiOf(h) > 0) apply(s, *decide(s, h, b.player), rolls);
+    }
+    apply(s, move(Act::TrainingDone), rolls);
+    shop(s, Hero::one(), hero1, rolls);
+    shop(s, Hero::two(), hero2, rolls);
+}
+
+}  // namespace dolmir

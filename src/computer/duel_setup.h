@@ -1,0 +1,31 @@
+// duel_setup.h: games set up on quiet states, each hero built by a player or by a fixed build,
+// for the arena and for the computer's own weighing of builds.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "computer/builds.h"
+#include "computer/duel.h"
+
+namespace dolmir {
+
+// Who builds a hero: a player, or a fixed build followed to the letter (a purchase the rules
+// refuse is left out).
+struct Builder {
+    Player player = Player::Greedy;
+    std::optional<Build> build;
+};
+
+// A quiet state at the main menu, for games nobody sees.
+GameState quietStart();
+
+// Trains the hero's remaining points by the split, in the order strength, concentration, agility.
+void trainBySplit(GameState& s, Hero h, const Split& split, RollSource& rolls);
+
+// From the main menu through gold, classes, training and both shops into the battle's first
+// turn, each hero built by its builder; `salt` tells the games' random builds apart.
+void setUpGame(GameState& s, int gold, int class1, int class2, const Builder& hero1,
+               const Builder& hero2, std::uint64_t salt, RollSource& rolls);
+
+}  // namespace dolmir

@@ -1,0 +1,44 @@
+// strength_test.cpp: the computer's levels against the arena's plain players on a small sample,
+// with margins wide enough that a sound level cannot miss them (the full figures come from
+// dolmir-arena on tens of thousands of games).
+#include <gtest/gtest.h>
+
+#include "arena.h"
+
+namespace dolmir {
+namespace {
+
+struct Case {
+    Player a, b;
+    int gold;
+    double lowest, highest;  // A's win rate
+};
+
+TEST(Strength, EachLevelWinsAsOftenAsItShould) {
+    const Case cases[] = {
+        {Player::Master, Player::Greedy, 200, 0.90, 1.00},
+        {Player::Master, Player::Greedy, 500, 0.90, 1.00},
+        {Player::Master, Player::Random, 300, 0.90, 1.00},
+        {Player::Fighter, Player::Greedy, 300, 0.55, 0.90},
+        {Player::Novice, Player::Greedy, 300, 0.15, 0.50},
+        {Player::Expert, Player::Greedy, 300, 0.85, 1.00},
+    };
+    for (const Case& c : cases) {
+        Match m;
+        m.a = c.a;
+        m.b = c.b;
+        m.gold = c.gold;
+        m.classes = allClassPairs();
+        m.games = 196;  // every pair of classes from both sides, twice
+        m.seed = 11;
+        const MatchResult r = runMatch(m, 2, [](long) {});
+        const double rate = r.overall.total.aWins / static_cast<double>(r.overall.games());
+        EXPECT_GE(rate, c.lowest) << playerName(c.a) << " against " << playerName(c.b) << ", gold "
+                                  << c.gold;
+        EXPECT_LE(rate, c.highest)
+            << playerName(c.a) << " against " << playerName(c.b) << ", gold " << c.gold;
+    }
+}
+
+}  // namespace
+}  // namespace dolmir

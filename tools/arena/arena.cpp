@@ -1,0 +1,128 @@
+// arena.cpp: playing the arena's games, spread over threads, and adding them up.
+#include "arena.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <thread>
+
+#include "computer/duel_setup.h"
+#include "computer/think_rolls.h"
+#include "moves/apply.h"
+
+namespace dolmir {
+
+namespace {
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void add(GameResult& to, const GameResult& g) {
+    to.aWins += g.aWins;
+    to.draws += g.draws;
+    to.bWins += g.bWins;
+    to.acts += g.acts;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> allClassPairs() {
+    std::vector<std::pair<int, int>> out;
+    for (int a = 1; a <= 7; ++a) {
+        for (int b = 1; b <= 7; ++b) out.push_back({a, b});
+    }
+    return out;
+}
+
+GameResult playArenaGame(const Match& m, long index) {
+    const size_t pairs = m.classes.size();
+    const auto [classA, classB] = m.classes[static_cast<size_t>(index) % pairs];
+    bool aFirst = m.sides != Sides::AHeroTwo;
+    if (m.sides == Sides::Alternate)
+        aFirst = (static_cast<size_t>(index) / pairs) % 2 == 0;
+    const Player p1 = aFirst ? m.a : m.b, p2 = aFirst ? m.b : m.a;
+    const std::uint64_t seed =
+        SeedMixer().add(m.seed).add(static_cast<std::uint64_t>(index)).seed();
+
+    // A quiet state: the rules write no texts, and copying it costs next to nothing.
+    thread_local const GameState fresh = quietStart();
+    GameState s = fresh;
+    ThinkRolls rolls(seed);
+    const Player build1 = m.sensibleBuilds ? Player::Greedy : p1;
+    const Player build2 = m.sensibleBuilds ? Player::Greedy : p2;
+    setUpGame(s, m.gold, aFirst ? classA : classB, aFirst ? classB : classA, Builder{build1, {}},
+              Builder{build2, {}}, seed, rolls);
+
+    GameResult g;
+    ThinkRolls picks(seed ^ 0x6a09e667f3bcc909ULL);
+    const Outcome o = playBattle(s, p1, p2, rolls, m.maxActs, &g.acts, &picks);
+    const bool aWon = (o == Outcome::HeroOneWins) == aFirst;
+    if (o == Outcome::Draw) {
+        g.draws = 1;
+    } else if (aWon) {
+        g.aWins = 1;
+    } else {
+        g.bWins = 1;
+    }
+    return g;
+}
+
+MatchResult runMatch(const Match& m, int threads, const std::function<void(long)>& progress) {
+    const size_t pairs = m.classes.size();
+    std::atomic<long> next{0}, done{0};
+    std::vector<std::vector<GameResult>> byThread(static_cast<size_t>(threads),
+                                                  std::vector<GameResult>(pairs));
+    constexpr long kChunk = 16;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuSeconds();
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            auto& mine = byThread[static_cast<size_t>(t)];
+            for (long first = next.fetch_add(kChunk); first < m.games;
+                 first = next.fetch_add(kChunk)) {
+                const long last = std::min(m.games, first + kChunk);
+                for (long i = first; i < last; ++i) {
+                    add(mine[static_cast<size_t>(i) % pairs], playArenaGame(m, i));
+                }
+                done += last - first;
+            }
+        });
+    }
+    while (done.load() < m.games) {
+        progress(done.load());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    for (std::thread& w : workers) w.join();
+    progress(m.games);
+
+    MatchResult r;
+    for (size_t p = 0; p < pairs; ++p) {
+        PairResult pr;
+        pr.classA = m.classes[p].first;
+        pr.classB = m.classes[p].second;
+        for (const auto& mine : byThread) add(pr.total, mine[p]);
+        add(r.overall.total, pr.total);
+        r.pairs.push_back(pr);
+    }
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    r.cpuSeconds = processCpuSeconds() - cpuStart;
+    return r;
+}
+
+Interval wilson(double successes, double n) {
+    if (n <= 0)
+        return {0, 1};
+    constexpr double z = 1.959963984540054;
+    const double p = successes / n;
+    const double d = 1 + z * z / n;
+    const double centre = (p + z * z / (2 * n)) / d;
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / d;
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+}  // namespace dolmir

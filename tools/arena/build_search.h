@@ -1,0 +1,39 @@
+// build_search.h: the arena's search for the strongest build of a class at a gold amount.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "computer/builds.h"
+
+namespace dolmir {
+
+struct ScoredBuild {
+    Build build;
+    double score = 0;  // against the sensible builds of every class, wins and half the draws
+};
+
+struct SearchOptions {
+    int gold = 300;
+    int clas = 1;
+    int opponent = 0;           // the class of the opponents to beat; 0 for every class
+    int gamesPerOpponent = 10;  // for each class of opponent, both sides in turn
+    int steps = 20;             // steps of the climb from each start
+    int starts = 5;             // starts climbed from
+    std::uint64_t seed = 1;
+    int threads = 1;
+};
+
+// Whether the rules take the build: its points are 20, its purchases fit the gold, the slots and
+// the tiers open to the class with that split.
+bool buildFits(const Build& b, int clas, int gold);
+
+// The build's score: greedy play with it against greedy play with the sensible build of each
+// class, or of the one class of opponent.
+double scoreBuild(const Build& b, const SearchOptions& o, int gamesPerOpponent);
+
+// Climbs from knapsack builds by moving points and changing artifacts, each step to the best
+// neighbour; the best builds found, best first, scored again on more games.
+std::vector<ScoredBuild> searchBuilds(const SearchOptions& o);
+
+}  // namespace dolmir

@@ -1,0 +1,15 @@
+// heatmap.h: the class-against-class table of a match as a picture.
+#pragma once
+
+#include <string>
+
+#include "arena.h"
+
+namespace dolmir {
+
+// Draws A's win rate for each pair of classes (A's class down, B's across) as coloured cells
+// with their numbers, a colour scale and a title, and saves it as a PNG. Needs a Qt GUI
+// application; false when the file cannot be written.
+bool drawHeatmap(const MatchResult& r, const std::string& title, const std::string& file);
+
+}  // namespace dolmir

@@ -11,8 +11,8 @@ namespace dolmir {
 // The strongest build found for the class (1..7) at the gold (200, 300 or 500); none for other
 // gold amounts or when none was searched.
 const Build* strongestBuild(int clas, int gold);
-// The builds found for the class at the gold against every class, the strongest first, and
-// those found against the one class `against` (1..7).
+// The builds worth trying for the class at the gold against the class `against` (1..7): those
+// found against it, then the three strongest against every class.
 std::vector<const Build*> candidateBuilds(int clas, int gold, int against);
 
 }  // namespace dolmir

@@ -18,7 +18,7 @@ namespace {
 
 // Battles played out for each candidate: enough to tell a poor match from a good one, few
 // enough to decide well within a moment.
-constexpr int kTrials = 24;
+constexpr int kTrials = 16;
 
 // The battle's first turn after the hero buys the rest of `arts`; none when the shop refuses
 // any of them. The other hero, if still to shop, buys as the sensible build would.
@@ -113,6 +113,8 @@ Move masterShopAct(const GameState& s, Hero h) {
             bestWins = it->second;
             best = b;
         }
+        if (bestWins == kTrials)
+            break;  // none can do better
     }
     if (best == nullptr)
         return move(Act::ShopDone);

@@ -8,7 +8,7 @@
 namespace dolmir {
 
 // The master's next purchase for the shopping hero, or "Готово". Of the strong builds of its
-// class and gold whose purchases the shop still allows, it takes the one that wins most often
+// class and gold whose purchases the shop still allows, it takes the first that wins most often
 // in battles played out against the other hero as it will fight: as bought, if it has shopped,
 // or as the sensible build would buy. The same state gives the same choice at every step.
 Move masterShopAct(const GameState& s, Hero h);

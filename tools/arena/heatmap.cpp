@@ -11,7 +11,7 @@ namespace dolmir {
 
 namespace {
 
-constexpr int kCell = 76, kLeft = 190, kTop = 120, kScaleWidth = 26;
+constexpr int kCell = 76, kLeft = 190, kTop = 165, kScaleWidth = 26;
 
 // Red for a lost pair, white for an even one, green for a won one.
 QColor rateColour(double rate) {

@@ -14,7 +14,7 @@ namespace {
 
 bool takesKeyboard(Kind kind) {
     return kind == Kind::Edit || kind == Kind::RadioGroup || kind == Kind::Button ||
-           kind == Kind::Memo;
+           kind == Kind::Check || kind == Kind::Memo;
 }
 
 std::vector<Ctl> sortedByReading() {
@@ -40,16 +40,26 @@ const std::vector<Ctl>& readingOrder() {
 
 bool takesFirstFocus(Ctl c) {
     const Kind kind = layoutRow(c).kind;
-    return kind == Kind::Edit || kind == Kind::RadioGroup || kind == Kind::Button;
+    return kind == Kind::Edit || kind == Kind::RadioGroup || kind == Kind::Button ||
+           kind == Kind::Check;
 }
 
 void setReadingTabOrder(const std::vector<QWidget*>& widgets) {
+    // Chained widget by widget, a radio group by its items: Qt moves a group's items along with
+    // it only as far as they follow it, and several groups side by side would tangle them.
     QWidget* previous = nullptr;
     for (Ctl c : readingOrder()) {
         QWidget* w = widgets[static_cast<size_t>(index(c))];
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
+        QList<QWidget*> stops = {w};
+        if (w->focusPolicy() == Qt::NoFocus)
+            stops = w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* stop : stops) {
+            if (stop->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (previous)
+                QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
     }
 }
 

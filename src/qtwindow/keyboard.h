@@ -13,12 +13,12 @@ class QWidget;
 
 namespace dolmir {
 
-// The controls that take the keyboard (edit boxes, radio groups, buttons and memos), top to
-// bottom and left to right, as the layout table places them.
+// The controls that take the keyboard (edit boxes, radio groups, buttons, check boxes and
+// memos), top to bottom and left to right, as the layout table places them.
 const std::vector<Ctl>& readingOrder();
 
-// Whether a control is one a screen gives the focus to first: an edit box, a radio group or a
-// button.
+// Whether a control is one a screen gives the focus to first: an edit box, a radio group, a
+// button or a check box.
 bool takesFirstFocus(Ctl c);
 
 // Chains Tab through `widgets` (indexed by control) in reading order.

@@ -98,8 +98,12 @@ TEST(QtKeyboard, AWholeGameIsPlayedWithTheKeysAlone) {
     k.press(Qt::Key_A, Qt::ControlModifier);
     k.typeText(QStringLiteral("Ратибор"));
     k.press(Qt::Key_Tab);
+    EXPECT_EQ(k.focused(), Ctl::Computer1);  // left unchecked: people play both heroes
+    k.press(Qt::Key_Tab);
     EXPECT_EQ(k.focused(), Ctl::EditName2);
     k.typeText(QStringLiteral("Велимира"));  // Tab selected the old name
+    k.press(Qt::Key_Tab);
+    EXPECT_EQ(k.focused(), Ctl::Computer2);
     k.press(Qt::Key_Tab);
     EXPECT_EQ(k.focused(), Ctl::Savenames);
     k.press(Qt::Key_Space);
@@ -181,7 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TabCase{"mainMenu", "", {Newgame, Button2, Button3, Button4, Button1}},
         TabCase{"gold", "click Newgame\n", {gold200, gold300, gold500}},
-        TabCase{"nicknames", "click Newgame\nclick gold200\n", {EditName1, EditName2, Savenames}},
+        TabCase{"nicknames",
+                "click Newgame\nclick gold200\n",
+                {EditName1, Computer1, EditName2, Computer2, Savenames}},
+        TabCase{"nicknamesWithTheComputer",
+                "click Newgame\nclick gold200\nclick Computer2\n",
+                {EditName1, Computer1, EditName2, Computer2, Savenames, ComputerLevel}},
         TabCase{"classes",
                 "click Newgame\nclick gold200\nclick Savenames\n",
                 {ChooseHero1, ChooseHero2, Saveclases}},

@@ -1,11 +1,14 @@
 // tailor.cpp: weighing the candidate builds by battles against the other hero.
 #include "computer/tailor.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <tuple>
 
 #include "computer/build_table.h"
+#include "computer/builds.h"
 #include "computer/duel.h"
 #include "computer/think_rolls.h"
 #include "game/artifacts.h"
@@ -16,13 +19,51 @@ namespace dolmir {
 
 namespace {
 
-// Battles played out for each candidate: enough to tell a poor match from a good one, few
-// enough to decide well within a moment.
+// Battles played out for each candidate against a hero that has shopped: enough to tell a poor
+// match from a good one, few enough to decide well within a moment.
 constexpr int kTrials = 16;
 
-// The battle's first turn after the hero buys the rest of `arts`; none when the shop refuses
-// any of them. The other hero, if still to shop, buys as the sensible build would.
-std::optional<GameState> battleAfter(const GameState& s, Hero h, const std::vector<int>& arts) {
+// A hero still to shop may buy anything. Each candidate meets it as the sensible build would
+// buy, for half of its battles, and as a few players buying at random would, for the rest: a
+// build tuned only to the sensible one loses to a hero who happens to buy dodging.
+constexpr int kRandomGuesses = 8;
+constexpr int kTrialsPerGuess = 2;
+constexpr int kSensibleTrials = kTrials / 2;
+// A battle played out longer than this is no win: a stalemate, counted as such.
+constexpr int kPlayoutActs = 600;
+
+std::uint64_t recordSeed(const chel& h);
+
+// The other hero's purchases as one guess: 0 the sensible build's, 1.. random affordable ones
+// as a random player makes them, seeded from its record alone, so every candidate meets the
+// same guesses.
+void otherShops(GameState& t, int guess, RollSource& none) {
+    const Hero o = t.shopper();
+    if (guess == 0) {
+        for (int i = 0; i < 8 && t.screen == Screen::Shop; ++i)
+            apply(t, *decide(t, o, Player::Greedy), none);
+        return;
+    }
+    ThinkRolls pick(
+        SeedMixer().add(recordSeed(t.hero(o))).add(static_cast<std::uint64_t>(guess)).seed());
+    for (int i = 0; i < 8 && t.screen == Screen::Shop; ++i) {
+        std::array<int, kArtifactCount> affordable{};
+        int count = 0;
+        for (int n = 1; n <= kArtifactCount; ++n) {
+            if (artRow(n)->tier <= t.tiersOpen && CanBuy(t, n))
+                affordable[static_cast<size_t>(count++)] = n;
+        }
+        apply(t,
+              count == 0 ? move(Act::ShopDone)
+                         : move(Act::Buy, affordable[static_cast<size_t>(pick.below(count))]),
+              none);
+    }
+}
+
+// The battle's first turn after the hero buys the rest of `arts` and the other hero, if still to
+// shop, buys by the guess; none when the shop refuses any of them.
+std::optional<GameState> battleAfter(const GameState& s, Hero h, const std::vector<int>& arts,
+                                     int guess) {
     GameState t = thinkingCopy(s);
     ThinkRolls none(0);  // the shop and the battle's start draw no rolls
     for (size_t i = static_cast<size_t>(t.hero(h).artCount); i < arts.size(); ++i) {
@@ -32,8 +73,7 @@ std::optional<GameState> battleAfter(const GameState& s, Hero h, const std::vect
             return std::nullopt;
     }
     apply(t, move(Act::ShopDone), none);
-    for (int i = 0; i < 8 && t.screen == Screen::Shop; ++i)
-        apply(t, *decide(t, t.shopper(), Player::Greedy), none);
+    otherShops(t, guess, none);
     return t;
 }
 
@@ -59,21 +99,59 @@ std::uint64_t recordSeed(const chel& h) {
 
 // The hero's wins in battles played out from the battle's start, against greedy play; the rolls
 // follow from the two records alone, so every step of the shop weighs alike.
-int winsFrom(const GameState& start, Hero h) {
+int winsFrom(const GameState& start, Hero h, int trials) {
     const std::uint64_t seed =
         SeedMixer().add(recordSeed(start.p1)).add(recordSeed(start.p2)).seed();
     int wins = 0;
-    for (int k = 0; k < kTrials; ++k) {
+    for (int k = 0; k < trials; ++k) {
         GameState b = start;
         ThinkRolls rolls(seed + static_cast<std::uint64_t>(k));
-        // The master plays as it will; the other hero as the plainest good player does.
+        // The master plays as it will; the other hero mostly as the plainest good player does,
+        // and one battle in four at random, which heals and drains as greed never does: a
+        // build that cannot outpace a healer is only a draw against one.
         const Player me = Player::Master;
-        const Outcome o = playBattle(b, h == Hero::one() ? me : Player::Greedy,
-                                     h == Hero::two() ? me : Player::Greedy, rolls, 1000);
+        const Player other = k % 4 == 3 ? Player::Random : Player::Greedy;
+        const Outcome o = playBattle(b, h == Hero::one() ? me : other,
+                                     h == Hero::two() ? me : other, rolls, kPlayoutActs);
         wins += (o == Outcome::HeroOneWins && h == Hero::one()) ||
                 (o == Outcome::HeroTwoWins && h == Hero::two());
     }
     return wins;
+}
+
+// Ways of valuing bonuses besides the sensible one, each leaning on one answer to what the
+// other hero may have bought: accuracy against dodging, defence against hard hitting, and
+// regeneration for the long battles of little gold.
+std::vector<Worth> leaningWorths() {
+    std::vector<Worth> out;
+    const std::pair<Field, double> leans[] = {
+        {Field::Toch, 2.0}, {Field::Bron, 8.0}, {Field::HPreg, 12.0}};
+    for (const auto& [field, weight] : leans) {
+        Worth w = sensibleWorth();
+        w.perPoint[static_cast<size_t>(field)] = weight;
+        out.push_back(w);
+    }
+    return out;
+}
+
+// The builds to weigh: the strong ones found for the class, then what the hero has bought
+// followed by the purchases each way of valuing bonuses would make now.
+std::vector<Build> candidates(const GameState& s, Hero h) {
+    const chel& c = s.hero(h);
+    std::vector<Build> out;
+    for (const Build* b : candidateBuilds(c.Clas, goldAtShopOpening(c), s.hero(h.other()).Clas))
+        out.push_back(*b);
+    thread_local const std::vector<Worth> worths = leaningWorths();
+    std::vector<int> bought(c.Art.begin(), c.Art.begin() + std::clamp(c.artCount, 0, kSlots));
+    std::vector<const Worth*> ways = {&sensibleWorth()};
+    for (const Worth& w : worths) ways.push_back(&w);
+    for (const Worth* w : ways) {
+        Build b;
+        b.arts = bought;
+        for (int n : bestPurchases(c, s.tiersOpen, *w)) b.arts.push_back(n);
+        out.push_back(std::move(b));
+    }
+    return out;
 }
 
 }  // namespace
@@ -89,31 +167,47 @@ int goldAtShopOpening(const chel& h) {
 
 Move masterShopAct(const GameState& s, Hero h) {
     const chel& c = s.hero(h);
-    const std::vector<const Build*> builds =
-        candidateBuilds(c.Clas, goldAtShopOpening(c), s.hero(h.other()).Clas);
+    const std::vector<Build> builds = candidates(s, h);
     // Every purchase asks again; each candidate's battles are the same at every step, since they
     // start from the same two records, so they are played once.
-    using Key = std::tuple<std::uint64_t, std::uint64_t, int>;
+    using Key = std::tuple<std::uint64_t, std::uint64_t, int, int>;
     thread_local std::map<Key, int> weighed;
     if (weighed.size() > 10'000)
         weighed.clear();
+    // Hero 2 shops second and meets hero 1 as bought; hero 1 can only guess.
+    const bool otherBought = h == Hero::two();
+    const int guesses = otherBought ? 1 : 1 + kRandomGuesses;
+    const int most = otherBought ? kTrials : kSensibleTrials + kRandomGuesses * kTrialsPerGuess;
     const Build* best = nullptr;
     int bestWins = -1;
-    for (const Build* b : builds) {
+    for (const Build& build : builds) {
+        const Build* b = &build;
         if (!startsWith(c, b->arts))
             continue;
-        const std::optional<GameState> start = battleAfter(s, h, b->arts);
-        if (!start)
+        int wins = 0;
+        bool allowed = true;
+        for (int guess = 0; guess < guesses && allowed; ++guess) {
+            const std::optional<GameState> start = battleAfter(s, h, b->arts, guess);
+            if (!start) {
+                allowed = false;
+                break;
+            }
+            const int trials = otherBought  ? kTrials
+                               : guess == 0 ? kSensibleTrials
+                                            : kTrialsPerGuess;
+            const Key key{recordSeed(start->p1), recordSeed(start->p2), h.number(), trials};
+            auto it = weighed.find(key);
+            if (it == weighed.end())
+                it = weighed.emplace(key, winsFrom(*start, h, trials)).first;
+            wins += it->second;
+        }
+        if (!allowed)
             continue;
-        const Key key{recordSeed(start->p1), recordSeed(start->p2), h.number()};
-        auto it = weighed.find(key);
-        if (it == weighed.end())
-            it = weighed.emplace(key, winsFrom(*start, h)).first;
-        if (it->second > bestWins) {
-            bestWins = it->second;
+        if (wins > bestWins) {
+            bestWins = wins;
             best = b;
         }
-        if (bestWins == kTrials)
+        if (bestWins == most)
             break;  // none can do better
     }
     if (best == nullptr)

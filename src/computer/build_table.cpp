@@ -444,7 +444,7 @@ const std::vector<Row>& rows() {
 
 std::vector<const Build*> candidateBuilds(int clas, int gold, int against) {
     std::vector<const Build*> out;
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < 2; ++pass) {
         int general = 0;
         for (const Row& r : rows()) {
             if (r.clas != clas || r.gold != gold)
@@ -452,8 +452,6 @@ std::vector<const Build*> candidateBuilds(int clas, int gold, int against) {
             if (pass == 0 && r.against == against && against != 0)
                 out.push_back(&r.build);
             if (pass == 1 && r.against == 0 && general++ < 3)
-                out.push_back(&r.build);
-            if (pass == 2 && r.against != 0 && r.against != against)
                 out.push_back(&r.build);
         }
     }

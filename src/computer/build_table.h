@@ -12,8 +12,7 @@ namespace dolmir {
 // gold amounts or when none was searched.
 const Build* strongestBuild(int clas, int gold);
 // The builds worth trying for the class at the gold against the class `against` (1..7): those
-// found against it, then the three strongest against every class, then those found against
-// the other classes, which may suit this opponent's own build better.
+// found against it, then the three strongest against every class.
 std::vector<const Build*> candidateBuilds(int clas, int gold, int against);
 
 }  // namespace dolmir

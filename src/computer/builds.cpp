@@ -245,6 +245,10 @@ std::vector<int> bestPurchases(const chel& h, int tiersOpen, const Worth& w) {
     return plan(h, tiersOpen, w);
 }
 
+std::vector<int> lastingPurchases(const chel& h, int tiersOpen, const Worth& w) {
+    return cachedPlan(h, tiersOpen, w);
+}
+
 Split trainedSoFar(const chel& h) {
     const ClasRow* row = clasRow(h.Clas);
     if (row == nullptr)

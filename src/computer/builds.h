@@ -47,5 +47,7 @@ Split trainedSoFar(const chel& h);
 // The purchases worth most by `w` for the hero's gold and free slots, in the order to make them:
 // first those that open further tiers, then the rest. `tiersOpen` are the tiers on offer now.
 std::vector<int> bestPurchases(const chel& h, int tiersOpen, const Worth& w);
+// The same, remembered by the worth's address: for a worth that lasts as long as the program.
+std::vector<int> lastingPurchases(const chel& h, int tiersOpen, const Worth& w);
 
 }  // namespace dolmir

@@ -29,8 +29,11 @@ constexpr int kTrials = 16;
 constexpr int kRandomGuesses = 8;
 constexpr int kTrialsPerGuess = 2;
 constexpr int kSensibleTrials = kTrials / 2;
+// The actions all the battles played out for one purchase may take, so that no purchase keeps
+// the player waiting; counted in actions rather than time so that the choice stays the same.
+constexpr long kThinkActs = 40'000;
 // A battle played out longer than this is no win: a stalemate, counted as such.
-constexpr int kPlayoutActs = 600;
+constexpr int kPlayoutActs = 400;
 
 std::uint64_t recordSeed(const chel& h);
 
@@ -99,10 +102,15 @@ std::uint64_t recordSeed(const chel& h) {
 
 // The hero's wins in battles played out from the battle's start, against greedy play; the rolls
 // follow from the two records alone, so every step of the shop weighs alike.
-int winsFrom(const GameState& start, Hero h, int trials) {
+struct Weighed {
+    int wins = 0;
+    long acts = 0;  // actions played out to find them
+};
+
+Weighed winsFrom(const GameState& start, Hero h, int trials) {
     const std::uint64_t seed =
         SeedMixer().add(recordSeed(start.p1)).add(recordSeed(start.p2)).seed();
-    int wins = 0;
+    Weighed w;
     for (int k = 0; k < trials; ++k) {
         GameState b = start;
         ThinkRolls rolls(seed + static_cast<std::uint64_t>(k));
@@ -112,11 +120,11 @@ int winsFrom(const GameState& start, Hero h, int trials) {
         const Player me = Player::Master;
         const Player other = k % 4 == 3 ? Player::Random : Player::Greedy;
         const Outcome o = playBattle(b, h == Hero::one() ? me : other,
-                                     h == Hero::two() ? me : other, rolls, kPlayoutActs);
-        wins += (o == Outcome::HeroOneWins && h == Hero::one()) ||
-                (o == Outcome::HeroTwoWins && h == Hero::two());
+                                     h == Hero::two() ? me : other, rolls, kPlayoutActs, &w.acts);
+        w.wins += (o == Outcome::HeroOneWins && h == Hero::one()) ||
+                  (o == Outcome::HeroTwoWins && h == Hero::two());
     }
-    return wins;
+    return w;
 }
 
 // Ways of valuing bonuses besides the sensible one, each leaning on one answer to what the
@@ -148,7 +156,7 @@ std::vector<Build> candidates(const GameState& s, Hero h) {
     for (const Worth* w : ways) {
         Build b;
         b.arts = bought;
-        for (int n : bestPurchases(c, s.tiersOpen, *w)) b.arts.push_back(n);
+        for (int n : lastingPurchases(c, s.tiersOpen, *w)) b.arts.push_back(n);
         out.push_back(std::move(b));
     }
     return out;
@@ -171,7 +179,7 @@ Move masterShopAct(const GameState& s, Hero h) {
     // Every purchase asks again; each candidate's battles are the same at every step, since they
     // start from the same two records, so they are played once.
     using Key = std::tuple<std::uint64_t, std::uint64_t, int, int>;
-    thread_local std::map<Key, int> weighed;
+    thread_local std::map<Key, Weighed> weighed;
     if (weighed.size() > 10'000)
         weighed.clear();
     // Hero 2 shops second and meets hero 1 as bought; hero 1 can only guess.
@@ -180,7 +188,10 @@ Move masterShopAct(const GameState& s, Hero h) {
     const int most = otherBought ? kTrials : kSensibleTrials + kRandomGuesses * kTrialsPerGuess;
     const Build* best = nullptr;
     int bestWins = -1;
+    long spent = 0;  // counted alike whether weighed now or before, so every step cuts alike
     for (const Build& build : builds) {
+        if (spent > kThinkActs)
+            break;
         const Build* b = &build;
         if (!startsWith(c, b->arts))
             continue;
@@ -199,7 +210,8 @@ Move masterShopAct(const GameState& s, Hero h) {
             auto it = weighed.find(key);
             if (it == weighed.end())
                 it = weighed.emplace(key, winsFrom(*start, h, trials)).first;
-            wins += it->second;
+            wins += it->second.wins;
+            spent += it->second.acts;
         }
         if (!allowed)
             continue;

@@ -8,9 +8,10 @@
 namespace dolmir {
 
 // The master's next purchase for the shopping hero, or "Готово". Of the strong builds of its
-// class and gold whose purchases the shop still allows, it takes the first that wins most often
-// in battles played out against the other hero as it will fight: as bought, if it has shopped,
-// or as the sensible build would buy. The same state gives the same choice at every step.
+// class and gold, and the builds other ways of valuing bonuses would buy, whose purchases the
+// shop still allows, it takes the first that wins most often in battles played out against the
+// other hero: as bought, if it has shopped, or else as the sensible build and a few random
+// purchases would leave it. The same state gives the same choice at every step.
 Move masterShopAct(const GameState& s, Hero h);
 
 // The gold the hero had when its shop opened: what it has, and what it has paid this game.

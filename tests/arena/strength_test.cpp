@@ -19,6 +19,8 @@ TEST(Strength, EachLevelWinsAsOftenAsItShould) {
         {Player::Master, Player::Greedy, 200, 0.90, 1.00},
         {Player::Master, Player::Greedy, 500, 0.90, 1.00},
         {Player::Master, Player::Random, 300, 0.90, 1.00},
+        // Little gold: random builds that dodge or heal stall a build tuned to greed alone.
+        {Player::Master, Player::Random, 200, 0.95, 1.00},
         {Player::Fighter, Player::Greedy, 300, 0.55, 0.90},
         {Player::Novice, Player::Greedy, 300, 0.15, 0.50},
         {Player::Expert, Player::Greedy, 300, 0.85, 1.00},

@@ -147,8 +147,16 @@ std::vector<Worth> leaningWorths() {
 std::vector<Build> candidates(const GameState& s, Hero h) {
     const chel& c = s.hero(h);
     std::vector<Build> out;
-    for (const Build* b : candidateBuilds(c.Clas, goldAtShopOpening(c), s.hero(h.other()).Clas))
-        out.push_back(*b);
+    // Hero 1 cannot see what the other hero will buy: the builds strong against every class
+    // come first; hero 2 tries those found against the other's class first.
+    const int gold = goldAtShopOpening(c);
+    if (h == Hero::one()) {
+        for (const Build* b : candidateBuilds(c.Clas, gold, 0)) out.push_back(*b);
+    }
+    for (const Build* b : candidateBuilds(c.Clas, gold, s.hero(h.other()).Clas)) {
+        if (std::find(out.begin(), out.end(), *b) == out.end())
+            out.push_back(*b);
+    }
     thread_local const std::vector<Worth> worths = leaningWorths();
     std::vector<int> bought(c.Art.begin(), c.Art.begin() + std::clamp(c.artCount, 0, kSlots));
     std::vector<const Worth*> ways = {&sensibleWorth()};

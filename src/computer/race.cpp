@@ -30,7 +30,6 @@ struct Effect {
     double low = 0, high = 0;  // on a landing, at the lowest and highest roll
     double heal = 0;           // HP the caster gains
     double mana = 0;           // MP the caster spends (negative: gains)
-    double burn = 0;           // MP the target loses, on average
 };
 
 Effect meleeEffect(const GameState& s, const chel& c, const chel& t, Hero a, int z) {
@@ -40,7 +39,6 @@ Effect meleeEffect(const GameState& s, const chel& c, const chel& t, Hero a, int
     e.damage = defended(t.Bron, RawZoneDamage(zone, c.Atak, 50));
     e.low = defended(t.Bron, RawZoneDamage(zone, c.Atak, 0));
     e.high = defended(t.Bron, RawZoneDamage(zone, c.Atak, 100));
-    e.burn = e.hit * ZoneBurn(zone, static_cast<int>(e.damage));
     return e;
 }
 
@@ -67,7 +65,6 @@ Effect spellEffect(const chel& c, const chel& t, const Move& m) {
     e.high = ArtSpellDamage(a, c, t, high);
     e.heal = a.casterHP;
     e.mana = -a.casterMP;
-    e.burn = a.targetMP;
     return e;
 }
 
@@ -81,11 +78,10 @@ double fellChance(const Effect& e, double hp) {
 }
 
 // One hero's pace: the damage it deals a turn at melee, and what its mana adds over a number
-// of turns; and what its mana is worth a point when it runs short.
+// of turns.
 struct Pace {
     double melee = 0;
-    double perTurn = 0;    // melee and spells together, on average over the turns
-    double manaWorth = 0;  // damage a point of mana buys at the margin; 0 with mana to spare
+    double perTurn = 0;  // melee and spells together, on average over the turns
 };
 
 // The spells a hero has, as they would serve it for the rest of the battle.
@@ -139,10 +135,8 @@ Pace paceOf(const GameState& s, Hero a, double turns) {
         extra += casts * pl.gain;
         budget -= casts * pl.cost;
         turnsLeft -= casts;
-        if (casts < most) {
-            p.manaWorth = pl.gain / pl.cost;  // short of mana here: the margin
-            break;
-        }
+        if (casts < most)
+            break;  // short of mana here
     }
     p.perTurn = p.melee + extra / std::max(1.0, turns);
     return p;
@@ -184,9 +178,10 @@ Move raceBattleAct(const GameState& s) {
         const Effect e = m.act == Act::Melee ? meleeEffect(s, c, t, a, m.n) : spellEffect(c, t, m);
         // Falls when its HP less its regeneration is not above 0: a blow of at least its HP.
         const double fell = fellChance(e, targetHP - t.HPreg);
-        // The hero's own mana is spent freely: the arena found savers losing to spenders.
-        const double value =
-            e.hit * e.damage + healWorth * e.heal + theirs.manaWorth * e.burn + 1e6 * fell;
+        // The hero's own mana is spent freely: the arena found savers losing to spenders. Nor is
+        // the other's mana burnt on purpose: aiming at the zones that burn more lost as many
+        // mirror battles against greed as it won.
+        const double value = e.hit * e.damage + healWorth * e.heal + 1e6 * fell;
         if (value > bestValue + 1e-9) {
             bestValue = value;
             best = i;

@@ -8,8 +8,8 @@
 namespace dolmir {
 
 // The action, of those on offer to the hero whose turn it is, that gains most in the race: its
-// damage, its healing weighed by how the race stands, the other hero's mana it burns weighed by
-// how short that hero will run of mana, and above all a chance to fell the other hero now.
+// damage, its healing weighed by how the race stands, and above all a chance to fell the other
+// hero now.
 Move raceBattleAct(const GameState& s);
 
 }  // namespace dolmir

@@ -182,6 +182,18 @@ Split splitOf(const GameState& s, Hero h, Player p) {
                 return kEvenSplit;
             break;
         case Player::Master:
+            // Hero 2 trains having seen hero 1's class and, if hero 1 has trained already, its
+            // split: when that is the split of its class's strongest build, the split of the
+            // build that answers that build, if one was found.
+            if (h == Hero::two()) {
+                const chel& c = s.hero(h);
+                const chel& other = s.hero(h.other());
+                const Build* theirs = strongestBuild(other.Clas, other.dengi);
+                const std::vector<const Build*> answers = answersTo(c.Clas, c.dengi, other.Clas);
+                if (theirs != nullptr && trainedSoFar(other) == theirs->split && !answers.empty())
+                    return answers.front()->split;
+            }
+            break;
         case Player::Expert:
             break;
     }

@@ -142,16 +142,27 @@ std::vector<Worth> leaningWorths() {
     return out;
 }
 
+// The hero bought what the strongest build of its class buys (its characteristics now hold the
+// artifacts' bonuses too, so the split cannot be read back from them).
+bool builtAsStrongest(const chel& h) {
+    const Build* b = strongestBuild(h.Clas, goldAtShopOpening(h));
+    return b != nullptr && startsWith(h, b->arts) &&
+           static_cast<size_t>(h.artCount) == b->arts.size();
+}
+
 // The builds to weigh: the strong ones found for the class, then what the hero has bought
 // followed by the purchases each way of valuing bonuses would make now.
 std::vector<Build> candidates(const GameState& s, Hero h) {
     const chel& c = s.hero(h);
     std::vector<Build> out;
     // Hero 1 cannot see what the other hero will buy: the builds strong against every class
-    // come first; hero 2 tries those found against the other's class first.
+    // come first. Hero 2 facing the strongest build of the other's class tries first those
+    // found to answer it; then those found against its class.
     const int gold = goldAtShopOpening(c);
     if (h == Hero::one()) {
         for (const Build* b : candidateBuilds(c.Clas, gold, 0)) out.push_back(*b);
+    } else if (const chel& other = s.hero(h.other()); builtAsStrongest(other)) {
+        for (const Build* b : answersTo(c.Clas, gold, other.Clas)) out.push_back(*b);
     }
     for (const Build* b : candidateBuilds(c.Clas, gold, s.hero(h.other()).Clas)) {
         if (std::find(out.begin(), out.end(), *b) == out.end())

@@ -176,7 +176,8 @@ double scoreBuild(const Build& b, const SearchOptions& o, int gamesPerOpponent) 
             const bool first = g % 2 == 0;
             GameState s = fresh;
             ThinkRolls rolls(seed);
-            const Builder mine{Player::Greedy, b}, theirs{Player::Greedy, {}};
+            const Builder mine{Player::Greedy, b},
+                theirs{o.againstStrongest ? Player::Expert : Player::Greedy, {}};
             setUpGame(s, o.gold, first ? o.clas : opponent, first ? opponent : o.clas,
                       first ? mine : theirs, first ? theirs : mine, seed, rolls);
             const Outcome r = playBattle(s, Player::Greedy, Player::Greedy, rolls, 1000);

@@ -16,7 +16,10 @@ struct ScoredBuild {
 struct SearchOptions {
     int gold = 300;
     int clas = 1;
-    int opponent = 0;           // the class of the opponents to beat; 0 for every class
+    int opponent = 0;  // the class of the opponents to beat; 0 for every class
+    // The opponents built as the expert builds them (the strongest build of their class)
+    // rather than as the sensible player does.
+    bool againstStrongest = false;
     int gamesPerOpponent = 10;  // for each class of opponent, both sides in turn
     int steps = 20;             // steps of the climb from each start
     int starts = 5;             // starts climbed from
@@ -28,8 +31,8 @@ struct SearchOptions {
 // the tiers open to the class with that split.
 bool buildFits(const Build& b, int clas, int gold);
 
-// The build's score: greedy play with it against greedy play with the sensible build of each
-// class, or of the one class of opponent.
+// The build's score: greedy play with it against greedy play with the sensible build (or the
+// strongest) of each class, or of the one class of opponent.
 double scoreBuild(const Build& b, const SearchOptions& o, int gamesPerOpponent);
 
 // Climbs from knapsack builds by moving points and changing artifacts, each step to the best

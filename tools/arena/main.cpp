@@ -6,7 +6,9 @@
 //   (--builds sensible builds both heroes as the greedy player does: the battle alone counts)
 //   dolmir-arena --search-builds GAMES [--gold G] [--classes all|C,C] [--seed S] [--threads T]
 //     searches the strongest build of each class (or of class C) at the gold, weighing each
-//     build by GAMES games against each class's sensible build, and prints the table rows.
+//     build by GAMES games against each class's sensible build, and prints the table rows;
+//     --search-each yes also against each class alone, and --search-against strongest against
+//     the strongest builds instead (the rows of the builds that answer them).
 // Players: novice, fighter, master (the computer's levels), random, greedy, expert.
 #include <unistd.h>
 
@@ -94,6 +96,7 @@ int main(int argc, char* argv[]) {
     int searchGames = 0;
     bool showBuilds = false;
     bool searchEach = false;
+    bool againstStrongest = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -139,6 +142,10 @@ int main(int argc, char* argv[]) {
             heatmap = value;
         } else if (arg == "--search-each") {
             searchEach = value == "yes";
+        } else if (arg == "--search-against") {
+            if (value != "sensible" && value != "strongest")
+                usage("--search-against takes sensible or strongest");
+            againstStrongest = value == "strongest";
         } else if (arg == "--show-builds") {
             showBuilds = value == "yes";
         } else if (arg == "--search-builds") {
@@ -180,6 +187,7 @@ int main(int argc, char* argv[]) {
                 o.gold = m.gold;
                 o.clas = clas;
                 o.opponent = opponent;
+                o.againstStrongest = againstStrongest;
                 o.gamesPerOpponent = opponent == 0 ? searchGames : 7 * searchGames;
                 o.seed = m.seed;
                 o.threads = threads;
@@ -191,7 +199,8 @@ int main(int argc, char* argv[]) {
                                 b.split.sila, b.split.konc, b.split.lovk);
                     for (size_t k = 0; k < b.arts.size(); ++k)
                         std::printf("%s%d", k ? ", " : "", b.arts[k]);
-                    std::printf("}}},  // %.3f\n", found[i].score);
+                    std::printf("}}%s},  // %.3f\n", againstStrongest ? ", true" : "",
+                                found[i].score);
                 }
                 std::fflush(stdout);
             }

@@ -12,6 +12,7 @@ struct Case {
     Player a, b;
     int gold;
     double lowest, highest;  // A's win rate
+    Sides sides = Sides::Alternate;
 };
 
 TEST(Strength, EachLevelWinsAsOftenAsItShould) {
@@ -24,6 +25,8 @@ TEST(Strength, EachLevelWinsAsOftenAsItShould) {
         {Player::Fighter, Player::Greedy, 300, 0.55, 0.90},
         {Player::Novice, Player::Greedy, 300, 0.15, 0.50},
         {Player::Expert, Player::Greedy, 300, 0.85, 1.00},
+        // Hero 2 sees hero 1's build before it buys, and answers the strongest one.
+        {Player::Master, Player::Expert, 300, 0.65, 1.00, Sides::AHeroTwo},
     };
     for (const Case& c : cases) {
         Match m;
@@ -33,6 +36,7 @@ TEST(Strength, EachLevelWinsAsOftenAsItShould) {
         m.classes = allClassPairs();
         m.games = 196;  // every pair of classes from both sides, twice
         m.seed = 11;
+        m.sides = c.sides;
         const MatchResult r = runMatch(m, 2, [](long) {});
         const double rate = r.overall.total.aWins / static_cast<double>(r.overall.games());
         EXPECT_GE(rate, c.lowest) << playerName(c.a) << " against " << playerName(c.b) << ", gold "

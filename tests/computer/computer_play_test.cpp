@@ -14,21 +14,10 @@
 #include "script_runner.h"
 #include "shell/memory_window.h"
 #include "shell/session.h"
+#include "support/seeded_rolls.h"
 
 namespace dolmir {
 namespace {
-
-// The game's own kind of source, without the clock, so that two games can draw alike.
-struct SeededRolls : RollSource {
-    explicit SeededRolls(std::uint32_t seed) : gen(seed) {}
-    void reseedFromClock() override {}
-    int roll() override {
-        ++drawn;
-        return static_cast<int>(gen() % 101u);
-    }
-    std::mt19937 gen;
-    int drawn = 0;
-};
 
 // One game's settings.
 struct Settings {

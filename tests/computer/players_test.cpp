@@ -17,16 +17,10 @@
 #include "game/state_dump.h"
 #include "moves/apply.h"
 #include "shop/shop.h"
+#include "support/seeded_rolls.h"
 
 namespace dolmir {
 namespace {
-
-struct SeededRolls : RollSource {
-    explicit SeededRolls(std::uint32_t seed) : gen(seed) {}
-    void reseedFromClock() override {}
-    int roll() override { return static_cast<int>(gen() % 101u); }
-    std::mt19937 gen;
-};
 
 // A new game up to the class choice, with the classes selected in the lists.
 GameState atClassChoice(int gold, int class1, int class2, RollSource& rolls) {

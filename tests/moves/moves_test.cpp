@@ -7,21 +7,10 @@
 
 #include "game/state_dump.h"
 #include "moves/apply.h"
+#include "support/seeded_rolls.h"
 
 namespace dolmir {
 namespace {
-
-// Draws from a seeded generator, like the game's own source, and counts the draws.
-struct CountingRolls : RollSource {
-    explicit CountingRolls(std::uint32_t seed) : gen(seed) {}
-    void reseedFromClock() override {}
-    int roll() override {
-        ++drawn;
-        return static_cast<int>(gen() % 101u);
-    }
-    std::mt19937 gen;
-    int drawn = 0;
-};
 
 bool isBattleAction(Act a) {
     return a == Act::Melee || a == Act::ClassSpell || a == Act::ArtSlot;
@@ -34,7 +23,7 @@ TEST(Moves, RandomLegalGamesAreCarriedOutWithoutAWindow) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 pick(seed);
-        CountingRolls rolls(seed);
+        SeededRolls rolls(seed);
         GameState s;
         for (int step = 0; step < 3000 && !s.closed; ++step) {
             std::vector<Move> legal = legalMoves(s);
@@ -56,7 +45,7 @@ TEST(Moves, RandomLegalGamesAreCarriedOutWithoutAWindow) {
                             if (std::find(legal.begin(), legal.end(), other) != legal.end())
                                 continue;
                             GameState copy = s;
-                            CountingRolls none(0);
+                            SeededRolls none(0);
                             apply(copy, other, none);
                             ASSERT_EQ(dumpState(copy), before) << "refused move offered";
                             ASSERT_TRUE(copy.log.empty());
@@ -85,7 +74,7 @@ TEST(Moves, RandomLegalGamesAreCarriedOutWithoutAWindow) {
 
 TEST(Moves, EachScreenOffersItsOwnMovesOnly) {
     GameState s;
-    CountingRolls rolls(7);
+    SeededRolls rolls(7);
     const auto acts = [&s] {
         std::vector<Act> out;
         for (const Move& m : legalMoves(s)) out.push_back(m.act);

@@ -1,8 +1,11 @@
 // duel.cpp: thinking copies and battles played out on them.
 #include "computer/duel.h"
 
+#include <optional>
+
 #include "battle/battle_end.h"
 #include "computer/battle_play.h"
+#include "computer/random_battle.h"
 
 namespace dolmir {
 
@@ -67,11 +70,15 @@ GameState thinkingCopy(const GameState& s) {
 
 Outcome playBattle(GameState& s, Player hero1, Player hero2, RollSource& rolls, int maxActs,
                    long* acts, ThinkRolls* picks) {
+    // The random player's spell buttons, listed once for the whole battle.
+    std::optional<RandomBattlePlayer> random;
+    if (picks != nullptr && (hero1 == Player::Random || hero2 == Player::Random))
+        random.emplace(s);
     int act = 0;
     for (; act < maxActs && s.screen == Screen::Battle; ++act) {
         const Player p = s.turn() == Hero::one() ? hero1 : hero2;
-        if (p == Player::Random && picks != nullptr) {
-            apply(s, randomBattleAct(s, *picks), rolls);
+        if (p == Player::Random && random) {
+            random->act(s, *picks, rolls);
         } else {
             apply(s, battleAct(s, p), rolls);
         }

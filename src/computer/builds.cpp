@@ -1,6 +1,8 @@
 // builds.cpp: classes, training splits and purchases, player by player.
 #include "computer/builds.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -232,18 +234,52 @@ Move followWhatFits(const GameState& s, const chel& c, const std::vector<int>& a
     return next.empty() ? move(Act::ShopDone) : move(Act::Buy, next.front());
 }
 
-Move randomPurchase(const GameState& s, const chel& c) {
-    std::vector<int> affordable;
-    for (int n = 1; n <= kArtifactCount; ++n) {
-        if (artRow(n)->tier <= s.tiersOpen && CanBuy(s, n))
-            affordable.push_back(n);
+// The artifacts of the open tiers, cheapest first, for each number of open tiers: what a hero
+// can pay for is the first of them, as many as cost no more than its gold.
+struct ByPrice {
+    std::array<std::array<std::uint8_t, kArtifactCount>, kTiers + 1> cheapestFirst{};
+    // How many of them cost no more than each amount of gold, up to the dearest price.
+    std::array<std::vector<std::uint8_t>, kTiers + 1> paidFor;
+};
+
+ByPrice makeByPrice() {
+    ByPrice b;
+    int dearest = 0;
+    for (int n = 1; n <= kArtifactCount; ++n) dearest = std::max(dearest, artRow(n)->price);
+    for (int tiers = 0; tiers <= kTiers; ++tiers) {
+        std::vector<int> open;
+        for (int n = 1; n <= kArtifactCount; ++n) {
+            if (artRow(n)->tier <= tiers)
+                open.push_back(n);
+        }
+        std::stable_sort(open.begin(), open.end(),
+                         [](int a, int c) { return artRow(a)->price < artRow(c)->price; });
+        auto& list = b.cheapestFirst[static_cast<size_t>(tiers)];
+        auto& count = b.paidFor[static_cast<size_t>(tiers)];
+        count.assign(static_cast<size_t>(dearest + 1), 0);
+        for (size_t i = 0; i < open.size(); ++i) {
+            list[i] = static_cast<std::uint8_t>(open[i]);
+            for (int g = std::max(artRow(open[i])->price, 0); g <= dearest; ++g)
+                ++count[static_cast<size_t>(g)];
+        }
     }
-    (void)c;
-    if (affordable.empty())
+    return b;
+}
+
+// One of the artifacts CanBuy lets the shopper buy from the tiers on offer, at random.
+Move randomPurchase(const GameState& s) {
+    // Asked before every purchase of every game the arena sets up: looked up, not listed.
+    static const ByPrice byPrice = makeByPrice();
+    const chel& c = s.hero(s.shopper());
+    if (c.artCount >= kSlots || c.dengi < 0 || s.tiersOpen < 0)
+        return move(Act::ShopDone);
+    const size_t tiers = static_cast<size_t>(std::min(s.tiersOpen, kTiers));
+    const std::vector<std::uint8_t>& paidFor = byPrice.paidFor[tiers];
+    const int count = paidFor[std::min(static_cast<size_t>(c.dengi), paidFor.size() - 1)];
+    if (count == 0)
         return move(Act::ShopDone);
     ThinkRolls r(stateSeed(s));
-    return move(Act::Buy,
-                affordable[static_cast<size_t>(r.below(static_cast<int>(affordable.size())))]);
+    return move(Act::Buy, byPrice.cheapestFirst[tiers][static_cast<size_t>(r.below(count))]);
 }
 
 }  // namespace
@@ -281,6 +317,10 @@ int chooseClass(const GameState& s, Hero h, Player p) {
     }
 }
 
+Split plannedSplit(const GameState& s, Hero h, Player p) {
+    return splitOf(s, h, p);
+}
+
 Primary nextPoint(const GameState& s, Hero h, Player p) {
     const Split want = splitOf(s, h, p);
     const Split got = trainedSoFar(s.hero(h));
@@ -297,7 +337,7 @@ Move shopAct(const GameState& s, Hero h, Player p) {
     const chel& c = s.hero(h);
     switch (p) {
         case Player::Random:
-            return randomPurchase(s, c);
+            return randomPurchase(s);
         case Player::Novice:
         case Player::Greedy: {
             const std::vector<int> next = cachedPlan(c, s.tiersOpen, sensibleWorth());

@@ -38,6 +38,9 @@ const Worth& sensibleWorth();
 int chooseClass(const GameState& s, Hero h, Player p);
 // The characteristic the player trains next for its hero.
 Primary nextPoint(const GameState& s, Hero h, Player p);
+// The split nextPoint trains the hero to, point after point: it stays the same while the hero
+// trains. Points beyond it go into strength.
+Split plannedSplit(const GameState& s, Hero h, Player p);
 // The player's next purchase for the shopping hero, or the shop's "Готово".
 Move shopAct(const GameState& s, Hero h, Player p);
 

@@ -35,8 +35,8 @@ void trainBySplit(GameState& s, Hero h, const Split& split, RollSource& rolls) {
     const Split done = trainedSoFar(s.hero(h));
     const int want[3] = {split.sila - done.sila, split.konc - done.konc, split.lovk - done.lovk};
     for (int p = 0; p < 3; ++p) {
-        for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i)
-            apply(s, move(Act::Train, h, p), rolls);
+        const Move point = move(Act::Train, h, p);
+        for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i) apply(s, point, rolls);
     }
 }
 
@@ -51,8 +51,9 @@ void setUpGame(GameState& s, int gold, int class1, int class2, const Builder& he
     apply(s, move(Act::SaveClasses), rolls);
     for (Hero h : kBothHeroes) {
         const Builder& b = h == Hero::one() ? hero1 : hero2;
-        if (b.build)
-            trainBySplit(s, h, b.build->split, rolls);
+        // The player's split at once rather than point by point: the same points in the same
+        // order.
+        trainBySplit(s, h, b.build ? b.build->split : plannedSplit(s, h, b.player), rolls);
         while (s.ochkiOf(h) > 0) apply(s, *decide(s, h, b.player), rolls);
     }
     apply(s, move(Act::TrainingDone), rolls);

@@ -41,14 +41,16 @@ std::string PointsLeftLine(const std::string& ochkiText) {
 }
 
 void SaveClasses(GameState& s) {
-    s.ochki1Text = num(s.ochki1);
-    s.ochki2Text = num(s.ochki2);
     takeClass(s.classChoice[0], s.p1);
     takeClass(s.classChoice[1], s.p2);
-    refreshPrimaryTexts(s.p1);
-    refreshPrimaryTexts(s.p2);
-    s.ClasName1 = storedName(s.p1.Clas);
-    s.ClasName2 = storedName(s.p2.Clas);
+    if (!s.quiet) {
+        s.ochki1Text = num(s.ochki1);
+        s.ochki2Text = num(s.ochki2);
+        refreshPrimaryTexts(s.p1);
+        refreshPrimaryTexts(s.p2);
+        s.ClasName1 = storedName(s.p1.Clas);
+        s.ClasName2 = storedName(s.p2.Clas);
+    }
     // "Готово" waits until both heroes have spent their points.
     s.screen = s.stage = Screen::Training;
 }

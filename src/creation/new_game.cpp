@@ -12,7 +12,8 @@ void NewGame(GameState& s) {
     // the window starts with rather than the last game's.
     s.ochki1 = 20;
     s.ochki2 = 20;
-    s.boughtLine = kNothingBoughtLine;
+    if (!s.quiet)
+        s.boughtLine = kNothingBoughtLine;
 }
 
 void ChooseGold(GameState& s, int amount) {

@@ -1,6 +1,7 @@
 // duel_setup.cpp: setting games up to their battle on quiet states.
 #include "computer/duel_setup.h"
 
+#include "creation/training.h"
 #include "moves/apply.h"
 
 namespace dolmir {
@@ -9,9 +10,12 @@ namespace {
 
 std::string hex(std::uint64_t v) {
     static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (int i = 0; i < 12; ++i, v >>= 4) out.push_back(digits[v & 15]);
-    return out;
+    char out[12];
+    for (char& c : out) {
+        c = digits[v & 15];
+        v >>= 4;
+    }
+    return std::string(out, sizeof out);
 }
 
 void shop(GameState& s, Hero h, const Builder& b, RollSource& rolls) {
@@ -31,12 +35,14 @@ GameState quietStart() {
     return thinkingCopy(GameState{});
 }
 
-void trainBySplit(GameState& s, Hero h, const Split& split, RollSource& rolls) {
+void trainBySplit(GameState& s, Hero h, const Split& split) {
+    // The training screen takes the points; as apply would carry them out, one at a time.
+    if (s.closed || s.screen != Screen::Training)
+        return;
     const Split done = trainedSoFar(s.hero(h));
     const int want[3] = {split.sila - done.sila, split.konc - done.konc, split.lovk - done.lovk};
     for (int p = 0; p < 3; ++p) {
-        const Move point = move(Act::Train, h, p);
-        for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i) apply(s, point, rolls);
+        for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i) Train(s, h, static_cast<Primary>(p));
     }
 }
 
@@ -53,7 +59,7 @@ void setUpGame(GameState& s, int gold, int class1, int class2, const Builder& he
         const Builder& b = h == Hero::one() ? hero1 : hero2;
         // The player's split at once rather than point by point: the same points in the same
         // order.
-        trainBySplit(s, h, b.build ? b.build->split : plannedSplit(s, h, b.player), rolls);
+        trainBySplit(s, h, b.build ? b.build->split : plannedSplit(s, h, b.player));
         while (s.ochkiOf(h) > 0) apply(s, *decide(s, h, b.player), rolls);
     }
     apply(s, move(Act::TrainingDone), rolls);

@@ -21,7 +21,7 @@ struct Builder {
 GameState quietStart();
 
 // Trains the hero's remaining points by the split, in the order strength, concentration, agility.
-void trainBySplit(GameState& s, Hero h, const Split& split, RollSource& rolls);
+void trainBySplit(GameState& s, Hero h, const Split& split);
 
 // From the main menu through gold, classes, training and both shops into the battle's first
 // turn, each hero built by its builder; `salt` tells the games' random builds apart.

@@ -63,7 +63,7 @@ chel heroAfterTraining(int clas, int gold, const Split& split) {
     apply(t, move(Act::SaveNames), rolls);
     apply(t, move(Act::ChooseClass, Hero::one(), clas - 1), rolls);
     apply(t, move(Act::SaveClasses), rolls);
-    trainBySplit(t, Hero::one(), split, rolls);
+    trainBySplit(t, Hero::one(), split);
     while (t.ochki2 > 0) apply(t, move(Act::Train, Hero::two(), 0), rolls);
     apply(t, move(Act::TrainingDone), rolls);
     return t.p1;

@@ -1,6 +1,7 @@
 // arena.cpp: playing the arena's games, spread over threads, and adding them up.
 #include "arena.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -21,11 +22,52 @@ double processCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void add(GameResult& to, const GameResult& g) {
     to.aWins += g.aWins;
     to.draws += g.draws;
     to.bWins += g.bWins;
     to.acts += g.acts;
+}
+
+// Who plays which hero in a game of the match, and the game's seed.
+struct Seating {
+    Player p1, p2;
+    bool aFirst;
+    std::uint64_t seed;
+    int class1, class2;
+};
+
+Seating seating(const Match& m, long index) {
+    const size_t pairs = m.classes.size();
+    const auto [classA, classB] = m.classes[static_cast<size_t>(index) % pairs];
+    bool aFirst = m.sides != Sides::AHeroTwo;
+    if (m.sides == Sides::Alternate)
+        aFirst = (static_cast<size_t>(index) / pairs) % 2 == 0;
+    return {aFirst ? m.a : m.b,
+            aFirst ? m.b : m.a,
+            aFirst,
+            SeedMixer().add(m.seed).add(static_cast<std::uint64_t>(index)).seed(),
+            aFirst ? classA : classB,
+            aFirst ? classB : classA};
+}
+
+// A quiet state: the rules write no texts, and copying it costs next to nothing.
+const GameState& freshState() {
+    thread_local const GameState fresh = quietStart();
+    return fresh;
+}
+
+void setUp(const Match& m, const Seating& g, GameState& s, ThinkRolls& rolls) {
+    const Player build1 = m.sensibleBuilds ? Player::Greedy : g.p1;
+    const Player build2 = m.sensibleBuilds ? Player::Greedy : g.p2;
+    setUpGame(s, m.gold, g.class1, g.class2, Builder{build1, {}}, Builder{build2, {}}, g.seed,
+              rolls);
 }
 
 }  // namespace
@@ -39,28 +81,15 @@ std::vector<std::pair<int, int>> allClassPairs() {
 }
 
 GameResult playArenaGame(const Match& m, long index) {
-    const size_t pairs = m.classes.size();
-    const auto [classA, classB] = m.classes[static_cast<size_t>(index) % pairs];
-    bool aFirst = m.sides != Sides::AHeroTwo;
-    if (m.sides == Sides::Alternate)
-        aFirst = (static_cast<size_t>(index) / pairs) % 2 == 0;
-    const Player p1 = aFirst ? m.a : m.b, p2 = aFirst ? m.b : m.a;
-    const std::uint64_t seed =
-        SeedMixer().add(m.seed).add(static_cast<std::uint64_t>(index)).seed();
-
-    // A quiet state: the rules write no texts, and copying it costs next to nothing.
-    thread_local const GameState fresh = quietStart();
-    GameState s = fresh;
-    ThinkRolls rolls(seed);
-    const Player build1 = m.sensibleBuilds ? Player::Greedy : p1;
-    const Player build2 = m.sensibleBuilds ? Player::Greedy : p2;
-    setUpGame(s, m.gold, aFirst ? classA : classB, aFirst ? classB : classA, Builder{build1, {}},
-              Builder{build2, {}}, seed, rolls);
+    const Seating seat = seating(m, index);
+    GameState s = freshState();
+    ThinkRolls rolls(seat.seed);
+    setUp(m, seat, s, rolls);
 
     GameResult g;
-    ThinkRolls picks(seed ^ 0x6a09e667f3bcc909ULL);
-    const Outcome o = playBattle(s, p1, p2, rolls, m.maxActs, &g.acts, &picks);
-    const bool aWon = (o == Outcome::HeroOneWins) == aFirst;
+    ThinkRolls picks(seat.seed ^ 0x6a09e667f3bcc909ULL);
+    const Outcome o = playBattle(s, seat.p1, seat.p2, rolls, m.maxActs, &g.acts, &picks);
+    const bool aWon = (o == Outcome::HeroOneWins) == seat.aFirst;
     if (o == Outcome::Draw) {
         g.draws = 1;
     } else if (aWon) {
@@ -71,6 +100,25 @@ GameResult playArenaGame(const Match& m, long index) {
     return g;
 }
 
+double setUpSeconds(const Match& m) {
+    // The first games, up to a few tenths of a second of them: every pair of classes from both
+    // sides comes round every 98 games.
+    constexpr long kMostGames = 20'000;
+    constexpr double kMostSeconds = 0.2;
+    const double start = threadCpuSeconds();
+    long done = 0;
+    while (done < std::min(m.games, kMostGames)) {
+        const Seating seat = seating(m, done);
+        GameState s = freshState();
+        ThinkRolls rolls(seat.seed);
+        setUp(m, seat, s, rolls);
+        ++done;
+        if (done % 64 == 0 && threadCpuSeconds() - start > kMostSeconds)
+            break;
+    }
+    return (threadCpuSeconds() - start) / static_cast<double>(std::max(1L, done));
+}
+
 MatchResult runMatch(const Match& m, int threads, const std::function<void(long)>& progress) {
     const size_t pairs = m.classes.size();
     std::atomic<long> next{0}, done{0};
@@ -79,6 +127,9 @@ MatchResult runMatch(const Match& m, int threads, const std::function<void(long)
     constexpr long kChunk = 16;
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = processCpuSeconds();
+    // When each worker ran out of games: the progress below looks only now and then.
+    std::vector<std::chrono::steady_clock::time_point> finished(static_cast<size_t>(threads),
+                                                                wallStart);
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
@@ -91,6 +142,7 @@ MatchResult runMatch(const Match& m, int threads, const std::function<void(long)
                 }
                 done += last - first;
             }
+            finished[static_cast<size_t>(t)] = std::chrono::steady_clock::now();
         });
     }
     while (done.load() < m.games) {
@@ -109,7 +161,9 @@ MatchResult runMatch(const Match& m, int threads, const std::function<void(long)
         add(r.overall.total, pr.total);
         r.pairs.push_back(pr);
     }
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    r.seconds = std::chrono::duration<double>(*std::max_element(finished.begin(), finished.end()) -
+                                              wallStart)
+                    .count();
     r.cpuSeconds = processCpuSeconds() - cpuStart;
     return r;
 }

@@ -57,6 +57,11 @@ GameResult playArenaGame(const Match& m, long index);
 // Plays the match on `threads` threads; `progress` is told the games done now and then.
 MatchResult runMatch(const Match& m, int threads, const std::function<void(long)>& progress);
 
+// The CPU time one game's set-up takes (from a new game up to the battle's first turn, as
+// playArenaGame sets it up), measured on this thread alone over the match's first games: what
+// the battles alone take is the rest of a match's time.
+double setUpSeconds(const Match& m);
+
 // A 95% confidence interval of a proportion, by Wilson's score.
 struct Interval {
     double low, high;

@@ -231,13 +231,17 @@ int main(int argc, char* argv[]) {
     }
     std::cout << "overall" << std::string(31, ' ') << rateLine(r.overall.total) << "\n";
     const double battles = static_cast<double>(r.overall.games());
-    // A game is its set-up and its battle; the figure per core is per second of CPU time.
+    // A game is its set-up and its battle; the figures per core are per second of CPU time. The
+    // battles alone take what is left once the set-ups, timed apart, are taken out.
+    const double setUp = setUpSeconds(m);
     std::printf(
         "%.0f games of one battle each in %.2f s on %d threads: %.0f battles a second, %.0f a "
-        "second per core; %.1f actions a battle\n",
+        "second per core; %.1f actions a battle; the battles alone %.0f a second per core (a "
+        "set-up takes %.2f us)\n",
         battles, r.seconds, threads, battles / std::max(1e-9, r.seconds),
         battles / std::max(1e-9, r.cpuSeconds),
-        static_cast<double>(r.overall.total.acts) / std::max(1.0, battles));
+        static_cast<double>(r.overall.total.acts) / std::max(1.0, battles),
+        battles / std::max(1e-9, r.cpuSeconds - battles * setUp), setUp * 1e6);
 
     if (!heatmap.empty()) {
         // Painting needs fonts, and fonts need a GUI application, which needs no display.

@@ -2,6 +2,8 @@
 #include "battle/zones.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "game/battle_math.h"
 
@@ -22,6 +24,27 @@ int chance(const chel& attacker, const chel& defender, const ZoneRow& row) {
 std::string rangeText(int atak, const ZoneRow& row) {
     return num(truncToInt(atak * wide(row.low))) + "-" + num(truncToInt(atak * wide(row.high)));
 }
+
+int burnByFormula(Zone z, int damage) {
+    return truncToInt(damage * wide(zoneRow(z).burn));
+}
+
+// Every burn of a damage below kBurnTable, worked out once by the formula: a blow's burn waits on
+// its damage, and the next action waits on the burn.
+constexpr int kBurnTable = 2048;
+struct BurnTable {
+    std::array<std::array<std::int16_t, kBurnTable>, kZones> burn;
+};
+
+BurnTable makeBurnTable() {
+    BurnTable t;
+    for (int z = 0; z < kZones; ++z) {
+        for (int d = 0; d < kBurnTable; ++d)
+            t.burn[static_cast<size_t>(z)][static_cast<size_t>(d)] =
+                static_cast<std::int16_t>(burnByFormula(static_cast<Zone>(z), d));
+    }
+    return t;
+}
 }  // namespace
 
 void FillZoneTables(GameState& s) {
@@ -37,7 +60,8 @@ void FillZoneTables(GameState& s) {
         return;
     for (Hero a : kBothHeroes) {
         for (int z = 0; z < kZones; ++z) {
-            s.zoneDamageText[z][a.index()] = rangeText(s.hero(a).Atak, zoneRow(static_cast<Zone>(z)));
+            s.zoneDamageText[z][a.index()] =
+                rangeText(s.hero(a).Atak, zoneRow(static_cast<Zone>(z)));
         }
     }
 }
@@ -54,7 +78,10 @@ int RawZoneDamage(Zone z, int atak, int damageRoll) {
 }
 
 int ZoneBurn(Zone z, int damage) {
-    return truncToInt(damage * wide(zoneRow(z).burn));
+    static const BurnTable table = makeBurnTable();
+    if (static_cast<unsigned>(damage) < kBurnTable)
+        return table.burn[static_cast<size_t>(zoneIndex(z))][static_cast<size_t>(damage)];
+    return burnByFormula(z, damage);
 }
 
 }  // namespace dolmir

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <ostream>
 #include <string>
 
+#include "game/battle_math.h"
 #include "support/case_names.h"
 
 namespace dolmir {
@@ -153,6 +155,21 @@ INSTANTIATE_TEST_SUITE_P(Table, Burn,
                                            BurnCase{Zone::Arms, 21, 3},
                                            BurnCase{Zone::Legs, 500, 0}),
                          [](const auto& info) { return caseName(info.param); });
+
+TEST(Burn, TheSameForEveryDamageAsTheProductOfTheStoredFactor) {
+    // Small burns are looked up; every damage, negative ones and those past the lookup too,
+    // burns what the long double product truncated gives.
+    for (int z = 0; z < kZones; ++z) {
+        const Zone zone = static_cast<Zone>(z);
+        const long double factor = zoneRow(zone).burn;
+        for (int damage = -300; damage <= 10000; ++damage)
+            ASSERT_EQ(ZoneBurn(zone, damage), truncToInt(damage * factor))
+                << zoneName(zone) << " damage " << damage;
+        for (int damage : {INT_MAX, INT_MAX - 19, INT_MIN, 1 << 30})
+            EXPECT_EQ(ZoneBurn(zone, damage), truncToInt(damage * factor))
+                << zoneName(zone) << " damage " << damage;
+    }
+}
 
 }  // namespace
 }  // namespace dolmir

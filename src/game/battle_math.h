@@ -47,17 +47,19 @@ inline void takeFrom(int& field, long long amount) {
 
 // Truncates toward zero into a number, as converting x to int does within range. The x87
 // conversion switches the rounding mode to truncation and back, which stalls the processor for
-// longer than all the rest of a melee blow; so x goes through the nearest double instead, whose
-// truncation is the same, or one further from zero where rounding x to a double reached the
-// whole number just past it, which comparing back with x puts right.
+// longer than all the rest of a melee blow; so x goes through the nearest double instead. Its
+// truncation is x's, unless rounding x to a double reached a whole number just past x: then x
+// is compared with it, which is seldom needed and so kept off the way of the common case.
 inline int truncToInt(long double x) {
     if (x >= static_cast<long double>(INT_MAX))
         return INT_MAX;
     if (x <= static_cast<long double>(INT_MIN))
         return INT_MIN;
-    const int t = static_cast<int>(static_cast<double>(x));
-    const long double back = t;
-    return t - static_cast<int>(x > 0 && back > x) + static_cast<int>(x < 0 && back < x);
+    const double d = static_cast<double>(x);
+    const int t = static_cast<int>(d);
+    if (d != static_cast<double>(t))
+        return t;
+    return t - static_cast<int>(x > 0 && x < d) + static_cast<int>(x < 0 && x > d);
 }
 
 }  // namespace dolmir

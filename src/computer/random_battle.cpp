@@ -52,10 +52,15 @@ int RandomBattlePlayer::offered(const GameState& s, Hero h,
 }
 
 int RandomBattlePlayer::draw(const GameState& s, Hero h, ThinkRolls& picks) const {
+    // One draw: its high half picks one of the actions on offer, each as likely, as below()
+    // would; a melee blow's zone is its low half's, so the blow need not wait for the tests,
+    // which wait for the numbers the last action changed.
+    const std::uint64_t bits = picks.next();
     std::array<std::uint8_t, kMaxButtons> on;
-    const int r = picks.below(kZones + offered(s, h, on));
+    const int r = static_cast<int>(
+        ((bits >> 32) * static_cast<std::uint64_t>(kZones + offered(s, h, on))) >> 32);
     if (r < kZones)
-        return r;
+        return static_cast<int>(((bits & 0xffffffffULL) * kZones) >> 32);
     const Buttons& b = heroes_[static_cast<size_t>(h.index())];
     return kZones + b.list[static_cast<size_t>(on[static_cast<size_t>(r - kZones)])].code;
 }

@@ -10,8 +10,7 @@
 namespace dolmir {
 
 namespace {
-chel numbersOf(const chel& h) {
-    chel c;
+void copyHeroNumbers(chel& c, const chel& h) {
     c.dengi = h.dengi;
     c.Clas = h.Clas;
     c.Art = h.Art;
@@ -29,14 +28,12 @@ chel numbersOf(const chel& h) {
     c.ispart = h.ispart;
     c.Atak = h.Atak;
     c.Bron = h.Bron;
-    return c;
 }
 }  // namespace
 
-GameState thinkingCopy(const GameState& s) {
-    GameState t;
-    t.p1 = numbersOf(s.p1);
-    t.p2 = numbersOf(s.p2);
+void copyNumbers(GameState& t, const GameState& s) {
+    copyHeroNumbers(t.p1, s.p1);
+    copyHeroNumbers(t.p2, s.p2);
     t.ochki1 = s.ochki1;
     t.ochki2 = s.ochki2;
     t.shopHero = s.shopHero;
@@ -49,21 +46,27 @@ GameState thinkingCopy(const GameState& s) {
     t.screen = s.screen;
     t.stage = s.stage;
     t.closed = s.closed;
-    t.editName = {};
     t.classChoice = s.classChoice;
     t.tutorialTurned = s.tutorialTurned;
     t.tiersOpen = s.tiersOpen;
-    t.boughtLine.clear();
     t.winnerShown = s.winnerShown;
     t.fullHP = s.fullHP;
     t.fullMP = s.fullMP;
-    t.log.clear();
     t.linksOpened = s.linksOpened;
     t.lastLink = s.lastLink;
     t.computerBox = s.computerBox;
     t.levelChoice = s.levelChoice;
     t.computer = s.computer;
     t.computerLevel = s.computerLevel;
+    t.quiet = s.quiet;
+}
+
+GameState thinkingCopy(const GameState& s) {
+    GameState t;
+    t.editName = {};
+    t.boughtLine.clear();
+    t.log.clear();
+    copyNumbers(t, s);
     t.quiet = true;
     return t;
 }

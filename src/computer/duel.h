@@ -10,6 +10,9 @@ namespace dolmir {
 // A copy of the state's numbers to think on, with none of its texts, marked quiet so that the
 // rules write none either: cheap to copy again and again.
 GameState thinkingCopy(const GameState& s);
+// Puts every number of `from` into `to`, and none of the texts: on a quiet state, whose texts
+// the rules leave empty, the thinking copy again without a text copied.
+void copyNumbers(GameState& to, const GameState& from);
 
 enum class Outcome { HeroOneWins, HeroTwoWins, Draw };
 

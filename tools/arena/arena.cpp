@@ -57,10 +57,14 @@ Seating seating(const Match& m, long index) {
             aFirst ? classB : classA};
 }
 
-// A quiet state: the rules write no texts, and copying it costs next to nothing.
-const GameState& freshState() {
+// The state the thread plays its games on, at the main menu again with the numbers of a fresh
+// quiet one: the rules write no texts on it but the heroes' names, which every set-up writes
+// afresh, so no text is copied.
+GameState& freshState() {
     thread_local const GameState fresh = quietStart();
-    return fresh;
+    thread_local GameState s = fresh;
+    copyNumbers(s, fresh);
+    return s;
 }
 
 void setUp(const Match& m, const Seating& g, GameState& s, ThinkRolls& rolls) {
@@ -82,7 +86,7 @@ std::vector<std::pair<int, int>> allClassPairs() {
 
 GameResult playArenaGame(const Match& m, long index) {
     const Seating seat = seating(m, index);
-    GameState s = freshState();
+    GameState& s = freshState();
     ThinkRolls rolls(seat.seed);
     setUp(m, seat, s, rolls);
 
@@ -109,7 +113,7 @@ double setUpSeconds(const Match& m) {
     long done = 0;
     while (done < std::min(m.games, kMostGames)) {
         const Seating seat = seating(m, done);
-        GameState s = freshState();
+        GameState& s = freshState();
         ThinkRolls rolls(seat.seed);
         setUp(m, seat, s, rolls);
         ++done;

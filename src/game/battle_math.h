@@ -39,6 +39,13 @@ inline int defended(int bron, long long value) {
 
 // Changes a hero's number without overflowing it.
 inline void addTo(int& field, long long delta) {
+    // One 32-bit addition in play; the clamp only where it would overflow.
+    int sum = 0;
+    if (delta >= INT_MIN && delta <= INT_MAX &&
+        !__builtin_add_overflow(field, static_cast<int>(delta), &sum)) {
+        field = sum;
+        return;
+    }
     field = clampToInt(field + delta);
 }
 inline void takeFrom(int& field, long long amount) {

@@ -87,5 +87,35 @@ TEST(TruncToInt, AgreesWithTheConversionNextToWholeNumbersAndHalves) {
     EXPECT_EQ(truncToInt(-1e30L), INT_MIN);
 }
 
+TEST(AddTo, AddsInRangeAndHoldsAtTheEndsOfIt) {
+    struct Case {
+        int field;
+        long long delta;
+        int sum;
+    };
+    const Case cases[] = {
+        {5, 7, 12},
+        {-5, INT_MAX, INT_MAX - 5},
+        {INT_MAX, 1, INT_MAX},
+        {INT_MAX - 1, 1, INT_MAX},
+        {INT_MIN, -1, INT_MIN},
+        {INT_MAX, INT_MIN, -1},
+        {0, 1LL << 40, INT_MAX},
+        {0, -(1LL << 40), INT_MIN},
+        {-1, static_cast<long long>(INT_MAX) + 1, INT_MAX},
+        {1, static_cast<long long>(INT_MIN) - 1, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        int up = c.field;
+        addTo(up, c.delta);
+        EXPECT_EQ(up, c.sum) << c.field << " + " << c.delta;
+        int down = c.field;
+        if (c.delta != LLONG_MIN) {
+            takeFrom(down, -c.delta);
+            EXPECT_EQ(down, c.sum) << c.field << " - " << -c.delta;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dolmir

@@ -38,8 +38,8 @@ const Worth& sensibleWorth();
 int chooseClass(const GameState& s, Hero h, Player p);
 // The characteristic the player trains next for its hero.
 Primary nextPoint(const GameState& s, Hero h, Player p);
-// The split nextPoint trains the hero to, point after point: it stays the same while the hero
-// trains. Points beyond it go into strength.
+// The split nextPoint trains the hero towards as the state stands, which stays the same while
+// this hero alone trains. Points beyond it go into strength.
 Split plannedSplit(const GameState& s, Hero h, Player p);
 // The player's next purchase for the shopping hero, or the shop's "Готово".
 Move shopAct(const GameState& s, Hero h, Player p);

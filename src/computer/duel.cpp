@@ -78,6 +78,10 @@ Outcome playBattle(GameState& s, Player hero1, Player hero2, RollSource& rolls, 
     if (picks != nullptr && (hero1 == Player::Random || hero2 == Player::Random))
         random.emplace(s);
     int act = 0;
+    if (random && hero1 == Player::Random && hero2 == Player::Random) {
+        // Both at random: nobody else to ask.
+        for (; act < maxActs && s.screen == Screen::Battle; ++act) random->act(s, *picks, rolls);
+    }
     for (; act < maxActs && s.screen == Screen::Battle; ++act) {
         const Player p = s.turn() == Hero::one() ? hero1 : hero2;
         if (p == Player::Random && random) {

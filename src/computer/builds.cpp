@@ -266,8 +266,9 @@ ByPrice makeByPrice() {
     return b;
 }
 
-// One of the artifacts CanBuy lets the shopper buy from the tiers on offer, at random.
-Move randomPurchase(const GameState& s) {
+}  // namespace
+
+Move randomPurchase(const GameState& s, ThinkRolls& picks) {
     // Asked before every purchase of every game the arena sets up: looked up, not listed.
     static const ByPrice byPrice = makeByPrice();
     const chel& c = s.hero(s.shopper());
@@ -278,10 +279,15 @@ Move randomPurchase(const GameState& s) {
     const int count = paidFor[std::min(static_cast<size_t>(c.dengi), paidFor.size() - 1)];
     if (count == 0)
         return move(Act::ShopDone);
-    ThinkRolls r(stateSeed(s));
-    return move(Act::Buy, byPrice.cheapestFirst[tiers][static_cast<size_t>(r.below(count))]);
+    return move(Act::Buy, byPrice.cheapestFirst[tiers][static_cast<size_t>(picks.below(count))]);
 }
 
+namespace {
+// The random player's purchase, seeded from the state.
+Move randomPurchase(const GameState& s) {
+    ThinkRolls picks(stateSeed(s));
+    return randomPurchase(s, picks);
+}
 }  // namespace
 
 const Worth& sensibleWorth() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "computer/players.h"
+#include "computer/think_rolls.h"
 #include "game/bonus.h"
 
 namespace dolmir {
@@ -43,6 +44,9 @@ Primary nextPoint(const GameState& s, Hero h, Player p);
 Split plannedSplit(const GameState& s, Hero h, Player p);
 // The player's next purchase for the shopping hero, or the shop's "Готово".
 Move shopAct(const GameState& s, Hero h, Player p);
+// The random player's purchase for the shopping hero: one of the artifacts it can buy from the
+// tiers on offer, each as likely, drawn from `picks`; "Готово" when there is none.
+Move randomPurchase(const GameState& s, ThinkRolls& picks);
 
 // The points the hero has trained so far on top of its class's base.
 Split trainedSoFar(const chel& h);

@@ -18,15 +18,21 @@ std::string hex(std::uint64_t v) {
     return std::string(out, sizeof out);
 }
 
-void shop(GameState& s, Hero h, const Builder& b, RollSource& rolls) {
+void shop(GameState& s, Hero h, const Builder& b, RollSource& rolls, ThinkRolls& picks) {
     if (b.build) {
         for (int n : b.build->arts) apply(s, move(Act::Buy, n), rolls);
         apply(s, move(Act::ShopDone), rolls);
         return;
     }
-    // Six purchases and "Готово" at most.
-    for (int i = 0; i < 8 && s.screen == Screen::Shop && s.shopper() == h; ++i)
-        apply(s, *decide(s, h, b.player), rolls);
+    // Six purchases and "Готово" at most. The random player draws from the game's own picks
+    // rather than seeding them from the state at each purchase.
+    for (int i = 0; i < 8 && s.screen == Screen::Shop && s.shopper() == h; ++i) {
+        if (b.player == Player::Random) {
+            apply(s, randomPurchase(s, picks), rolls);
+        } else {
+            apply(s, *decide(s, h, b.player), rolls);
+        }
+    }
 }
 
 }  // namespace
@@ -63,8 +69,9 @@ void setUpGame(GameState& s, int gold, int class1, int class2, const Builder& he
         while (s.ochkiOf(h) > 0) apply(s, *decide(s, h, b.player), rolls);
     }
     apply(s, move(Act::TrainingDone), rolls);
-    shop(s, Hero::one(), hero1, rolls);
-    shop(s, Hero::two(), hero2, rolls);
+    ThinkRolls picks(salt ^ 0xbb67ae8584caa73bULL);
+    shop(s, Hero::one(), hero1, rolls, picks);
+    shop(s, Hero::two(), hero2, rolls, picks);
 }
 
 }  // namespace dolmir

@@ -1,5 +1,6 @@
 // main.cpp: dolmir-arena: plays games between two players and prints their win rates with 95%
-// confidence intervals, per pair of classes and overall, and how many battles a second.
+// confidence intervals, per pair of classes and overall, and how many games a second, whole and
+// with the set-ups taken out.
 //   dolmir-arena [--a PLAYER] [--b PLAYER] [--gold 200|300|500] [--classes all|A,B]
 //                [--games N] [--seed S] [--threads T] [--sides alternate|a1|a2]
 //                [--max-acts N] [--builds own|sensible] [--heatmap FILE]

@@ -105,22 +105,29 @@ GameResult playArenaGame(const Match& m, long index) {
 }
 
 double setUpSeconds(const Match& m) {
-    // The first games, up to a few tenths of a second of them: every pair of classes from both
-    // sides comes round every 98 games.
-    constexpr long kMostGames = 20'000;
+    // The first games of the match (every pair of classes comes round from both sides every 98
+    // games), timed a few times over: anything else the core does only adds to a time, so the
+    // least one is the set-ups'.
+    constexpr long kGames = 4'000;
+    constexpr int kTimes = 5;
     constexpr double kMostSeconds = 0.2;
-    const double start = threadCpuSeconds();
-    long done = 0;
-    while (done < std::min(m.games, kMostGames)) {
-        const Seating seat = seating(m, done);
-        GameState& s = freshState();
-        ThinkRolls rolls(seat.seed);
-        setUp(m, seat, s, rolls);
-        ++done;
-        if (done % 64 == 0 && threadCpuSeconds() - start > kMostSeconds)
-            break;
+    double least = 0;
+    for (int time = 0; time < kTimes; ++time) {
+        const double start = threadCpuSeconds();
+        long done = 0;
+        while (done < std::min(m.games, kGames)) {
+            const Seating seat = seating(m, done);
+            GameState& s = freshState();
+            ThinkRolls rolls(seat.seed);
+            setUp(m, seat, s, rolls);
+            ++done;
+            if (done % 64 == 0 && threadCpuSeconds() - start > kMostSeconds)
+                break;
+        }
+        const double each = (threadCpuSeconds() - start) / static_cast<double>(std::max(1L, done));
+        least = time == 0 ? each : std::min(least, each);
     }
-    return (threadCpuSeconds() - start) / static_cast<double>(std::max(1L, done));
+    return least;
 }
 
 MatchResult runMatch(const Match& m, int threads, const std::function<void(long)>& progress) {

@@ -58,8 +58,8 @@ GameResult playArenaGame(const Match& m, long index);
 MatchResult runMatch(const Match& m, int threads, const std::function<void(long)>& progress);
 
 // The CPU time one game's set-up takes (from a new game up to the battle's first turn, as
-// playArenaGame sets it up), measured on this thread alone over the match's first games: what
-// the battles alone take is the rest of a match's time.
+// playArenaGame sets it up): the least of a few timings over the match's first games, on this
+// thread alone. What the battles alone take is the rest of a match's time.
 double setUpSeconds(const Match& m);
 
 // A 95% confidence interval of a proportion, by Wilson's score.

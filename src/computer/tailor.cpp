@@ -100,25 +100,26 @@ std::uint64_t recordSeed(const chel& h) {
     return m.seed();
 }
 
-// The hero's wins in battles played out from the battle's start, against greedy play; the rolls
-// follow from the two records alone, so every step of the shop weighs alike.
+// The hero's wins in battles played out from the battle's start; the rolls follow from the two
+// records alone, so every step of the shop weighs alike.
 struct Weighed {
     int wins = 0;
     long acts = 0;  // actions played out to find them
 };
 
-Weighed winsFrom(const GameState& start, Hero h, int trials) {
+Weighed winsFrom(const GameState& start, Hero h, int trials, bool randomFoe) {
     const std::uint64_t seed =
         SeedMixer().add(recordSeed(start.p1)).add(recordSeed(start.p2)).seed();
     Weighed w;
     for (int k = 0; k < trials; ++k) {
         GameState b = start;
         ThinkRolls rolls(seed + static_cast<std::uint64_t>(k));
-        // The master plays as it will; the other hero mostly as the plainest good player does,
-        // and one battle in four at random, which heals and drains as greed never does: a
-        // build that cannot outpace a healer is only a draw against one.
+        // The master plays as it will. The other hero, guessed to buy at random, plays at
+        // random too; otherwise mostly as the plainest good player does, and one battle in four
+        // at random, which heals and drains as greed never does: a build that cannot outpace a
+        // healer is only a draw against one.
         const Player me = Player::Master;
-        const Player other = k % 4 == 3 ? Player::Random : Player::Greedy;
+        const Player other = randomFoe || k % 4 == 3 ? Player::Random : Player::Greedy;
         const Outcome o = playBattle(b, h == Hero::one() ? me : other,
                                      h == Hero::two() ? me : other, rolls, kPlayoutActs, &w.acts);
         w.wins += (o == Outcome::HeroOneWins && h == Hero::one()) ||
@@ -197,7 +198,7 @@ Move masterShopAct(const GameState& s, Hero h) {
     const std::vector<Build> builds = candidates(s, h);
     // Every purchase asks again; each candidate's battles are the same at every step, since they
     // start from the same two records, so they are played once.
-    using Key = std::tuple<std::uint64_t, std::uint64_t, int, int>;
+    using Key = std::tuple<std::uint64_t, std::uint64_t, int, int, bool>;
     thread_local std::map<Key, Weighed> weighed;
     if (weighed.size() > 10'000)
         weighed.clear();
@@ -225,10 +226,12 @@ Move masterShopAct(const GameState& s, Hero h) {
             const int trials = otherBought  ? kTrials
                                : guess == 0 ? kSensibleTrials
                                             : kTrialsPerGuess;
-            const Key key{recordSeed(start->p1), recordSeed(start->p2), h.number(), trials};
+            const bool randomFoe = !otherBought && guess > 0;
+            const Key key{recordSeed(start->p1), recordSeed(start->p2), h.number(), trials,
+                          randomFoe};
             auto it = weighed.find(key);
             if (it == weighed.end())
-                it = weighed.emplace(key, winsFrom(*start, h, trials)).first;
+                it = weighed.emplace(key, winsFrom(*start, h, trials, randomFoe)).first;
             wins += it->second.wins;
             spent += it->second.acts;
         }

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "memory_target.h"
-#include "script_runner.h"
 #include "shell/session.h"
+#include "support/play_script.h"
 
 namespace dolmir {
 namespace {
@@ -18,19 +18,13 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-std::string run(MemoryTarget& t, const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    EXPECT_EQ(runScript(in, out, err, t), 0) << err.str();
-    return out.str();
-}
-
 TEST(ComputerReplay, BoxesPrintTheirCaptionAndStateAndTheActsPrintAsTheyHappen) {
     MemoryTarget t;
-    const std::string out = run(t,
-                                "click Newgame\nclick gold300\nclick Computer2\nget Computer2\n"
-                                "get Computer1\nselect ComputerLevel 2\nget ComputerLevel\n"
-                                "click Savenames\nclick Saveclases\n");
+    const std::string out =
+        playScript(t,
+                   "click Newgame\nclick gold300\nclick Computer2\nget Computer2\n"
+                   "get Computer1\nselect ComputerLevel 2\nget ComputerLevel\n"
+                   "click Savenames\nclick Saveclases\n");
     const std::vector<std::string> l = lines(out);
     ASSERT_EQ(l.size(), 3u + 1 + 20);
     EXPECT_EQ(l[0], "Computer2\tИграет компьютер\t1");
@@ -63,7 +57,7 @@ TEST(ComputerReplay, TwoComputersInABattleThatCannotEndStopAndGoOnAtTheNextComma
     }
     t.session.present();
     // The computers go on before the command, and stop again after so many acts in a row.
-    const std::string first = run(t, "get hodit\n");
+    const std::string first = playScript(t, "get hodit\n");
     const std::vector<std::string> l = lines(first);
     ASSERT_EQ(l.size(), Session::kComputerStreak + 1u);
     for (size_t i = 0; i + 1 < l.size(); ++i) {
@@ -73,7 +67,7 @@ TEST(ComputerReplay, TwoComputersInABattleThatCannotEndStopAndGoOnAtTheNextComma
     // A battle click of a person while the computer's hero is to act is ignored, and the
     // computers go on.
     const std::string log = s.log;
-    const std::string second = run(t, "click Golova\n");
+    const std::string second = playScript(t, "click Golova\n");
     EXPECT_EQ(lines(second).size(), static_cast<size_t>(Session::kComputerStreak));
     EXPECT_EQ(s.screen, Screen::Battle);
     EXPECT_GT(s.log.size(), log.size());

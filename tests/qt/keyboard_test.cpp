@@ -8,11 +8,10 @@
 #include <functional>
 #include <map>
 #include <ostream>
-#include <sstream>
 
 #include "qt/in_folder.h"
 #include "qt_target.h"
-#include "script_runner.h"
+#include "support/play_script.h"
 
 namespace dolmir {
 namespace {
@@ -61,12 +60,7 @@ class Keys {
     }
 
     // Runs replay commands on the window, returning what they print.
-    std::string run(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        EXPECT_EQ(runScript(in, out, err, t), 0) << err.str();
-        return out.str();
-    }
+    std::string run(const std::string& script) { return playScript(t, script); }
 
     QtTarget t;
 

@@ -6,13 +6,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <algorithm>
-#include <sstream>
 
 #include "memory_target.h"
 #include "qt/in_folder.h"
 #include "qt_target.h"
-#include "script_runner.h"
 #include "shell/edit_limit.h"
+#include "support/play_script.h"
 
 namespace dolmir {
 namespace {
@@ -43,13 +42,6 @@ std::vector<Name> names() {
     };
 }
 
-std::string play(ReplayTarget& target, const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    EXPECT_EQ(runScript(in, out, err, target), 0) << err.str();
-    return out.str();
-}
-
 TEST(QtLongName, BothWindowsKeepTheSameBeginningOfALongName) {
     InFolder here({"mag.bmp", "Var.bmp"});
     QtTarget real;
@@ -60,8 +52,8 @@ TEST(QtLongName, BothWindowsKeepTheSameBeginningOfALongName) {
     }
     for (const Name& n : names()) {
         const std::string script = "type EditName1 " + n.typed + "\nget EditName1\n";
-        const std::string shown = play(real, script);
-        EXPECT_EQ(shown, play(memory, script)) << n.name;
+        const std::string shown = playScript(real, script);
+        EXPECT_EQ(shown, playScript(memory, script)) << n.name;
         const QString kept = QString::fromStdString(real.shownText(Ctl::EditName1));
         EXPECT_EQ(static_cast<size_t>(kept.size()), n.keptUnits) << n.name;
         EXPECT_TRUE(n.typed.starts_with(real.shownText(Ctl::EditName1))) << n.name;

@@ -2,7 +2,6 @@
 #include "computer/tailor.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -49,18 +48,7 @@ void otherShops(GameState& t, int guess, RollSource& none) {
     }
     ThinkRolls pick(
         SeedMixer().add(recordSeed(t.hero(o))).add(static_cast<std::uint64_t>(guess)).seed());
-    for (int i = 0; i < 8 && t.screen == Screen::Shop; ++i) {
-        std::array<int, kArtifactCount> affordable{};
-        int count = 0;
-        for (int n = 1; n <= kArtifactCount; ++n) {
-            if (artRow(n)->tier <= t.tiersOpen && CanBuy(t, n))
-                affordable[static_cast<size_t>(count++)] = n;
-        }
-        apply(t,
-              count == 0 ? move(Act::ShopDone)
-                         : move(Act::Buy, affordable[static_cast<size_t>(pick.below(count))]),
-              none);
-    }
+    for (int i = 0; i < 8 && t.screen == Screen::Shop; ++i) apply(t, randomPurchase(t, pick), none);
 }
 
 // The battle's first turn after the hero buys the rest of `arts` and the other hero, if still to

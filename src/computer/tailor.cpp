@@ -88,13 +88,13 @@ std::uint64_t recordSeed(const chel& h) {
     return m.seed();
 }
 
-// The hero's wins in battles played out from the battle's start; the rolls follow from the two
-// records alone, so every step of the shop weighs alike.
 struct Weighed {
     int wins = 0;
     long acts = 0;  // actions played out to find them
 };
 
+// The hero's wins in battles played out from the battle's start; the rolls follow from the two
+// records alone, so every step of the shop weighs alike.
 Weighed winsFrom(const GameState& start, Hero h, int trials, bool randomFoe) {
     const std::uint64_t seed =
         SeedMixer().add(recordSeed(start.p1)).add(recordSeed(start.p2)).seed();
@@ -205,7 +205,7 @@ Move masterShopAct(const GameState& s, Hero h) {
             continue;
         int wins = 0;
         bool allowed = true;
-        for (int guess = 0; guess < guesses && allowed; ++guess) {
+        for (int guess = 0; guess < guesses; ++guess) {
             const std::optional<GameState> start = battleAfter(s, h, b->arts, guess);
             if (!start) {
                 allowed = false;

@@ -1,13 +1,12 @@
 // battle_play.cpp: random, greedy and searching battle actions.
 #include "computer/battle_play.h"
 
-#include <array>
-#include <cstdint>
 
 #include "battle/art_spells.h"
 #include "battle/class_spells.h"
 #include "battle/zones.h"
 #include "computer/race.h"
+#include "computer/random_battle.h"
 #include "game/battle_math.h"
 #include "game/classes.h"
 
@@ -49,28 +48,7 @@ double expectedDamage(const GameState& s, const Move& m) {
 }
 
 Move randomBattleAct(const GameState& s, ThinkRolls& rolls) {
-    // The buttons the rules take: five zones, then the class spells and the slots on offer.
-    // Which spells are on offer changes seldom from one action to the next, so the tests are
-    // quick; one draw then picks among them, and no list of moves is built.
-    const Hero h = s.turn();
-    std::array<std::uint8_t, kMaxBattleActions> offered = {0, 1, 2, 3, 4};
-    int count = kZones;
-    for (int spell = 1; spell <= 2; ++spell) {
-        offered[static_cast<size_t>(count)] = static_cast<std::uint8_t>(kZones - 1 + spell);
-        count += CanCastClassSpell(s, h, spell);
-    }
-    for (int slot = 1; slot <= 6; ++slot) {
-        offered[static_cast<size_t>(count)] = static_cast<std::uint8_t>(kZones + 1 + slot);
-        count += CanUseArtSlot(s, h, slot);
-    }
-    const int button = offered[static_cast<size_t>(rolls.below(count))];
-    Move m;
-    m.act = button < kZones ? Act::Melee : button < kZones + 2 ? Act::ClassSpell : Act::ArtSlot;
-    m.hero = button < kZones ? Hero::one() : h;
-    m.n = button < kZones       ? button
-          : button < kZones + 2 ? button - kZones + 1
-                                : button - kZones - 1;
-    return m;
+    return RandomBattlePlayer(s).pick(s, rolls);
 }
 
 Move greedyBattleAct(const GameState& s) {

@@ -46,6 +46,12 @@ void applyBattle(GameState& s, const Move& m, RollSource& rolls) {
             return;
         case Act::ClassSpell: return CastClassSpell(s, m.hero, m.n, rolls);
         case Act::ArtSlot: return UseArtSlot(s, m.hero, m.n, rolls);
+        case Act::Escape:
+            // Two computers may fight a battle that never ends: Esc hands both heroes back to
+            // the players watching it.
+            if (s.computer[0] && s.computer[1])
+                s.computer = {false, false};
+            return;
         default: return;
     }
 }

@@ -19,6 +19,7 @@
 #include "qtwindow/gauge.h"
 #include "qtwindow/link_label.h"
 #include "qtwindow/memo_view.h"
+#include "qtwindow/one_line.h"
 #include "qtwindow/picture_file.h"
 #include "qtwindow/radio_group.h"
 #include "qtwindow/shown_text.h"
@@ -74,8 +75,10 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
         } else if (auto* l = qobject_cast<LinkLabel*>(w)) {
             connect(l, &LinkLabel::clicked, this, [this, id] { onClick(id); });
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            connect(e, &QLineEdit::textEdited, this,
-                    [this, id](const QString& text) { session_.type(id, ss(text)); });
+            connect(e, &QLineEdit::textEdited, this, [this, id, e] {
+                keepOnOneLine(*e);
+                session_.type(id, ss(e->text()));
+            });
         } else if (auto* g = qobject_cast<RadioGroup*>(w)) {
             connect(g, &RadioGroup::itemClicked, this,
                     [this, id](int item) { session_.select(id, item); });
@@ -87,8 +90,13 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
     computerTimer_.setSingleShot(true);
     computerTimer_.setInterval(kComputerPauseMs);
     connect(&computerTimer_, &QTimer::timeout, this,
-            [this] { guarded([this] { session_.playComputerAct(); }); });
-    session_.setPace(Pace::WindowTimer);
+            [this] {
+                guarded([this] {
+                    if (const auto m = session_.computerActWaiting())
+                        session_.playComputerAct(*m);
+                });
+            });
+    session_.setPace(Pace::Waits);
     session_.setComputerWaiting([this] {
         if (!computerTimer_.isActive())
             computerTimer_.start();

@@ -1,8 +1,10 @@
-// recorder.cpp: moves as replay script lines.
+// recorder.cpp: moves as replay script lines, appended as they take effect.
 #include "shell/recorder.h"
 
 #include <algorithm>
 
+#include "computer/turns.h"
+#include "game/state_dump.h"
 #include "shell/routes.h"
 
 namespace dolmir {
@@ -29,31 +31,77 @@ std::string scriptCommand(const Move& m) {
     return {};
 }
 
+std::string typeCommand(const std::string& box, const std::string& text) {
+    const bool plain = std::none_of(text.begin(), text.end(), [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return byte < 0x20 || byte == 0x7F;
+    });
+    if (plain)
+        return "type " + box + " " + text;
+    return "type-escaped " + box + " " + escapeForPrint(text);
+}
+
+Recorder::Recorder(std::ostream& out) : out_(out) {
+    out_ << "pace script\n";
+    flush();
+}
+
 Recorder::~Recorder() {
+    settle();
     writeTyping();
+    flush();
+}
+
+void Recorder::flush() {
     out_.flush();
+    if (!out_ && !failed_) {
+        failed_ = true;
+        if (writeFailed_)
+            writeFailed_();
+    }
 }
 
 void Recorder::writeTyping() {
     for (int n : typedHeroes_) {
-        out_ << "type " << controlName(nameBox(Hero::of(n))) << ' '
-             << typed_[static_cast<size_t>(n - 1)] << '\n';
+        out_ << typeCommand(std::string(controlName(nameBox(Hero::of(n)))),
+                            typed_[static_cast<size_t>(n - 1)])
+             << '\n';
     }
     typedHeroes_.clear();
 }
 
-void Recorder::writeLast() {
-    if (!last_->rolls.empty()) {
-        out_ << "rolls";
-        for (int r : last_->rolls) out_ << ' ' << r;
-        out_ << '\n';
-    }
-    if (!last_->command.empty())
-        out_ << last_->command << '\n';
-    out_.flush();
+void Recorder::writeRolls(const std::vector<int>& rolls) {
+    if (rolls.empty())
+        return;
+    out_ << "rolls";
+    for (int r : rolls) out_ << ' ' << r;
+    out_ << '\n';
 }
 
-void Recorder::record(const Move& m, const std::vector<int>& rolls) {
+void Recorder::settle() {
+    if (!pending_ && rolls_.empty())
+        return;
+    writeRolls(rolls_);
+    rolls_.clear();
+    if (pending_ && !pending_->empty())
+        out_ << *pending_ << '\n';
+    pending_.reset();
+    flush();
+}
+
+void Recorder::record(const Move& m, const std::vector<int>& rolls, bool byComputer) {
+    if (byComputer) {
+        if (!isBattleAct(m)) {
+            // It comes again by itself right after the move that made it due.
+            rolls_.insert(rolls_.end(), rolls.begin(), rolls.end());
+            return;
+        }
+        settle();
+        writeRolls(rolls);
+        out_ << "computer " << scriptCommand(m) << '\n';
+        flush();
+        return;
+    }
     if (m.act == Act::Name) {
         const int n = m.hero.number();
         if (std::find(typedHeroes_.begin(), typedHeroes_.end(), n) == typedHeroes_.end())
@@ -61,26 +109,13 @@ void Recorder::record(const Move& m, const std::vector<int>& rolls) {
         typed_[static_cast<size_t>(n - 1)] = m.text;
         return;
     }
+    // Rolls drawn before it (the computer's class choice as the class choice closes) are drawn
+    // again before it in the replay: they stay on its line.
+    if (pending_)
+        settle();
     writeTyping();
-    last_ = Written{out_.tellp(), rolls, scriptCommand(m)};
-    writeLast();
-}
-
-void Recorder::recordComputerRolls(const std::vector<int>& rolls) {
-    if (rolls.empty())
-        return;
-    // Typing since the player's last move is still unwritten, so that move's lines are the
-    // last in the stream, and longer rolls overwrite them whole.
-    if (last_ && last_->at != std::streampos(-1)) {
-        last_->rolls.insert(last_->rolls.end(), rolls.begin(), rolls.end());
-        out_.seekp(last_->at);
-        writeLast();
-        return;
-    }
-    // A stream that cannot go back: the rolls come after the move, and the record plays the
-    // computer's act on rolls of its own.
-    last_ = Written{out_.tellp(), rolls, {}};
-    writeLast();
+    rolls_.insert(rolls_.end(), rolls.begin(), rolls.end());
+    pending_ = scriptCommand(m);
 }
 
 }  // namespace dolmir

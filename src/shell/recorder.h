@@ -1,6 +1,7 @@
 // recorder.h: writes a game down as a replay script while it is played.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,41 +14,53 @@ namespace dolmir {
 // The script line that makes the move again: click, select, key Esc or close; empty for typing.
 std::string scriptCommand(const Move& m);
 
-// Each move becomes the script line that makes it again (click, type, select, key Esc, close),
-// after a `rolls` line with the rolls it drew, if any. The stream is flushed after every move,
-// so a game cut short leaves a script that plays up to its last finished move. Typing is
-// written once the player does something else, so a name typed key by key is one line.
+// The script line that types a nickname: `type BOX TEXT`, or `type-escaped BOX TEXT` with the
+// text escaped as the replay prints it when the text holds a control character, so that no
+// name can break its line in two or lose a carriage return at its end.
+std::string typeCommand(const std::string& box, const std::string& text);
+
+// Each move becomes the script line that makes it again, after a `rolls` line with the rolls
+// it drew, if any; the record is only ever appended to, and flushed after every move, so a
+// game cut short leaves a script that plays up to its last finished move.
 //
-// The computer's acts are not written: the script makes them again by itself, right after the
-// player's move that made them due. Their rolls join that move's `rolls` line, which is written
-// again in place, so they are waiting when the acts come.
+// The record begins with `pace script`: the computer's battle actions wait for the script, and
+// each is written as a `computer` line where it took effect, however long the computer paused
+// before it and whatever the player did meanwhile. The computer's other acts come at once after
+// the move that made them due, in the window as in the replay; they are not written, and their
+// rolls join that move's `rolls` line, which is why a move is written once those acts are over.
+// Typing is written once the player does something else, so a name typed key by key is one line.
 class Recorder {
   public:
-    explicit Recorder(std::ostream& out) : out_(out) {}
+    explicit Recorder(std::ostream& out);
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    void record(const Move& m, const std::vector<int>& rolls);
-    // The rolls an act of the computer drew, after the player's last move.
-    void recordComputerRolls(const std::vector<int>& rolls);
+    // A move of a player or of the computer, with the rolls it drew.
+    void record(const Move& m, const std::vector<int>& rolls, bool byComputer = false);
+    // The last move and the acts of the computer that came at once after it are over.
+    void settle();
+
+    // Told once, the first time the record cannot be written (a full disk, a closed file).
+    void setWriteFailed(std::function<void()> told) { writeFailed_ = std::move(told); }
+    bool failed() const { return failed_; }
 
   private:
     void writeTyping();
-    void writeLast();
+    void writeRolls(const std::vector<int>& rolls);
+    void flush();
 
     std::ostream& out_;
     // The hero numbers whose boxes were typed into since the last other move, in order, and
     // the text each box holds.
     std::vector<int> typedHeroes_;
     std::string typed_[2];
-    // The player's last move as written: where its lines start, its rolls and its command.
-    struct Written {
-        std::streampos at;
-        std::vector<int> rolls;
-        std::string command;
-    };
-    std::optional<Written> last_;
+    // The move not yet written, waiting for the computer's acts that follow it at once, and
+    // every roll drawn since the last line written.
+    std::optional<std::string> pending_;
+    std::vector<int> rolls_;
+    bool failed_ = false;
+    std::function<void()> writeFailed_;
 };
 
 }  // namespace dolmir

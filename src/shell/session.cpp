@@ -18,13 +18,7 @@ void Session::carryOut(const Move& m, bool byComputer) {
     if (recorder_ != nullptr) {
         TappedRolls tapped(rolls_);
         apply(s_, m, tapped);
-        // The computer's acts play again by themselves from the record; their rolls must be
-        // waiting for them.
-        if (byComputer) {
-            recorder_->recordComputerRolls(tapped.drawn);
-        } else {
-            recorder_->record(m, tapped.drawn);
-        }
+        recorder_->record(m, tapped.drawn, byComputer);
     } else {
         apply(s_, m, rolls_);
     }
@@ -56,18 +50,33 @@ void Session::play(const Move& m) {
     }
     carryOut(m, false);
     computerActs();
+    settle();
+}
+
+void Session::settle() {
+    if (recorder_ != nullptr)
+        recorder_->settle();
+}
+
+void Session::resumeComputer() {
+    computerActs();
+    settle();
 }
 
 bool Session::computerWaiting() const {
-    return pace_ == Pace::WindowTimer && computerBattleTurn(s_);
+    return pace_ == Pace::Waits && computerBattleTurn(s_);
 }
 
-void Session::playComputerAct() {
+std::optional<Move> Session::computerActWaiting() const {
     if (!computerBattleTurn(s_))
-        return;
-    if (const auto m = computerActDue(s_))
-        carryOut(*m, true);
+        return std::nullopt;
+    return computerActDue(s_);
+}
+
+void Session::playComputerAct(const Move& m) {
+    carryOut(m, true);
     computerActs();
+    settle();
 }
 
 void Session::click(Ctl c) {

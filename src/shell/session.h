@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/game_state.h"
@@ -13,9 +14,10 @@
 
 namespace dolmir {
 
-// How the computer's battle actions are paced: all at once (replays and tests), or each left to
-// the window's timer, so that a person can follow the battle. Other acts always come at once.
-enum class Pace { AtOnce, WindowTimer };
+// How the computer's battle actions are paced: all at once (replays and tests), or each waiting
+// until it is called for: by the window's timer, so that a person can follow the battle, or by
+// a record's `computer` line, where it took effect in the window. Other acts always come at once.
+enum class Pace { AtOnce, Waits };
 
 // What a window hands its player's input to. Every input becomes a move; the move is carried
 // out on the state, written to the record if there is one, and the window is brought up to date.
@@ -51,15 +53,18 @@ class Session {
     void setMoveListener(std::function<void(const Move&, bool byComputer)> l) {
         listener_ = std::move(l);
     }
-    // Told when a battle action of the computer has come due and waits for the window's timer.
+    // Told when a battle action of the computer has come due and waits to be called for.
     void setComputerWaiting(std::function<void()> w) { waiting_ = std::move(w); }
 
     // Lets the computer go on after it stopped at kComputerStreak acts in a row.
-    void resumeComputer() { computerActs(); }
-    // A battle action of the computer is due, left to the window's timer.
+    void resumeComputer();
+    // A battle action of the computer is due and waits to be called for.
     bool computerWaiting() const;
-    // The window's timer has run: the computer's battle action, then what follows at once.
-    void playComputerAct();
+    // The battle action the computer would play now, when one waits.
+    std::optional<Move> computerActWaiting() const;
+    // Called for: the computer's battle action (as computerActWaiting gave it), then what
+    // follows at once.
+    void playComputerAct(const Move& m);
 
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }
@@ -68,6 +73,8 @@ class Session {
   private:
     void carryOut(const Move& m, bool byComputer);
     void computerActs();
+    // The record writes the move and the acts that came at once after it.
+    void settle();
 
     GameState s_;
     Window& w_;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "computer/players.h"
+#include "computer/turns.h"
 #include "game/state_dump.h"
 #include "memory_target.h"
 #include "moves/apply.h"
@@ -212,8 +213,20 @@ TEST(ComputerPlay, TheRecordPlaysTheSameGameBack) {
             Recorder recorder(record);
             g = ComputerGame(setup).play(&recorder);
         }
-        EXPECT_EQ(record.str().find("computer"), std::string::npos)
-            << "the computer's acts are made again, not written";
+        // The computer's battle actions are written where they took effect; its other acts
+        // come again by themselves.
+        std::string writtenActs;
+        for (size_t i = 0; i < g.moves.size(); ++i) {
+            if (g.byComputer[i] && isBattleAct(g.moves[i]))
+                writtenActs += "computer " + scriptCommand(g.moves[i]) + "\n";
+        }
+        std::string recordedActs;
+        std::istringstream lines(record.str());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("computer ", 0) == 0)
+                recordedActs += line + "\n";
+        }
+        EXPECT_EQ(recordedActs, writtenActs);
         MemoryTarget target;
         std::istringstream script(record.str());
         std::ostringstream out, err;

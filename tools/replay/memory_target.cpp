@@ -38,6 +38,10 @@ void MemoryTarget::resumeComputer() {
         session.resumeComputer();
 }
 
+std::string MemoryTarget::playComputerAct(const std::string& expected) {
+    return window.closed() ? std::string() : playComputerActOf(session, expected);
+}
+
 void MemoryTarget::type(Ctl c, const std::string& text) {
     window.type(c, text);
     session.type(c, window.text(c));

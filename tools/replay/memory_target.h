@@ -18,6 +18,8 @@ class MemoryTarget : public ReplayTarget {
     void select(Ctl c, int item) override;
     void queueRoll(int roll) override { rolls.queue(roll); }
     void resumeComputer() override;
+    void holdComputer() override { session.setPace(Pace::Waits); }
+    std::string playComputerAct(const std::string& expected) override;
 
     bool shown(Ctl c) const override { return window.visible(c); }
     std::string shownText(Ctl c) const override;

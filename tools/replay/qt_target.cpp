@@ -61,6 +61,14 @@ void QtTarget::resumeComputer() {
     QApplication::processEvents();
 }
 
+std::string QtTarget::playComputerAct(const std::string& expected) {
+    if (form_.state().closed)
+        return {};
+    const std::string due = playComputerActOf(form_.session(), expected);
+    QApplication::processEvents();
+    return due;
+}
+
 void QtTarget::pressEscape() {
     // The key goes to the focused control, which passes it on to the window as a keyboard would.
     QWidget* focus = form_.focusWidget();

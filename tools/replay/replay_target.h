@@ -6,6 +6,8 @@
 
 #include "game/game_state.h"
 #include "shell/controls.h"
+#include "shell/recorder.h"
+#include "shell/session.h"
 
 namespace dolmir {
 
@@ -26,6 +28,12 @@ class ReplayTarget {
     // The computer goes on with acts it stopped short of (a battle of two computers that
     // cannot end stops after so many acts in a row); nothing when none are due.
     virtual void resumeComputer() = 0;
+    // From now on the computer's battle actions wait for playComputerAct, as they wait for the
+    // window's timer in the game.
+    virtual void holdComputer() = 0;
+    // The computer's battle action that waits, as a script command, played when it is
+    // `expected`; empty when none waits.
+    virtual std::string playComputerAct(const std::string& expected) = 0;
 
     virtual bool shown(Ctl c) const = 0;
     // The control's text as the replay prints it, before escaping (see script_runner.h).
@@ -35,5 +43,17 @@ class ReplayTarget {
     // Events since the last call, in the order they happened.
     virtual std::vector<ReplayEvent> takeEvents() = 0;
 };
+
+// A script's `computer` line on a session whose computer waits: the battle action it would play
+// now, played when it is the one expected.
+inline std::string playComputerActOf(Session& session, const std::string& expected) {
+    const std::optional<Move> m = session.computerActWaiting();
+    if (!m)
+        return {};
+    std::string due = scriptCommand(*m);
+    if (due == expected)
+        session.playComputerAct(*m);
+    return due;
+}
 
 }  // namespace dolmir

@@ -5,11 +5,13 @@
 #include <charconv>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 
 #include "game/state_dump.h"
+#include "game/unescape.h"
 #include "shell/layout.h"
 
 namespace dolmir {
@@ -93,8 +95,20 @@ class Runner {
             target_.type(controlOfKind(name, Kind::Edit, "an edit box"), text);
         } else if (command == "select") {
             select(rest);
+        } else if (command == "type-escaped") {
+            const auto [name, escaped] = splitFirst(rest);
+            const std::optional<std::string> text = unescapeText(escaped);
+            if (!text)
+                throw ScriptFault("a bad escape in the text for '" + name + "'");
+            target_.type(controlOfKind(name, Kind::Edit, "an edit box"), *text);
         } else if (command == "rolls") {
             rolls(rest);
+        } else if (command == "pace") {
+            if (rest != "script")
+                throw ScriptFault("unknown pace '" + rest + "'");
+            target_.holdComputer();
+        } else if (command == "computer") {
+            computerAct(rest);
         } else if (command == "dump") {
             noArguments(command, rest);
             for (const ControlSpec& row : layoutTable()) {
@@ -138,6 +152,15 @@ class Runner {
             throw ScriptFault("no item '" + number + "' in '" + name + "'");
         }
         target_.select(c, item);
+    }
+
+    // A record's battle action of the computer, where it took effect in the game.
+    void computerAct(const std::string& expected) {
+        const std::string due = target_.playComputerAct(expected);
+        if (due.empty())
+            throw ScriptFault("no act of the computer waits");
+        if (due != expected)
+            throw ScriptFault("the computer's act is '" + due + "', not '" + expected + "'");
     }
 
     void rolls(const std::string& rest) {

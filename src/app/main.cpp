@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,9 +12,9 @@
 #include "app/display.h"
 #include "qtwindow/desktop.h"
 #include "qtwindow/fonts.h"
-#include "qtwindow/records.h"
+#include "qtwindow/records_folder.h"
 #include "qtwindow/tform1.h"
-#include "shell/recorder.h"
+#include "qtwindow/window_record.h"
 
 int main(int argc, char* argv[]) {
     const dolmir::ProgramInfo program{
@@ -40,21 +39,12 @@ int main(int argc, char* argv[]) {
         dolmir::ClockRolls rolls(static_cast<std::uint32_t>(std::time(nullptr)));
         dolmir::TForm1 Form1(rolls, desktop);
         // Every game is written down as it is played, so that any game can be replayed; a game
-        // that cannot be recorded is still played.
-        std::ofstream recordFile;
-        std::unique_ptr<dolmir::Recorder> recorder;
-        const QString record = dolmir::startRecord(dolmir::recordsFolder());
-        if (!record.isEmpty())
-            recordFile.open(record.toStdString());
-        if (recordFile) {
-            recordFile << "# dolmir 1.02, a game recorded on "
-                       << QDateTime::currentDateTime().toString(Qt::ISODate).toStdString()
-                       << "; play it again with: dolmir-replay FILE\n";
-            recorder = std::make_unique<dolmir::Recorder>(recordFile);
-            Form1.session().setRecorder(recorder.get());
-        }
+        // that cannot be recorded is still played, once the player has been told why.
+        dolmir::WindowRecord record(Form1, desktop, dolmir::recordsFolder(),
+                                    QDateTime::currentDateTime());
         Form1.show();
         Form1.centre();
+        record.tellStartFault();
         app->exec();
     } catch (const std::exception& e) {
         desktop.showError(nullptr, e.what());

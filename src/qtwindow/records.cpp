@@ -1,27 +1,90 @@
-// records.cpp: the records folder, and keeping only the last records in it.
+// records.cpp: making a game's record, and saying why when it cannot be made.
 #include "qtwindow/records.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "qtwindow/old_records.h"
+#include "qtwindow/record_names.h"
+#include "qtwindow/records_folder.h"
 
 namespace dolmir {
 
-QString recordsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           "/dolmir/records";
+namespace {
+std::string reason(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return "нет прав на запись";
+        case EROFS:
+            return "диск только для чтения";
+        case ENOSPC:
+            return "на диске нет места";
+        case EDQUOT:
+            return "превышена квота диска";
+        case EFBIG:
+            return "превышен допустимый размер файла";
+        case ENOTDIR:
+            return "это не папка";
+        case ENOENT:
+            return "нет такой папки";
+        case ENAMETOOLONG:
+            return "слишком длинный путь";
+        case EEXIST:
+            return "все имена на это время уже заняты";
+        case EWOULDBLOCK:
+            return "файл занят другой программой";
+        case EIO:
+            return "ошибка ввода-вывода";
+        default:
+            return std::strerror(error);
+    }
 }
 
-QString startRecord(const QString& folder, int keep) {
-    QDir dir(folder);
-    if (!dir.mkpath("."))
-        return {};
-    // Names sort by time: the oldest come first.
-    const QStringList old = dir.entryList({"game-*.txt"}, QDir::Files, QDir::Name);
-    for (qsizetype i = 0; i < old.size() - (keep - 1); ++i) QFile::remove(dir.filePath(old[i]));
-    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
-    return dir.filePath("game-" + stamp + ".txt");
+StartedRecord notStarted(const FileFault& fault) {
+    return {nullptr, notRecorded(fault.path, fault.error)};
+}
+
+// A file this game made but cannot use goes again, so as not to be taken for a record.
+StartedRecord abandon(std::unique_ptr<RecordFile> file, int error) {
+    const FileFault fault{file->path(), error};
+    ::unlink(fault.path.c_str());
+    return notStarted(fault);
+}
+}  // namespace
+
+std::string notRecorded(const std::string& path, int error) {
+    return "Игра не записывается: " + path + ": " + reason(error);
+}
+
+StartedRecord startRecord(const std::string& folder, const QDateTime& start,
+                          const std::string& firstLine, int keep) {
+    if (const auto fault = makeFolders(folder))
+        return notStarted(*fault);
+    removeOldRecords(folder, keep - 1);
+    for (int copy = 1; copy <= kLastRecordCopy; ++copy) {
+        const std::string path = folder + "/" + recordName(start, copy);
+        // A new file only: never another game's record begun in the same millisecond, nor
+        // whatever a link of that name points to.
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return notStarted({path, errno});
+        auto file = std::make_unique<RecordFile>(path, fd);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            return abandon(std::move(file), errno);
+        file->stream() << firstLine << std::flush;
+        if (const int error = file->error())
+            return abandon(std::move(file), error);
+        return {std::move(file), {}};
+    }
+    return notStarted({folder + "/" + recordName(start), EEXIST});
 }
 
 }  // namespace dolmir

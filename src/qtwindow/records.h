@@ -1,17 +1,49 @@
-// records.h: where the game keeps the records of the games played, one replay script each.
+// records.h: starting a game's record, a new file of its own that it holds locked while it writes.
 #pragma once
 
-#include <QString>
+#include <QDateTime>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "qtwindow/fd_stream.h"
 
 namespace dolmir {
 
-// The player's record folder: dolmir/records in the per-user data folder
-// ($XDG_DATA_HOME, ~/.local/share by default).
-QString recordsFolder();
+// How many records the folder keeps, the new one among them.
+inline constexpr int kRecordsKept = 20;
 
-// A new record's file name in the folder, named by the time it starts; older records are
-// removed so that with the new one the folder keeps the last `keep`. Empty when the folder
-// cannot be made.
-QString startRecord(const QString& folder, int keep = 20);
+// A game's record while it is written. Its file stays locked as long as this lives, so that no
+// game's clearing of old records removes it.
+class RecordFile {
+  public:
+    RecordFile(std::string path, int fd) : path_(std::move(path)), buf_(fd), out_(&buf_) {}
+
+    const std::string& path() const { return path_; }
+    // Writes to the locked file itself; a failed write makes it bad, and error() tells why.
+    std::ostream& stream() { return out_; }
+    int error() const { return buf_.error(); }
+
+  private:
+    std::string path_;
+    FdStreamBuf buf_;
+    std::ostream out_;
+};
+
+struct StartedRecord {
+    std::unique_ptr<RecordFile> file;  // none when the record could not be started
+    std::string error;                 // then, what to tell the player, in the window's language
+};
+
+// What the player is told of a record that cannot be written: the file or folder and why.
+std::string notRecorded(const std::string& path, int error);
+
+// Starts the record of a game begun at `start` in `folder`, making the folder if it is missing:
+// old records are removed so that with the new one the folder keeps the last `keep`, and the new
+// record is a file no other game has, named by `start`, with `firstLine` already on the disk, so
+// that a game killed before its first move leaves a record that says what it is.
+StartedRecord startRecord(const std::string& folder, const QDateTime& start,
+                          const std::string& firstLine, int keep = kRecordsKept);
 
 }  // namespace dolmir

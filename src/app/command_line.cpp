@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/state_dump.h"
+
 namespace dolmir {
 
 namespace {
@@ -50,11 +52,11 @@ CommandLine readCommandLine(int argc, const char* const* argv, const ProgramInfo
             line.exitNow = 0;
             return line;
         } else if (options && arg.size() > 1 && arg[0] == '-') {
-            return fault("unknown option '" + std::string(arg) + "'");
+            return fault("unknown option " + quoteForPrint(arg));
         } else if (program.operand && !line.operand) {
             line.operand = std::string(arg);
         } else {
-            return fault("unexpected argument '" + std::string(arg) + "'");
+            return fault("unexpected argument " + quoteForPrint(arg));
         }
     }
     return line;

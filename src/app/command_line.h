@@ -23,7 +23,8 @@ struct CommandLine {
 
 // Reads the arguments after the program's name: --help and --version print to `out` and end
 // with 0; an unknown option, an argument too many or a value option without its value prints
-// the fault and a usage line to `err` and ends with 2. "--" ends the options, so an operand may
+// the fault (the argument quoted as quoteForPrint does, so that it cannot drive the terminal)
+// and a usage line to `err` and ends with 2. "--" ends the options, so an operand may
 // begin with "-".
 CommandLine readCommandLine(int argc, const char* const* argv, const ProgramInfo& program,
                             std::ostream& out, std::ostream& err);

@@ -10,8 +10,10 @@ void ClockRolls::reseedFromClock() {
 }
 
 int ScriptedRolls::roll() {
-    if (queued_.empty())
+    if (queued_.empty()) {
+        ++unscripted_;
         return own_.roll();
+    }
     const int r = queued_.front();
     queued_.pop_front();
     return r;

@@ -36,12 +36,15 @@ class ScriptedRolls : public RollSource {
     explicit ScriptedRolls(std::uint32_t seed = 0) : own_(seed) {}
     void queue(int r) { queued_.push_back(r); }
     std::size_t pending() const { return queued_.size(); }
+    // Rolls drawn from its own generator, none being queued: a script that gave too few.
+    std::size_t unscripted() const { return unscripted_; }
     void reseedFromClock() override { own_.reseedFromClock(); }
     int roll() override;
 
   private:
     std::deque<int> queued_;
     ClockRolls own_;
+    std::size_t unscripted_ = 0;
 };
 
 // Passes another source's rolls on and keeps each one drawn, so a record can write them down.

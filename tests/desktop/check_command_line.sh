@@ -55,5 +55,14 @@ check replayUnknownOption 2 "" "dolmir-replay: unknown option '-x'
 usage: dolmir-replay [--help] [--version] [--record FILE] [SCRIPT]" "$replay" -x
 check replayRecordWithoutFile 2 "" "dolmir-replay: option '--record' needs FILE*" "$replay" --record
 check replayTwoScripts 2 "" "dolmir-replay: unexpected argument 'b.txt'*" "$replay" a.txt b.txt
+# Arguments are quoted so that they cannot drive the terminal, and cut after 80 characters.
+check escapedOption 2 "" "dolmir: unknown option '--x\x1b]0;pwned\x07'*" \
+    "$dolmir" "$(printf -- '--x\033]0;pwned\007')"
+check replayEscapedOption 2 "" "dolmir-replay: unknown option '-\u009b2J'*" \
+    "$replay" "$(printf -- '-\302\2332J')"
+check replayEscapedArgument 2 "" "dolmir-replay: unexpected argument 'b\x9b\x1b'*" \
+    "$replay" a.txt "$(printf 'b\233\033')"
+a78="$(printf '%078d' 0 | tr 0 a)"
+check longOption 2 "" "dolmir: unknown option '--$a78...'*" "$dolmir" "--${a78}aa"
 check replayScriptAfterDashes 0 "Label4	Версия 1.02" "" "$replay" -- -script.txt
 exit "$failed"

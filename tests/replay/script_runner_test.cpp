@@ -8,6 +8,8 @@
 #include <streambuf>
 #include <tuple>
 
+#include "game/rolls.h"
+#include "game/utf8.h"
 #include "memory_target.h"
 #include "shell/maker.h"
 
@@ -103,13 +105,18 @@ TEST(ReplayScript, FaultsNameTheLineAndStopWithStatusTwo) {
     EXPECT_EQ(play("get Label4\nclick Savenames\n").out, "Label4\tВерсия 1.02\n");
 }
 
-// True when `printed` holds no control character but the line breaks and the tabs that
-// separate the fields.
+// True when `printed` is well-formed UTF-8 and holds no control character but the line
+// breaks and the tabs that separate the fields.
 bool plainPrint(const std::string& printed) {
-    return std::none_of(printed.begin(), printed.end(), [](char ch) {
+    const bool c0 = std::any_of(printed.begin(), printed.end(), [](char ch) {
         const auto b = static_cast<unsigned char>(ch);
         return (b < 0x20 && ch != '\n' && ch != '\t') || b == 0x7f;
     });
+    bool c1 = false;  // U+0080..U+009F, as C2 80..C2 9F
+    for (size_t i = 0; i + 1 < printed.size(); ++i) {
+        c1 = c1 || (printed[i] == '\xc2' && static_cast<unsigned char>(printed[i + 1]) < 0xa0);
+    }
+    return !c0 && !c1 && toValidUtf8(printed) == printed;
 }
 
 TEST(ReplayScript, PrintsControlCharactersEscapedEverywhere) {
@@ -131,6 +138,16 @@ TEST(ReplayScript, PrintsControlCharactersEscapedEverywhere) {
          "p1.Name=\\x01\\\\\\x1b\n", ""},
         {"click Newgame\nclick gold200\ntype EditName2 \u2028\nclick Savenames\nstate\n",
          "\np2.Name=\\u2028\n", ""},
+        // The C1 controls CSI and NEL, and a lone CSI byte that is no UTF-8 at all.
+        {"type EditName1 \u009b2J\u0085\nget EditName1\n", "EditName1\t\\u009b2J\\u0085\n", ""},
+        {"click Newgame\nclick gold200\ntype EditName2 \u009d0;x\u009c\ndump\n",
+         "\nEditName2\t\\u009d0;x\\u009c\n", ""},
+        {"click Newgame\nclick gold200\ntype EditName1 \u009b\nclick Savenames\nstate\n",
+         "p1.Name=\\u009b\n", ""},
+        {"click \u009b31m\n", "", "line 1: no control named '\\u009b31m'\n"},
+        {"key \x9b"
+         "31m\xc2\n",
+         "", "line 1: unknown key '\\x9b31m\\xc2'\n"},
     };
     for (const Case& c : cases) {
         const Played r = play(c.script);
@@ -188,6 +205,113 @@ TEST(ReplayScript, MissingPictureIsReportedBeforeTheFirstCommand) {
     t.session.create();  // a second window creation, now without the picture
     const Played r = play("get Image2\n", t);
     EXPECT_EQ(r.out, "error\tCannot open file mag.bmp\nImage2\t250x350\n");
+}
+
+// The longest line a script may hold, without its line end.
+constexpr size_t kLongestLine = 1 << 20;
+
+TEST(ReplayScript, ALineLongerThanOneMebibyteIsAScriptError) {
+    const std::string longest = "#" + std::string(kLongestLine - 1, 'x');
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {longest + "\nget Label5\n", 0, ""},
+        {longest + "\r\nget Label5\n", 0, ""},  // a CRLF line end is no part of the line
+        {"get Label5\n" + longest, 0, ""},      // the last line, without a line end
+        {longest + "x\nget Label5\n", kScriptError, "line 2: line too long\n"},
+        {longest + "x\r\nget Label5\n", kScriptError, "line 2: line too long\n"},
+        {longest + "\r\r\nget Label5\n", kScriptError, "line 2: line too long\n"},
+        {"get Label5\n" + longest + "x", kScriptError, "line 3: line too long\n"},
+    };
+    for (const auto& [lines, status, err] : cases) {
+        const Played r = play("get Label4\n" + lines);
+        EXPECT_EQ(r.status, status) << err;
+        EXPECT_EQ(r.err, err);
+        EXPECT_TRUE(r.out.starts_with("Label4\t")) << r.out;
+        EXPECT_EQ(r.out.find("\nLabel5\t") != std::string::npos,
+                  status == 0 || lines.starts_with("get"))
+            << r.out;
+    }
+}
+
+// One line of `length` bytes in blocks, counting how many of them were asked for.
+class EndlessLine : public std::streambuf {
+  public:
+    explicit EndlessLine(size_t length) : left_(length) {}
+    size_t handedOut = 0;
+
+  protected:
+    int_type underflow() override {
+        if (left_ == 0)
+            return traits_type::eof();
+        const size_t n = std::min(left_, block_.size());
+        left_ -= n;
+        handedOut += n;
+        setg(block_.data(), block_.data(), block_.data() + n);
+        return traits_type::to_int_type(block_[0]);
+    }
+
+  private:
+    size_t left_;
+    std::string block_ = std::string(4096, 'x');
+};
+
+TEST(ReplayScript, ALongLineIsNotReadPastItsLimit) {
+    EndlessLine line(16 * kLongestLine);
+    std::istream in(&line);
+    std::ostringstream out, err;
+    MemoryTarget t;
+    EXPECT_EQ(runScript(in, out, err, t), kScriptError);
+    EXPECT_EQ(err.str(), "line 1: line too long\n");
+    EXPECT_LE(line.handedOut, kLongestLine + 2 * 4096);
+}
+
+TEST(ReplayScript, FaultsQuoteAtMostEightyCharactersOfTheLine) {
+    std::string cyrillic, escapes, dots;
+    for (int i = 0; i < 200; ++i) cyrillic += "Ж";
+    for (int i = 0; i < 50; ++i) escapes += "\x1b";
+    for (int i = 0; i < 20; ++i) dots += "\\x1b";
+    const std::string word(kLongestLine - 10, 'w'), a80(80, 'a'), w80(80, 'w');
+    const std::pair<std::string, std::string> cases[] = {
+        {"click " + cyrillic, "line 1: no control named '" + cyrillic.substr(0, 160) + "...'\n"},
+        {"get " + escapes, "line 1: no control named '" + dots + "...'\n"},
+        {word, "line 1: unknown command '" + w80 + "...'\n"},
+        {"key " + a80, "line 1: unknown key '" + a80 + "'\n"},
+        {"select ChooseHero1 " + a80 + "b", "line 1: no item '" + a80 + "...' in 'ChooseHero1'\n"},
+        {"rolls 1 " + word, "line 1: a roll must be a whole number 0..100, not '" + w80 + "...'\n"},
+    };
+    for (const auto& [script, err] : cases) {
+        const Played r = play(script + "\n");
+        EXPECT_EQ(r.status, kScriptError) << err;
+        EXPECT_EQ(r.err, err);
+    }
+}
+
+// From the main menu to hero 1's first battle action, with no roll drawn yet: 47 lines.
+std::string wayToBattle() {
+    std::string way = "click Newgame\nclick gold200\nclick Savenames\nclick Saveclases\n";
+    for (int i = 0; i < 20; ++i) way += "click SilaProkachka1\nclick SilaProkachka2\n";
+    return way + "click KonecProkachka\nclick KonecShop1\nclick KonecShop1\n";
+}
+
+TEST(ReplayScript, WarnsOnceWhenARollTheScriptDidNotGiveIsDrawn) {
+    const std::string warning =
+        ": a roll the script did not give was drawn at random; the replay may differ from the "
+        "game\n";
+    // A melee that misses draws one roll; the battle's lines start at line 48.
+    const std::tuple<std::string, bool, std::string> cases[] = {
+        {"click Grud\nclick Nogi\n", true, "warning: line 48" + warning},
+        {"rolls 100\nclick Grud\n# a comment\nclick Nogi\nclick Nogi\n", true,
+         "warning: line 51" + warning},
+        {"rolls 100 100\nclick Grud\nclick Nogi\n", true, ""},
+        {"click Grud\n", false, ""},  // a record being written takes the rolls down
+    };
+    for (const auto& [battle, watched, err] : cases) {
+        MemoryTarget t;
+        std::istringstream in(wayToBattle() + battle + "get hodit\n");
+        std::ostringstream out, errors;
+        EXPECT_EQ(runScript(in, out, errors, t, watched ? &t.rolls : nullptr), 0);
+        EXPECT_EQ(errors.str(), err) << battle;
+        EXPECT_TRUE(out.str().ends_with("\n") && out.str().starts_with("hodit\t")) << out.str();
+    }
 }
 
 }  // namespace

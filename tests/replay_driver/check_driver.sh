@@ -1,6 +1,7 @@
 #!/bin/sh
 # check_driver.sh: the replay driver's edges: a script it cannot read, a closed standard input,
-# and the runtime folder a killed driver leaves in the temporary folder.
+# records it must not write and output it cannot write, rolls a script did not give, and the
+# runtime folder a killed driver leaves in the temporary folder.
 # Usage: check_driver.sh REPLAY ASSETS
 set -u
 replay="$1" assets="$2"
@@ -17,7 +18,8 @@ fail() {
 # expect NAME STATUS STDERR: the last run's exit status and standard error
 expect() {
     [ "$status" -eq "$2" ] || fail "$1: exit status $status, expected $2"
-    [ "$(cat "$tmp/err")" = "$3" ] || fail "$1: standard error '$(cat "$tmp/err")', expected '$3'"
+    [ "$(cat "$tmp/err")" = "$3" ] ||
+        fail "$1: standard error '$(head -c 300 "$tmp/err")', expected '$3'"
 }
 
 timeout 60 "$replay" "$tmp" > /dev/null 2> "$tmp/err"
@@ -31,6 +33,66 @@ expect "a folder as standard input" 2 "line 1: cannot read script"
 timeout 60 "$replay" <&- > /dev/null 2> "$tmp/err"
 status=$?
 expect "standard input closed" 2 "standard input is not open"
+
+timeout 60 "$replay" "$tmp" >&- 2> "$tmp/err"
+status=$?
+expect "standard output closed" 2 "standard output is not open"
+
+head -c 3000000 /dev/zero | tr '\0' x | timeout 60 "$replay" > /dev/null 2> "$tmp/err"
+status=$?
+expect "a line of 3 MB" 2 "line 1: line too long"
+
+# A record that is the script under any of its names, a folder or a pipe is refused before
+# anything is written: the script is left whole.
+printf 'get Label4\nclick Newgame\n' > "$tmp/script"
+cp "$tmp/script" "$tmp/original"
+ln "$tmp/script" "$tmp/hard"
+ln -s script "$tmp/soft"
+mkfifo "$tmp/pipe"
+for record in "$tmp/script" "$tmp/hard" "$tmp/soft" "$tmp/./script" "$tmp/../${tmp##*/}//script"; do
+    timeout 60 "$replay" --record "$record" "$tmp/script" > /dev/null 2> "$tmp/err"
+    status=$?
+    expect "record $record" 2 "cannot write record '$record': it is the script"
+    cmp -s "$tmp/script" "$tmp/original" || fail "record $record: the script was changed"
+done
+timeout 60 "$replay" --record "$tmp/soft" < "$tmp/script" > /dev/null 2> "$tmp/err"
+status=$?
+expect "record of standard input" 2 "cannot write record '$tmp/soft': it is the script"
+cmp -s "$tmp/script" "$tmp/original" || fail "record of standard input: the script was changed"
+timeout 60 "$replay" --record "$tmp" "$tmp/script" > /dev/null 2> "$tmp/err"
+status=$?
+expect "record in a folder" 2 "cannot write record '$tmp': it is a folder"
+timeout 60 "$replay" --record "$tmp/pipe" "$tmp/script" > /dev/null 2> "$tmp/err"
+status=$?
+expect "record in a pipe" 2 "cannot write record '$tmp/pipe': it is a pipe"
+timeout 60 "$replay" --record "$tmp/new" "$tmp/script" > /dev/null 2> "$tmp/err"
+status=$?
+expect "a new record" 0 ""
+grep -qx 'click Newgame' "$tmp/new" || fail "a new record: no click in it"
+
+# A record or a print that cannot be written, as on a full disk, is no success.
+timeout 60 "$replay" --record /dev/full "$tmp/script" > /dev/null 2> "$tmp/err"
+status=$?
+expect "record on a full disk" 2 "cannot write record '/dev/full'"
+timeout 60 "$replay" "$tmp/script" > /dev/full 2> "$tmp/err"
+status=$?
+expect "print on a full disk" 2 "cannot write standard output"
+
+# A battle action that draws a roll the script did not give is told once, unless a record
+# takes the rolls down.
+{
+    printf 'click Newgame\nclick gold200\nclick Savenames\nclick Saveclases\n'
+    for i in $(seq 20); do printf 'click SilaProkachka1\nclick SilaProkachka2\n'; done
+    printf 'click KonecProkachka\nclick KonecShop1\nclick KonecShop1\n'
+    printf 'rolls 100\nclick Grud\nclick Nogi\nclick Grud\nget hodit\n'
+} > "$tmp/battle"
+timeout 60 "$replay" "$tmp/battle" > "$tmp/printed" 2> "$tmp/err"
+status=$?
+expect "rolls not given" 0 "warning: line 50: a roll the script did not give was drawn at random; the replay may differ from the game"
+grep -q '^hodit	' "$tmp/printed" || fail "rolls not given: the battle was not printed"
+timeout 60 "$replay" --record "$tmp/battle-record" "$tmp/battle" > /dev/null 2> "$tmp/err"
+status=$?
+expect "rolls not given, with a record" 0 ""
 
 # Two drivers killed while they play leave at most one folder behind, whatever they made.
 mkdir "$tmp/t"

@@ -44,6 +44,7 @@ class QtTarget : public ReplayTarget {
     std::vector<ReplayEvent> takeEvents() override;
 
     TForm1& form() { return form_; }
+    const ScriptedRolls& rolls() const { return rolls_; }
 
   private:
     ScriptedRolls rolls_;

@@ -5,11 +5,13 @@
 #include <charconv>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 
+#include "game/rolls.h"
 #include "game/state_dump.h"
 #include "game/unescape.h"
 #include "shell/layout.h"
@@ -39,33 +41,43 @@ bool parseInt(const std::string& s, int& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// A name or a word of the line in a fault, which is escaped as a whole when it is printed.
+std::string quoted(const std::string& text) {
+    return "'" + shortForPrint(text) + "'";
+}
+
 Ctl control(const std::string& name) {
     Ctl c{};
     if (!controlByName(name, c))
-        throw ScriptFault("no control named '" + name + "'");
+        throw ScriptFault("no control named " + quoted(name));
     return c;
 }
 
 Ctl controlOfKind(const std::string& name, Kind kind, const char* what) {
     const Ctl c = control(name);
     if (layoutRow(c).kind != kind)
-        throw ScriptFault("'" + name + "' is not " + what);
+        throw ScriptFault(quoted(name) + " is not " + what);
     return c;
 }
 
 void noArguments(const std::string& command, const std::string& rest) {
     if (!rest.empty())
-        throw ScriptFault("'" + command + "' takes no argument");
+        throw ScriptFault(quoted(command) + " takes no argument");
 }
 
 std::string line(Ctl c, const std::string& text) {
-    // A check box prints its caption, a tab and 1 or 0: that tab is not the caption's.
-    if (layoutRow(c).kind == Kind::Check) {
-        const size_t tab = text.rfind('\t');
-        return std::string(controlName(c)) + "\t" + escapeForPrint(text.substr(0, tab)) +
-               text.substr(tab) + "\n";
-    }
     return std::string(controlName(c)) + "\t" + escapeForPrint(text) + "\n";
+}
+
+// What `get` and `dump` print of a control.
+std::string shownLine(const ReplayTarget& target, Ctl c) {
+    const std::string text = target.shownText(c);
+    // A check box shows its caption, a tab and 1 or 0: that tab is not the caption's.
+    const size_t tab = text.rfind('\t');
+    if (layoutRow(c).kind != Kind::Check || tab == std::string::npos)
+        return line(c, text);
+    return std::string(controlName(c)) + "\t" + escapeForPrint(text.substr(0, tab)) +
+           text.substr(tab) + "\n";
 }
 
 class Runner {
@@ -81,11 +93,11 @@ class Runner {
         if (command == "click") {
             const Ctl c = control(rest);
             if (!target_.shown(c))
-                throw ScriptFault("'" + rest + "' is hidden");
+                throw ScriptFault(quoted(rest) + " is hidden");
             target_.click(c);
         } else if (command == "key") {
             if (rest != "Esc")
-                throw ScriptFault("unknown key '" + rest + "'");
+                throw ScriptFault("unknown key " + quoted(rest));
             target_.pressEscape();
         } else if (command == "close") {
             noArguments(command, rest);
@@ -99,13 +111,13 @@ class Runner {
             const auto [name, escaped] = splitFirst(rest);
             const std::optional<std::string> text = unescapeText(escaped);
             if (!text)
-                throw ScriptFault("a bad escape in the text for '" + name + "'");
+                throw ScriptFault("a bad escape in the text for " + quoted(name));
             target_.type(controlOfKind(name, Kind::Edit, "an edit box"), *text);
         } else if (command == "rolls") {
             rolls(rest);
         } else if (command == "pace") {
             if (rest != "script")
-                throw ScriptFault("unknown pace '" + rest + "'");
+                throw ScriptFault("unknown pace " + quoted(rest));
             target_.holdComputer();
         } else if (command == "computer") {
             computerAct(rest);
@@ -113,11 +125,10 @@ class Runner {
             noArguments(command, rest);
             for (const ControlSpec& row : layoutTable()) {
                 if (target_.shown(row.id))
-                    out_ << line(row.id, target_.shownText(row.id));
+                    out_ << shownLine(target_, row.id);
             }
         } else if (command == "get") {
-            const Ctl c = control(rest);
-            out_ << line(c, target_.shownText(c));
+            out_ << shownLine(target_, control(rest));
         } else if (command == "hint") {
             const Ctl c = control(rest);
             out_ << line(c, target_.shownHint(c));
@@ -125,7 +136,7 @@ class Runner {
             noArguments(command, rest);
             out_ << dumpState(target_.state());
         } else {
-            throw ScriptFault("unknown command '" + command + "'");
+            throw ScriptFault("unknown command " + quoted(command));
         }
         return printEvents();
     }
@@ -149,7 +160,7 @@ class Runner {
         int item = 0;
         if (!parseInt(number, item) || item < 0 ||
             item >= static_cast<int>(layoutRow(c).items.size())) {
-            throw ScriptFault("no item '" + number + "' in '" + name + "'");
+            throw ScriptFault("no item " + quoted(number) + " in " + quoted(name));
         }
         target_.select(c, item);
     }
@@ -160,7 +171,7 @@ class Runner {
         if (due.empty())
             throw ScriptFault("no act of the computer waits");
         if (due != expected)
-            throw ScriptFault("the computer's act is '" + due + "', not '" + expected + "'");
+            throw ScriptFault("the computer's act is " + quoted(due) + ", not " + quoted(expected));
     }
 
     void rolls(const std::string& rest) {
@@ -170,7 +181,7 @@ class Runner {
         while (words >> word) {
             int r = 0;
             if (!parseInt(word, r) || r < 0 || r > 100) {
-                throw ScriptFault("a roll must be a whole number 0..100, not '" + word + "'");
+                throw ScriptFault("a roll must be a whole number 0..100, not " + quoted(word));
             }
             queued.push_back(r);
         }
@@ -183,37 +194,91 @@ class Runner {
     ReplayTarget& target_;
 };
 
+// The longest script line, without its line end: a longer one is refused before it is held
+// whole, so that no script can take the memory a line of any length would.
+constexpr std::size_t kMaxLine = std::size_t{1} << 20;
+
+enum class Read { Line, End, TooLong, Failed };
+
+// Reads a script line by line, holding no more of a line than kMaxLine bytes and its line end.
+class LineReader {
+  public:
+    explicit LineReader(std::istream& in)
+        : in_(in), buffer_(std::make_unique_for_overwrite<char[]>(kBuffer)) {}
+
+    // The next line without its line end ("\n", or "\r\n" in CRLF scripts).
+    Read next(std::string& text) {
+        in_.getline(buffer_.get(), kBuffer);
+        if (in_.bad())
+            return Read::Failed;
+        const auto got = static_cast<std::size_t>(in_.gcount());
+        if (got == 0)
+            return Read::End;
+        if (in_.fail())
+            return Read::TooLong;  // the buffer filled up before the line ended
+        std::size_t length = in_.eof() ? got : got - 1;  // the "\n" is counted, not kept
+        if (length > 0 && buffer_[length - 1] == '\r')
+            --length;
+        if (length > kMaxLine)
+            return Read::TooLong;
+        text.assign(buffer_.get(), length);
+        return Read::Line;
+    }
+
+  private:
+    // Room for the longest line, its "\r" and getline's closing null.
+    static constexpr std::streamsize kBuffer = kMaxLine + 2;
+
+    std::istream& in_;
+    std::unique_ptr<char[]> buffer_;
+};
+
 }  // namespace
 
-int runScript(std::istream& script, std::ostream& out, std::ostream& err, ReplayTarget& target) {
+int runScript(std::istream& script, std::ostream& out, std::ostream& err, ReplayTarget& target,
+              const ScriptedRolls* rolls) {
     Runner runner(out, target);
     if (!runner.printEvents())
         return 0;  // what the window's creation reported
+    LineReader reader(script);
+    const std::size_t unscriptedBefore = rolls ? rolls->unscripted() : 0;
+    bool warned = false;
     std::string text;
     std::int64_t number = 0;  // scripts of more than 2^31 lines are played too
-    while (std::getline(script, text)) {
+    for (;;) {
+        const Read read = reader.next(text);
+        if (read == Read::End)
+            break;
         ++number;
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();  // CRLF scripts
+        // A read error, a folder given as the script or a line too long to hold ends the
+        // reading as the end of the script would; only the stream's state tells them apart.
+        if (read != Read::Line) {
+            out.flush();
+            err << "line " << number << ": "
+                << (read == Read::TooLong ? "line too long" : "cannot read script") << "\n";
+            return kScriptError;
+        }
         if (text.find_first_not_of(" \t") == std::string::npos || text[0] == '#')
             continue;
         const auto [command, rest] = splitFirst(text);
+        bool goesOn = false;
         try {
-            if (!runner.run(command, rest))
-                break;
+            goesOn = runner.run(command, rest);
         } catch (const ScriptFault& fault) {
             out.flush();
             err << "line " << number << ": " << escapeForPrint(fault.what()) << "\n";
             return kScriptError;
         }
+        if (rolls && !warned && rolls->unscripted() > unscriptedBefore) {
+            warned = true;
+            err << "warning: line " << number
+                << ": a roll the script did not give was drawn at random; the replay may differ "
+                   "from the game\n";
+        }
+        if (!goesOn)
+            break;
     }
     out.flush();
-    // A read error, a folder given as the script or a line too long to hold ends the reading
-    // as the end of the script would; only the stream's state tells them apart.
-    if (script.bad()) {
-        err << "line " << number + 1 << ": cannot read script\n";
-        return kScriptError;
-    }
     return 0;
 }
 

@@ -9,8 +9,13 @@ namespace dolmir {
 
 inline constexpr int kScriptError = 2;
 
-// Runs the script to its end or until the window closes (status 0); on a faulty line writes
-// "line N: ..." to `err` and returns kScriptError.
-int runScript(std::istream& script, std::ostream& out, std::ostream& err, ReplayTarget& target);
+class ScriptedRolls;
+
+// Runs the script to its end or until the window closes (status 0); on a faulty line, or one
+// longer than 1 MiB, writes "line N: ..." to `err` and returns kScriptError. Given the target's
+// `rolls`, warns on `err` the first time a command draws a roll that the script did not give,
+// as a record whose `rolls` lines were lost would replay on rolls of its own.
+int runScript(std::istream& script, std::ostream& out, std::ostream& err, ReplayTarget& target,
+              const ScriptedRolls* rolls = nullptr);
 
 }  // namespace dolmir

@@ -1,8 +1,11 @@
 // arena_test.cpp: the arena's games: the same seed gives the same figures on any number of
-// threads, each pair plays from both sides, long battles are draws, and the intervals.
+// threads, each pair plays from both sides, long battles are draws, a stopped match, and the
+// intervals.
 #include "arena.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace dolmir {
 namespace {
@@ -57,6 +60,32 @@ TEST(Arena, GreedyScoresAboveRandom) {
     const GameResult& g = r.overall.total;
     EXPECT_GT(g.aWins + g.draws / 2.0, r.overall.games() * 0.55);
     EXPECT_GT(g.aWins, 2 * g.bWins);
+}
+
+TEST(ArenaStopped, TheFiguresAreThoseOfTheGamesFinished) {
+    // On one thread the games finished are the first ones, which a match of that many plays.
+    Match m = smallMatch(Player::Random, Player::Greedy, 11);
+    m.games = 1'000'000'000;
+    std::atomic<bool> stop{false};
+    const MatchResult stopped = runMatch(
+        m, 1, [&stop](long done) { stop = stop || done > 0; }, &stop);
+    const long played = stopped.overall.games();
+    ASSERT_GT(played, 0);
+    ASSERT_LT(played, m.games);
+    m.games = played;
+    EXPECT_EQ(figures(stopped), figures(runMatch(m, 1, [](long) {})));
+}
+
+TEST(ArenaStopped, NoGameStartsOnceStoppedOnAnyNumberOfThreads) {
+    Match m = smallMatch(Player::Random, Player::Greedy, 11);
+    m.games = 1'000'000'000;
+    const std::atomic<bool> stop{true};
+    long told = -1;
+    const MatchResult r = runMatch(
+        m, 3, [&told](long done) { told = done; }, &stop);
+    EXPECT_EQ(r.overall.games(), 0);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(r.pairs.size(), 49u);
 }
 
 TEST(Arena, WilsonIntervals) {

@@ -130,12 +130,18 @@ double setUpSeconds(const Match& m) {
     return least;
 }
 
-MatchResult runMatch(const Match& m, int threads, const std::function<void(long)>& progress) {
+MatchResult runMatch(const Match& m, int threads, const std::function<void(long)>& progress,
+                     const std::atomic<bool>* stop) {
     const size_t pairs = m.classes.size();
     std::atomic<long> next{0}, done{0};
+    std::atomic<int> working{threads};
     std::vector<std::vector<GameResult>> byThread(static_cast<size_t>(threads),
                                                   std::vector<GameResult>(pairs));
     constexpr long kChunk = 16;
+    // Looked at before each game: a relaxed load costs next to nothing beside a game.
+    const auto stopped = [stop] {
+        return stop != nullptr && stop->load(std::memory_order_relaxed);
+    };
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = processCpuSeconds();
     // When each worker ran out of games: the progress below looks only now and then.
@@ -145,23 +151,25 @@ MatchResult runMatch(const Match& m, int threads, const std::function<void(long)
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             auto& mine = byThread[static_cast<size_t>(t)];
-            for (long first = next.fetch_add(kChunk); first < m.games;
+            for (long first = next.fetch_add(kChunk); first < m.games && !stopped();
                  first = next.fetch_add(kChunk)) {
                 const long last = std::min(m.games, first + kChunk);
-                for (long i = first; i < last; ++i) {
+                long i = first;
+                for (; i < last && !stopped(); ++i) {
                     add(mine[static_cast<size_t>(i) % pairs], playArenaGame(m, i));
                 }
-                done += last - first;
+                done += i - first;
             }
             finished[static_cast<size_t>(t)] = std::chrono::steady_clock::now();
+            --working;
         });
     }
-    while (done.load() < m.games) {
+    while (working.load() > 0) {
         progress(done.load());
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     for (std::thread& w : workers) w.join();
-    progress(m.games);
+    progress(done.load());
 
     MatchResult r;
     for (size_t p = 0; p < pairs; ++p) {
@@ -177,6 +185,18 @@ MatchResult runMatch(const Match& m, int threads, const std::function<void(long)
                     .count();
     r.cpuSeconds = processCpuSeconds() - cpuStart;
     return r;
+}
+
+std::vector<int> startingGolds() {
+    GameState s = quietStart();
+    ThinkRolls rolls(0);
+    apply(s, move(Act::NewGame), rolls);
+    std::vector<int> golds;
+    for (const Move& offered : legalMoves(s)) {
+        if (offered.act == Act::Gold)
+            golds.push_back(offered.n);
+    }
+    return golds;
 }
 
 Interval wilson(double successes, double n) {

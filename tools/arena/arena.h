@@ -2,6 +2,7 @@
 // figures whatever the number of threads.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -54,8 +55,14 @@ std::vector<std::pair<int, int>> allClassPairs();
 // match's seed and the index alone.
 GameResult playArenaGame(const Match& m, long index);
 
-// Plays the match on `threads` threads; `progress` is told the games done now and then.
-MatchResult runMatch(const Match& m, int threads, const std::function<void(long)>& progress);
+// Plays the match on `threads` threads; `progress` is told the games done now and then. Once
+// `stop` is set no game starts: the games begun are finished and the result is theirs alone.
+MatchResult runMatch(const Match& m, int threads, const std::function<void(long)>& progress,
+                     const std::atomic<bool>* stop = nullptr);
+
+// The golds a game may start with, as the gold screen offers them: with any other, a set-up
+// would never leave that screen.
+std::vector<int> startingGolds();
 
 // The CPU time one game's set-up takes (from a new game up to the battle's first turn, as
 // playArenaGame sets it up): the least of a few timings over the match's first games, on this

@@ -1,9 +1,14 @@
 // heatmap.cpp: the match's table of win rates painted with Qt's painter.
 #include "heatmap.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <cerrno>
+#include <cstring>
 
 #include "game/classes.h"
 
@@ -114,6 +119,22 @@ bool drawHeatmap(const MatchResult& r, const std::string& title, const std::stri
                    .arg(r.overall.games()));
     p.end();
     return image.save(QString::fromStdString(file), "PNG");
+}
+
+std::string heatmapFileFault(const std::string& file) {
+    // Opened for writing as the picture will be, but neither emptied nor waited on (a FIFO).
+    int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        close(fd);
+        unlink(file.c_str());
+        return {};
+    }
+    if (errno == EEXIST)
+        fd = open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    close(fd);
+    return {};
 }
 
 }  // namespace dolmir

@@ -12,4 +12,8 @@ namespace dolmir {
 // application; false when the file cannot be written.
 bool drawHeatmap(const MatchResult& r, const std::string& title, const std::string& file);
 
+// Why the picture could not be saved to the file, found before any game is played rather than
+// after them all; empty when it can be. A file there is left as it is, one made to try removed.
+std::string heatmapFileFault(const std::string& file);
+
 }  // namespace dolmir

@@ -15,6 +15,7 @@
 #include "script_runner.h"
 #include "shell/memory_window.h"
 #include "shell/session.h"
+#include "support/append_only_stream.h"
 #include "support/seeded_rolls.h"
 
 namespace dolmir {
@@ -207,12 +208,16 @@ TEST(ComputerPlay, TheSameStateGivesTheSameGame) {
 TEST(ComputerPlay, TheRecordPlaysTheSameGameBack) {
     for (const Settings& setup : {allSettings()[1], allSettings()[5], allSettings()[6]}) {
         SCOPED_TRACE(describe(setup));
-        std::ostringstream record;
+        // Written as to a pipe: a record is only ever appended to.
+        AppendOnlyStream written;
         Game g;
         {
-            Recorder recorder(record);
+            Recorder recorder(written.out);
             g = ComputerGame(setup).play(&recorder);
         }
+        EXPECT_EQ(written.buf.seeks, 0);
+        std::ostringstream record;
+        record << written.buf.text();
         // The computer's battle actions are written where they took effect; its other acts
         // come again by themselves.
         std::string writtenActs;

@@ -116,3 +116,39 @@ TEST(Moves, EachScreenOffersItsOwnMovesOnly) {
 
 }  // namespace
 }  // namespace dolmir
+
+namespace dolmir {
+namespace {
+
+TEST(Moves, EscHandsOnlyABattleOfTwoComputersBackToThePlayers) {
+    struct Case {
+        Screen screen;
+        std::array<bool, 2> computer;
+        std::array<bool, 2> after;
+    };
+    const Case cases[] = {
+        {Screen::Battle, {true, true}, {false, false}},
+        {Screen::Battle, {true, false}, {true, false}},  // a player is there to fight on
+        {Screen::Battle, {false, true}, {false, true}},
+        {Screen::Shop, {true, true}, {true, true}},
+        {Screen::Training, {true, true}, {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "screen " << static_cast<int>(c.screen) << ", computer "
+                                          << c.computer[0] << c.computer[1]);
+        GameState s;
+        s.screen = s.stage = c.screen;
+        s.computer = c.computer;
+        const std::string before = dumpState(s);
+        SeededRolls rolls(1);
+        apply(s, move(Act::Escape), rolls);
+        EXPECT_EQ(s.computer, c.after);
+        EXPECT_FALSE(s.closed);
+        // Nothing else changes.
+        s.computer = c.computer;
+        EXPECT_EQ(dumpState(s), before);
+    }
+}
+
+}  // namespace
+}  // namespace dolmir

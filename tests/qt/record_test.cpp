@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,6 +18,7 @@
 #include "qt_target.h"
 #include "script_runner.h"
 #include "shell/recorder.h"
+#include "support/append_only_stream.h"
 
 namespace dolmir {
 namespace {
@@ -93,6 +97,132 @@ TEST(Record, AGamePlayedInTheWindowReplaysToTheSameState) {
     EXPECT_NE(text.find("type EditName1 Ёжик\n"), std::string::npos) << text;
     EXPECT_NE(text.find("select ChooseHero1 5\n"), std::string::npos);
     EXPECT_NE(text.find("rolls "), std::string::npos);
+}
+
+// Plays the record on a replay of its own and gives the state it ends in.
+std::string replayedState(const std::string& record) {
+    QtTarget replay;
+    std::istringstream script(record);
+    std::ostringstream out, err;
+    EXPECT_EQ(runScript(script, out, err, replay), 0) << err.str();
+    return dumpState(replay.state());
+}
+
+void escape(TForm1& form) {
+    QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_Escape);
+}
+
+// Lets the window's timer run until the condition holds, for at most five seconds.
+template <typename Condition>
+bool waitFor(Condition done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) QTest::qWait(20);
+    return done();
+}
+
+// A game in the window from the main menu to its battle, the computer playing the heroes asked.
+void toBattle(TForm1& form, bool computer1, bool computer2) {
+    press(form, Ctl::Newgame);
+    press(form, Ctl::gold300);
+    if (computer1)
+        press(form, Ctl::Computer1);
+    if (computer2)
+        press(form, Ctl::Computer2);
+    press(form, Ctl::Savenames);
+    press(form, Ctl::Saveclases);
+    while (form.state().ochki1 > 0) press(form, Ctl::SilaProkachka1);
+    press(form, Ctl::KonecProkachka);
+    if (!computer1)
+        press(form, Ctl::KonecShop1);
+    ASSERT_EQ(form.state().screen, Screen::Battle);
+}
+
+TEST(Record, EscAndCloseDuringTheComputersPauseReplayToTheSameGame) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    AppendOnlyStream record;
+    ScriptedRolls rolls(7);
+    RecordingDesktop desktop;
+    std::string played;
+    {
+        TForm1 form(rolls, desktop);
+        Recorder recorder(record.out);
+        form.session().setRecorder(&recorder);
+        form.show();
+        toBattle(form, false, true);
+        const GameState& s = form.state();
+        press(form, Ctl::Golova);
+        ASSERT_EQ(s.hod, 2) << "the computer waits before it acts";
+        escape(form);  // in the pause: nothing happens, and the computer acts after it
+        ASSERT_TRUE(waitFor([&s] { return s.hod == 1; }));
+        press(form, Ctl::Nogi);
+        ASSERT_EQ(s.hod, 2);
+        form.close();  // in the pause: the computer never acts
+        played = dumpState(s);
+        form.session().setRecorder(nullptr);
+    }
+    EXPECT_EQ(record.buf.seeks, 0);
+    const std::string& text = record.buf.text();
+    EXPECT_NE(text.find("click Golova\nkey Esc\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("click Nogi\nclose\n"), std::string::npos) << text;
+    EXPECT_EQ(replayedState(text), played);
+}
+
+TEST(Record, EscHandsTheComputersBattleToThePlayersAndTheRecordKeepsWhere) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    AppendOnlyStream record;
+    ScriptedRolls rolls(11);
+    RecordingDesktop desktop;
+    std::string played;
+    {
+        TForm1 form(rolls, desktop);
+        Recorder recorder(record.out);
+        form.session().setRecorder(&recorder);
+        form.show();
+        toBattle(form, true, true);
+        const GameState& s = form.state();
+        // Two acts of the computers, each after its pause, then the player takes over.
+        const size_t logBefore = s.log.size();
+        ASSERT_TRUE(waitFor([&s, logBefore] { return s.log.size() > logBefore && s.hod == 1; }));
+        ASSERT_TRUE(waitFor([&s] { return s.hod == 2; }));
+        escape(form);
+        EXPECT_FALSE(s.computer[0] || s.computer[1]);
+        QTest::qWait(1000);
+        EXPECT_EQ(s.hod, 2) << "the computer acts no more";
+        press(form, Ctl::Grud);
+        EXPECT_EQ(s.hod, 1) << "the player's click is an act";
+        played = dumpState(s);
+        form.session().setRecorder(nullptr);
+    }
+    EXPECT_EQ(replayedState(record.buf.text()), played);
+}
+
+TEST(Record, APasteWithLineBreaksIsOneNameOnOneLine) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    AppendOnlyStream record;
+    ScriptedRolls rolls(3);
+    RecordingDesktop desktop;
+    {
+        TForm1 form(rolls, desktop);
+        Recorder recorder(record.out);
+        form.session().setRecorder(&recorder);
+        form.show();
+        press(form, Ctl::Newgame);
+        press(form, Ctl::gold200);
+        auto* edit = static_cast<QLineEdit*>(form.widget(Ctl::EditName1));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Evil\nclick Button1\r\nrolls 5\t!"));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("Evilclick Button1rolls 5!"));
+        EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+        press(form, Ctl::Savenames);
+        EXPECT_EQ(form.state().p1.Name, "Evilclick Button1rolls 5!");
+        form.session().setRecorder(nullptr);
+    }
+    EXPECT_NE(record.buf.text().find("\ntype EditName1 Evilclick Button1rolls 5!\nclick Savenames\n"),
+              std::string::npos)
+        << record.buf.text();
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// record_commands_test.cpp: the commands records are written with: `pace script`, after which
+// the computer's battle actions wait for `computer` lines naming them, and `type-escaped`.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "memory_target.h"
+#include "script_runner.h"
+#include "support/play_script.h"
+
+namespace dolmir {
+namespace {
+
+// A battle of two computers that never ends: each heals far faster than any blow hurts.
+void endlessBattle(MemoryTarget& t) {
+    GameState& s = t.session.state();
+    s.screen = s.stage = Screen::Battle;
+    s.computer = {true, true};
+    for (chel* h : {&s.p1, &s.p2}) {
+        h->Clas = 3;
+        h->HP = 1000;
+        h->HPreg = 500;
+        h->Atak = 10;
+        h->Toch = 100;
+    }
+    t.session.present();
+}
+
+// The act the computer would play next, as a script command.
+std::string dueAct(MemoryTarget& t) {
+    return scriptCommand(*t.session.computerActWaiting());
+}
+
+TEST(RecordCommands, AfterPaceScriptTheComputerActsOnlyWhereItsLinesSay) {
+    MemoryTarget t;
+    playScript(t, "pace script\n");
+    endlessBattle(t);
+    // Nothing of the computer's before its line, however many commands come.
+    const int turn = t.state().hod;
+    const std::string waited = playScript(t, "get hodit\nrolls 50\nget hodit\n");
+    EXPECT_EQ(waited.find("computer"), std::string::npos) << waited;
+    EXPECT_EQ(t.state().hod, turn);
+    const std::string first = dueAct(t);
+    EXPECT_EQ(playScript(t, "computer " + first + "\n"), "computer\t" + first + "\n");
+    EXPECT_NE(t.state().hod, turn);
+    EXPECT_EQ(t.rolls.pending(), 0u) << "the act took the scripted roll";
+    // A player's battle click while the computer's hero is to act waits too, as in the window.
+    const std::string log = t.state().log;
+    playScript(t, "click Golova\n");
+    EXPECT_EQ(t.state().log, log);
+}
+
+TEST(RecordCommands, EscHandsABattleOfTwoComputersBackToThePlayers) {
+    MemoryTarget t;
+    playScript(t, "pace script\n");
+    endlessBattle(t);
+    const std::string printed = playScript(t, "key Esc\nstate\n");
+    EXPECT_NE(printed.find("computer1=0\ncomputer2=0\n"), std::string::npos) << printed;
+    const int turn = t.state().hod;
+    playScript(t, "click Golova\n");
+    EXPECT_NE(t.state().hod, turn) << "the player's click is an act now";
+}
+
+// The script's fault, as the runner reports it.
+std::string faultOf(MemoryTarget& t, const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    EXPECT_EQ(runScript(in, out, err, t), kScriptError);
+    return err.str();
+}
+
+TEST(RecordCommands, FaultsOfTheRecordsCommands) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"pace slow\n", "line 1: unknown pace 'slow'\n"},
+        {"type-escaped EditName1 a\\qb\n", "line 1: a bad escape in the text for 'EditName1'\n"},
+        {"type-escaped EditName1 a\\x4\n", "line 1: a bad escape in the text for 'EditName1'\n"},
+        {"type-escaped EditName1 \\ud800\n",
+         "line 1: a bad escape in the text for 'EditName1'\n"},
+        {"type-escaped Golova x\n", "line 1: 'Golova' is not an edit box\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        MemoryTarget t;
+        EXPECT_EQ(faultOf(t, c.script), c.error);
+    }
+    // Another act than the computer's own: the record is not of this game.
+    MemoryTarget t;
+    playScript(t, "pace script\n");
+    endlessBattle(t);
+    const std::string due = dueAct(t);
+    const std::string wrong = due == "click Golova" ? "click Grud" : "click Golova";
+    EXPECT_EQ(faultOf(t, "computer " + wrong + "\n"),
+              "line 1: the computer's act is '" + due + "', not '" + wrong + "'\n");
+    // No computer at all: nothing waits.
+    MemoryTarget hotSeat;
+    EXPECT_EQ(faultOf(hotSeat, "pace script\ncomputer click Golova\n"),
+              "line 2: no act of the computer waits\n");
+}
+
+TEST(RecordCommands, TypeEscapedTypesTheTextTheEscapesStandFor) {
+    MemoryTarget t;
+    const std::string printed = playScript(
+        t, "click Newgame\nclick gold200\ntype-escaped EditName1 a\\tb\\r\\\\n\\u0085\\x01\\u2028"
+           "\nget EditName1\n");
+    EXPECT_EQ(t.state().editName[0], "a\tb\r\\n\u0085\x01\u2028");
+    EXPECT_NE(printed.find("EditName1\ta\\tb\\r\\\\n"), std::string::npos) << printed;
+}
+
+}  // namespace
+}  // namespace dolmir

@@ -225,5 +225,21 @@ TEST(Record, APasteWithLineBreaksIsOneNameOnOneLine) {
         << record.buf.text();
 }
 
+TEST(Record, TheWindowsTimerPlaysNothingInAReplayOfARecord) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    QtTarget replay;
+    std::string training;
+    for (int i = 0; i < 20; ++i) training += "click SilaProkachka1\n";
+    std::istringstream script(
+        "pace script\nclick Newgame\nclick gold300\nclick Computer2\nclick Savenames\n"
+        "click Saveclases\n" +
+        training + "click KonecProkachka\nclick KonecShop1\nrolls 0\nclick Golova\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(runScript(script, out, err, replay), 0) << err.str();
+    ASSERT_EQ(replay.state().hod, 2);
+    QTest::qWait(1200);  // longer than the computer's pause in the game
+    EXPECT_EQ(replay.state().hod, 2) << "only the record's computer lines play its acts";
+}
+
 }  // namespace
 }  // namespace dolmir

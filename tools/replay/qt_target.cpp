@@ -61,6 +61,13 @@ void QtTarget::resumeComputer() {
     QApplication::processEvents();
 }
 
+void QtTarget::holdComputer() {
+    // The script's `computer` lines stand for the window's timer, which must not play as well
+    // while the replay runs.
+    form_.session().setPace(Pace::Waits);
+    form_.session().setComputerWaiting({});
+}
+
 std::string QtTarget::playComputerAct(const std::string& expected) {
     if (form_.state().closed)
         return {};

@@ -34,7 +34,7 @@ class QtTarget : public ReplayTarget {
     void select(Ctl c, int item) override { form_.selectItem(c, item); }
     void queueRoll(int roll) override { rolls_.queue(roll); }
     void resumeComputer() override;
-    void holdComputer() override { form_.session().setPace(Pace::Waits); }
+    void holdComputer() override;
     std::string playComputerAct(const std::string& expected) override;
 
     bool shown(Ctl c) const override { return form_.shown(c); }

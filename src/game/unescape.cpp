@@ -53,10 +53,18 @@ std::optional<std::string> unescapeText(std::string_view text) {
         if (++i >= text.size())
             return std::nullopt;
         switch (text[i]) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case '\\': out += '\\'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case '\\':
+                out += '\\';
+                break;
             case 'x': {
                 const long byte = hexAt(text, i + 1, 2);
                 if (byte < 0)

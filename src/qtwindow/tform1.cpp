@@ -89,13 +89,12 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
     // the while; its other acts come at once.
     computerTimer_.setSingleShot(true);
     computerTimer_.setInterval(kComputerPauseMs);
-    connect(&computerTimer_, &QTimer::timeout, this,
-            [this] {
-                guarded([this] {
-                    if (const auto m = session_.computerActWaiting())
-                        session_.playComputerAct(*m);
-                });
-            });
+    connect(&computerTimer_, &QTimer::timeout, this, [this] {
+        guarded([this] {
+            if (const auto m = session_.computerActWaiting())
+                session_.playComputerAct(*m);
+        });
+    });
     session_.setPace(Pace::Waits);
     session_.setComputerWaiting([this] {
         if (!computerTimer_.isActive())

@@ -18,8 +18,7 @@ class WindowRecord {
   public:
     // Starts the record of the window's game in `folder`; a game that cannot be recorded is
     // played all the same.
-    WindowRecord(TForm1& form, Desktop& desktop, const std::string& folder,
-                 const QDateTime& start);
+    WindowRecord(TForm1& form, Desktop& desktop, const std::string& folder, const QDateTime& start);
     ~WindowRecord();
     WindowRecord(const WindowRecord&) = delete;
     WindowRecord& operator=(const WindowRecord&) = delete;

@@ -134,8 +134,8 @@ TEST(Moves, EscHandsOnlyABattleOfTwoComputersBackToThePlayers) {
         {Screen::Training, {true, true}, {true, true}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "screen " << static_cast<int>(c.screen) << ", computer "
-                                          << c.computer[0] << c.computer[1]);
+        SCOPED_TRACE(::testing::Message() << "screen " << static_cast<int>(c.screen)
+                                          << ", computer " << c.computer[0] << c.computer[1]);
         GameState s;
         s.screen = s.stage = c.screen;
         s.computer = c.computer;

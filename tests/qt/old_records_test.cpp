@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
+#include <random>
 
 #include "qt/record_files.h"
 #include "qtwindow/record_names.h"
@@ -137,6 +139,83 @@ TEST(QtOldRecords, AGameLeftOpenWhileLaterGamesComeAndGoKeepsItsRecord) {
     std::vector<std::string> expected = RecordsFolder::names(6, 25);
     expected.insert(expected.begin(), recordName(gameStart(0)));
     EXPECT_EQ(namesIn(records.folder()), expected);
+}
+
+}  // namespace
+}  // namespace dolmir
+
+namespace dolmir {
+namespace {
+
+// Seeded rounds of games starting among a folder's foreign files, links and locked records in a
+// random mix: the foreign things are never touched, a locked record never goes, and of the
+// game's own unlocked records only the newest are kept.
+TEST(QtOldRecords, RandomFoldersOfForeignFilesAndRecordsInUse) {
+    const std::vector<std::string> foreign = {"GAME-NOTES.TXT",
+                                              "game-0-my-best-game.txt",
+                                              "game-zzz.txt",
+                                              "Game-20261216-134501-123.txt",
+                                              "game-20261216-134501-123.txt.bak",
+                                              "game-20261216-134501-123-1.txt",
+                                              "notes.txt",
+                                              "game-20261216-1345-123.txt",
+                                              "game-\xff\xfe.txt"};
+    std::mt19937 rng(20261216);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TestFolder dir;
+        const std::string& folder = dir.path();
+        std::vector<std::string> kept;  // what must be there after every game
+        for (const std::string& name : foreign) {
+            if (rng() % 2 == 0) {
+                writeFile(folder + "/" + name, "mine\n");
+                kept.push_back(name);
+            }
+        }
+        // A link named as a record, to a file outside that must stay too.
+        TestFolder outside;
+        writeFile(outside.path() + "/target", "keep me\n");
+        const std::string link = recordName(gameStart(-1000 - round));
+        ASSERT_EQ(::symlink((outside.path() + "/target").c_str(), (folder + "/" + link).c_str()),
+                  0);
+        kept.push_back(link);
+        // Old records, some of them still being written by games left open.
+        std::vector<std::unique_ptr<HeldLock>> open;
+        const int old = static_cast<int>(rng() % 30);
+        for (int i = 0; i < old; ++i) {
+            const std::string name = recordName(gameStart(-500 + i));
+            writeFile(folder + "/" + name, "click Newgame\n");
+            if (rng() % 6 == 0) {
+                open.push_back(std::make_unique<HeldLock>(folder + "/" + name));
+                kept.push_back(name);
+            }
+        }
+        const int keep = 1 + static_cast<int>(rng() % 25);
+        std::vector<std::unique_ptr<RecordFile>> games;
+        for (int g = 0; g < 5; ++g) {
+            StartedRecord started = startRecord(folder, gameStart(g), kFirstLine, keep);
+            ASSERT_NE(started.file, nullptr) << started.error;
+            games.push_back(std::move(started.file));  // each game stays open
+            kept.push_back(recordName(gameStart(g)));
+        }
+        const std::vector<std::string> now = namesIn(folder);
+        for (const std::string& name : kept)
+            EXPECT_TRUE(std::count(now.begin(), now.end(), name)) << name;
+        EXPECT_EQ(readFile(outside.path() + "/target"), "keep me\n");
+        // Each of the game's own records left that no game holds is among the newest `keep`.
+        std::vector<std::pair<std::pair<std::string, int>, std::string>> own;
+        for (const std::string& name : now) {
+            if (const auto order = recordOrder(name); order && name != link)
+                own.push_back({*order, name});
+        }
+        std::sort(own.begin(), own.end());
+        for (size_t i = 0; i < own.size(); ++i) {
+            const std::string& name = own[i].second;
+            if (!std::count(kept.begin(), kept.end(), name)) {
+                EXPECT_LT(own.size() - 1 - i, static_cast<size_t>(keep)) << name;
+            }
+        }
+    }
 }
 
 }  // namespace

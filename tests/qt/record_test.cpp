@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <random>
 #include <sstream>
 
 #include "game/state_dump.h"
@@ -220,8 +222,9 @@ TEST(Record, APasteWithLineBreaksIsOneNameOnOneLine) {
         EXPECT_EQ(form.state().p1.Name, "Evilclick Button1rolls 5!");
         form.session().setRecorder(nullptr);
     }
-    EXPECT_NE(record.buf.text().find("\ntype EditName1 Evilclick Button1rolls 5!\nclick Savenames\n"),
-              std::string::npos)
+    EXPECT_NE(
+        record.buf.text().find("\ntype EditName1 Evilclick Button1rolls 5!\nclick Savenames\n"),
+        std::string::npos)
         << record.buf.text();
 }
 
@@ -239,6 +242,51 @@ TEST(Record, TheWindowsTimerPlaysNothingInAReplayOfARecord) {
     ASSERT_EQ(replay.state().hod, 2);
     QTest::qWait(1200);  // longer than the computer's pause in the game
     EXPECT_EQ(replay.state().hod, 2) << "only the record's computer lines play its acts";
+}
+
+// Seeded pastes of text full of line breaks and control characters, at random places in a name
+// already typed: the box keeps every other character in order, and the record one line a name.
+TEST(Record, RandomPastesKeepEachNameOnOneLine) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    const QString pieces[] = {
+        QStringLiteral("\n"),      QStringLiteral("\r\n"),  QStringLiteral("\r"),
+        QStringLiteral("\t"),      QStringLiteral("\x01"),  QStringLiteral("\x7f"),
+        QStringLiteral("click "),  QStringLiteral("Ёж"),    QStringLiteral("\u0085"),
+        QStringLiteral("rolls 5"), QStringLiteral("\u2028")};
+    std::mt19937 rng(20261216);
+    AppendOnlyStream record;
+    ScriptedRolls rolls(5);
+    RecordingDesktop desktop;
+    TForm1 form(rolls, desktop);
+    Recorder recorder(record.out);
+    form.session().setRecorder(&recorder);
+    form.show();
+    press(form, Ctl::Newgame);
+    press(form, Ctl::gold200);
+    auto* edit = static_cast<QLineEdit*>(form.widget(Ctl::EditName1));
+    edit->setFocus();
+    for (int i = 0; i < 200; ++i) {
+        QString paste;
+        for (unsigned n = rng() % 5; n > 0; --n) paste += pieces[rng() % std::size(pieces)];
+        const QString before = edit->text();
+        const int at = before.isEmpty() ? 0 : static_cast<int>(rng() % (before.size() + 1));
+        edit->setCursorPosition(at);
+        QGuiApplication::clipboard()->setText(paste);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QString kept = paste;
+        kept.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")));
+        ASSERT_EQ(edit->text(), before.left(at) + kept + before.mid(at)) << i;
+        ASSERT_EQ(edit->cursorPosition(), at + kept.size()) << i;
+        if (i % 20 == 19)
+            press(form, Ctl::Computer1);  // something else, so that the name is written down
+    }
+    form.session().setRecorder(nullptr);
+    std::istringstream lines(record.buf.text());
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.rfind("type EditName1 ", 0) == 0 || line.rfind("click ", 0) == 0 ||
+                    line == "pace script")
+            << line;
+    }
 }
 
 }  // namespace

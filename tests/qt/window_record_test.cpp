@@ -1,5 +1,7 @@
 // window_record_test.cpp: the window's own record: a record that cannot be started, or that
 // fails in mid-game, is told once in the error box, and the game goes on.
+#include "qtwindow/window_record.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -12,7 +14,6 @@
 
 #include "qt/in_folder.h"
 #include "qt_target.h"
-#include "qtwindow/window_record.h"
 
 namespace dolmir {
 namespace {
@@ -86,8 +87,7 @@ TEST(QtWindowRecord, ARecordThatFailsInMidGameIsToldOnceAndTheGameGoesOn) {
     const qint64 started = QFileInfo(QFile::decodeName(record.file()->path().c_str())).size();
     {
         const FileSizeLimit full(static_cast<rlim_t>(started + 30));  // a few lines more
-        for (Ctl c : {Ctl::Newgame, Ctl::gold300, Ctl::Savenames, Ctl::Saveclases})
-            press(form, c);
+        for (Ctl c : {Ctl::Newgame, Ctl::gold300, Ctl::Savenames, Ctl::Saveclases}) press(form, c);
         for (int i = 0; i < 20; ++i) {
             press(form, Ctl::SilaProkachka1);
             press(form, Ctl::KoncProkachka2);

@@ -78,8 +78,7 @@ TEST(RecordCommands, FaultsOfTheRecordsCommands) {
         {"pace slow\n", "line 1: unknown pace 'slow'\n"},
         {"type-escaped EditName1 a\\qb\n", "line 1: a bad escape in the text for 'EditName1'\n"},
         {"type-escaped EditName1 a\\x4\n", "line 1: a bad escape in the text for 'EditName1'\n"},
-        {"type-escaped EditName1 \\ud800\n",
-         "line 1: a bad escape in the text for 'EditName1'\n"},
+        {"type-escaped EditName1 \\ud800\n", "line 1: a bad escape in the text for 'EditName1'\n"},
         {"type-escaped Golova x\n", "line 1: 'Golova' is not an edit box\n"},
     };
     for (const Case& c : cases) {
@@ -104,8 +103,9 @@ TEST(RecordCommands, FaultsOfTheRecordsCommands) {
 TEST(RecordCommands, TypeEscapedTypesTheTextTheEscapesStandFor) {
     MemoryTarget t;
     const std::string printed = playScript(
-        t, "click Newgame\nclick gold200\ntype-escaped EditName1 a\\tb\\r\\\\n\\u0085\\x01\\u2028"
-           "\nget EditName1\n");
+        t,
+        "click Newgame\nclick gold200\ntype-escaped EditName1 a\\tb\\r\\\\n\\u0085\\x01\\u2028"
+        "\nget EditName1\n");
     EXPECT_EQ(t.state().editName[0], "a\tb\r\\n\u0085\x01\u2028");
     EXPECT_NE(printed.find("EditName1\ta\\tb\\r\\\\n"), std::string::npos) << printed;
 }

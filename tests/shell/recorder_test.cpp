@@ -1,5 +1,7 @@
 // recorder_test.cpp: what a record holds: names that type back whatever characters they hold,
 // the name typed last, and a write that fails told once.
+#include "shell/recorder.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,7 +9,6 @@
 #include "game/state_dump.h"
 #include "memory_target.h"
 #include "script_runner.h"
-#include "shell/recorder.h"
 #include "support/append_only_stream.h"
 
 namespace dolmir {
@@ -54,17 +55,15 @@ TEST(Recorder, ANameTypesBackWhateverItHoldsAndNeverStartsALineOfItsOwn) {
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string record = recordOf({move(Act::NewGame), move(Act::Gold, 300),
-                                             Move{Act::Name, Hero::one(), 0, c.name},
-                                             move(Act::SaveNames)});
+        const std::string record =
+            recordOf({move(Act::NewGame), move(Act::Gold, 300),
+                      Move{Act::Name, Hero::one(), 0, c.name}, move(Act::SaveNames)});
         EXPECT_EQ(record.find("\nclick Button1"), std::string::npos) << record;
         EXPECT_EQ(record.find("\nrolls"), std::string::npos) << record;
-        EXPECT_EQ(record.find("\ntype EditName1 " + c.name + "\n") != std::string::npos,
-                  c.plain)
+        EXPECT_EQ(record.find("\ntype EditName1 " + c.name + "\n") != std::string::npos, c.plain)
             << record;
         const std::string dump = replayed(record);
-        EXPECT_NE(dump.find("p1.Name=" + escapeForPrint(c.name) + "\n"), std::string::npos)
-            << dump;
+        EXPECT_NE(dump.find("p1.Name=" + escapeForPrint(c.name) + "\n"), std::string::npos) << dump;
     }
 }
 

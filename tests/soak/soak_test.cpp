@@ -1,9 +1,14 @@
 // soak_test.cpp: many seeded games of random clicks and nicknames, checking after every click
-// what must always hold; a failure prints its seed and the game as a dolmir-replay script.
+// what must always hold, and that the game's own record plays back to the same game; a failure
+// prints its seed and the game as a dolmir-replay script.
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <sstream>
 
+#include "game/state_dump.h"
+#include "memory_target.h"
+#include "script_runner.h"
 #include "support/random_play.h"
 
 namespace dolmir {
@@ -22,6 +27,16 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
         ASSERT_TRUE(fault.empty())
             << "seed " << seed << ": " << fault << "\nreplay with dolmir-replay:\n"
             << soak.script();
+        // The record, written as the window writes it, whatever names, Esc, close and
+        // clicks in the computer's pause it met, makes the same game again.
+        MemoryTarget replay;
+        std::istringstream record(soak.record());
+        std::ostringstream out, err;
+        ASSERT_EQ(runScript(record, out, err, replay), 0)
+            << "seed " << seed << ": " << err.str() << "\nthe record:\n"
+            << soak.record();
+        ASSERT_EQ(dumpState(replay.state()), dumpState(soak.state())) << "seed " << seed;
+        ASSERT_TRUE(replay.state().log == soak.state().log) << "seed " << seed;
         played += soak.done();
         battles += soak.battles;
         melee += soak.meleeClicks;

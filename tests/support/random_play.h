@@ -1,6 +1,8 @@
 // random_play.h: a seeded random player: it clicks visible controls, types odd nicknames, picks
-// classes and the computer's level, checks what must always hold after each click, and writes
-// the game down as a replay script with the rolls it drew.
+// classes and the computer's level, presses Esc and the close box now and then, lets the
+// computer's paused battle actions come or acts in their pause, checks what must always hold
+// after each step, and writes the game down as a replay script with the rolls it drew; the game
+// keeps its own record as the window does.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "shell/edit_limit.h"
 #include "shell/layout.h"
 #include "shell/memory_window.h"
+#include "shell/recorder.h"
 #include "shell/screens.h"
 #include "shell/session.h"
 
@@ -38,11 +41,35 @@ class RecordingRolls : public RollSource {
 inline std::string randomName(std::mt19937& rng) {
     // Besides markup and control characters, bytes that are not UTF-8 (a stray byte, a cut-off
     // sequence, an overlong form, a surrogate) and the Unicode line separators.
-    static const std::vector<std::string> pieces = {
-        "",         " ",        "   ",      "Player1",      "Игрок",        "Ёжик в тумане",
-        "<b>x</b>", "<i>",      "&amp;",    "a&b",          "\t",           "\x01\x02",
-        "\x1b[31m", "\\n",      "%s%d",     "\"quoted\"",   "日本",         "\xff",
-        "\xd0",     "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xef\xbb\xbf", "\u2028\u2029\x7f"};
+    static const std::vector<std::string> pieces = {"",
+                                                    " ",
+                                                    "   ",
+                                                    "Player1",
+                                                    "Игрок",
+                                                    "Ёжик в тумане",
+                                                    "<b>x</b>",
+                                                    "<i>",
+                                                    "&amp;",
+                                                    "a&b",
+                                                    "\t",
+                                                    "\x01\x02",
+                                                    "\x1b[31m",
+                                                    "\\n",
+                                                    "%s%d",
+                                                    "\"quoted\"",
+                                                    "日本",
+                                                    "\xff",
+                                                    "\xd0",
+                                                    "\xe2\x82",
+                                                    "\xc0\xaf",
+                                                    "\xed\xa0\x80",
+                                                    "\xef\xbb\xbf",
+                                                    "\u2028\u2029\x7f",
+                                                    "\n",
+                                                    "\r\n",
+                                                    "\r",
+                                                    "\nclick Button1\nrolls 5\n",
+                                                    "\xc2\x85\xc2\x9b"};
     std::string name;
     const int parts = static_cast<int>(rng() % 4);
     for (int i = 0; i < parts; ++i) name += pieces[rng() % pieces.size()];
@@ -66,8 +93,16 @@ inline std::string randomName(std::mt19937& rng) {
 class RandomPlayer {
   public:
     explicit RandomPlayer(std::uint32_t seed) : rng_(seed), rolls_(seed * 7919u + 1) {
+        // The computer's battle actions wait, as for the window's timer, so that the player
+        // can act in their pause.
+        session_.setPace(Pace::Waits);
+        session_.setRecorder(&recorder_);
         session_.create();
+        script_ << "pace script\n";
     }
+    ~RandomPlayer() { session_.setRecorder(nullptr); }
+    RandomPlayer(const RandomPlayer&) = delete;
+    RandomPlayer& operator=(const RandomPlayer&) = delete;
 
     // Plays up to `clicks` random actions, fewer if the window closes; returns what went wrong,
     // or an empty string.
@@ -86,9 +121,47 @@ class RandomPlayer {
     int meleeClicks = 0;
 
     std::string script() const { return script_.str(); }
+    // The game's own record so far, as the window writes it.
+    std::string record() const { return record_.str(); }
+    const GameState& state() const { return s_; }
 
   private:
+    // Rolls the last step drew, on the script line before it.
+    void writeRolls() {
+        if (!rolls_.drawn.empty()) {
+            script_ << "rolls";
+            for (int r : rolls_.drawn) script_ << " " << r;
+            script_ << "\n";
+        }
+    }
+
     std::string step() {
+        // The log only grows by appends: its length and its last characters tell if it lost text.
+        const std::string& log = w_.caption(Ctl::Memo1);
+        const size_t logBefore = log.size();
+        const std::string tailBefore = log.substr(logBefore - std::min<size_t>(logBefore, 64));
+        rolls_.drawn.clear();
+        // The window's timer runs out, mostly; otherwise the player acts in the pause.
+        if (const auto due = session_.computerActWaiting(); due && rng_() % 4 != 0) {
+            session_.playComputerAct(*due);
+            writeRolls();
+            script_ << "computer " << scriptCommand(*due) << "\n";
+            ++done_;
+            return check(s_.screen == Screen::Battle ? Ctl::Golova : Ctl::Newgame, logBefore,
+                         tailBefore);
+        }
+        // Esc and the close box, rarely: both may end the game.
+        if (const unsigned key = rng_() % 400; key < 2) {
+            if (key == 0) {
+                session_.pressEscape();
+                script_ << "key Esc\n";
+            } else {
+                session_.pressCloseBox();
+                script_ << "close\n";
+            }
+            ++done_;
+            return check(Ctl::Newgame, logBefore, tailBefore);
+        }
         std::vector<Ctl> shown;
         for (const ControlSpec& row : layoutTable()) {
             if (w_.visible(row.id))
@@ -101,7 +174,7 @@ class RandomPlayer {
             const std::string name = randomName(rng_);
             w_.type(c, name);
             session_.type(c, w_.text(c));
-            script_ << "type " << controlName(c) << " " << name << "\n";
+            script_ << typeCommand(std::string(controlName(c)), name) << "\n";
             return {};
         }
         if (kind == Kind::RadioGroup) {
@@ -116,17 +189,8 @@ class RandomPlayer {
             --done_;
             return {};
         }
-        // The log only grows by appends: its length and its last characters tell if it lost text.
-        const std::string& log = w_.caption(Ctl::Memo1);
-        const size_t logBefore = log.size();
-        const std::string tailBefore = log.substr(logBefore - std::min<size_t>(logBefore, 64));
-        rolls_.drawn.clear();
         session_.click(c);
-        if (!rolls_.drawn.empty()) {
-            script_ << "rolls";
-            for (int r : rolls_.drawn) script_ << " " << r;
-            script_ << "\n";
-        }
+        writeRolls();
         script_ << "click " << controlName(c) << "\n";
         if (std::find(kZoneButtons.begin(), kZoneButtons.end(), c) != kZoneButtons.end()) {
             ++meleeClicks;
@@ -213,6 +277,8 @@ class RandomPlayer {
     Session session_{w_, rolls_};
     const GameState& s_ = session_.state();
     std::ostringstream script_;
+    std::ostringstream record_;
+    Recorder recorder_{record_};
     int done_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "qt_target.h"
 #include "qtwindow/fonts.h"
 #include "shell/recorder.h"
+#include "support/endless_battle.h"
 
 namespace {
 
@@ -51,15 +52,7 @@ int main(int argc, char* argv[]) {
     session.setRecorder(&recorder);
     session.setPace(dolmir::Pace::Waits);
     dolmir::GameState& s = session.state();
-    s.screen = s.stage = dolmir::Screen::Battle;
-    s.computer = {true, true};
-    for (dolmir::chel* h : {&s.p1, &s.p2}) {
-        h->Clas = 3;
-        h->HP = 1000;
-        h->HPreg = 500;  // heals far faster than any blow hurts
-        h->Atak = 10;
-        h->Toch = 100;
-    }
+    dolmir::setEndlessBattle(s);
     session.present();
     play(target, 1000);
     const double early = actsPerSecond(target);

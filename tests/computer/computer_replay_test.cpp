@@ -6,6 +6,7 @@
 
 #include "memory_target.h"
 #include "shell/session.h"
+#include "support/endless_battle.h"
 #include "support/play_script.h"
 
 namespace dolmir {
@@ -46,15 +47,7 @@ TEST(ComputerReplay, BoxesPrintTheirCaptionAndStateAndTheActsPrintAsTheyHappen) 
 TEST(ComputerReplay, TwoComputersInABattleThatCannotEndStopAndGoOnAtTheNextCommand) {
     MemoryTarget t;
     GameState& s = t.session.state();
-    s.screen = s.stage = Screen::Battle;
-    s.computer = {true, true};
-    for (chel* h : {&s.p1, &s.p2}) {
-        h->Clas = 3;
-        h->HP = 1000;
-        h->HPreg = 500;  // heals far faster than any blow hurts
-        h->Atak = 10;
-        h->Toch = 100;
-    }
+    setEndlessBattle(s);
     t.session.present();
     // The computers go on before the command, and stop again after so many acts in a row.
     const std::string first = playScript(t, "get hodit\n");

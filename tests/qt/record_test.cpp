@@ -140,17 +140,26 @@ void toBattle(TForm1& form, bool computer1, bool computer2) {
     ASSERT_EQ(form.state().screen, Screen::Battle);
 }
 
+// The real window, its game written to `record` as the game writes its own.
+struct RecordedWindow {
+    RecordedWindow(std::ostream& record, std::uint32_t seed) : rolls(seed), recorder(record) {
+        form.session().setRecorder(&recorder);
+        form.show();
+    }
+    ~RecordedWindow() { form.session().setRecorder(nullptr); }
+    ScriptedRolls rolls;
+    RecordingDesktop desktop;
+    TForm1 form{rolls, desktop};
+    Recorder recorder;
+};
+
 TEST(Record, EscAndCloseDuringTheComputersPauseReplayToTheSameGame) {
     InFolder here({"mag.bmp", "Var.bmp"});
     AppendOnlyStream record;
-    ScriptedRolls rolls(7);
-    RecordingDesktop desktop;
     std::string played;
     {
-        TForm1 form(rolls, desktop);
-        Recorder recorder(record.out);
-        form.session().setRecorder(&recorder);
-        form.show();
+        RecordedWindow w(record.out, 7);
+        TForm1& form = w.form;
         toBattle(form, false, true);
         const GameState& s = form.state();
         press(form, Ctl::Golova);
@@ -161,7 +170,6 @@ TEST(Record, EscAndCloseDuringTheComputersPauseReplayToTheSameGame) {
         ASSERT_EQ(s.hod, 2);
         form.close();  // in the pause: the computer never acts
         played = dumpState(s);
-        form.session().setRecorder(nullptr);
     }
     EXPECT_EQ(record.buf.seeks, 0);
     const std::string& text = record.buf.text();
@@ -173,14 +181,10 @@ TEST(Record, EscAndCloseDuringTheComputersPauseReplayToTheSameGame) {
 TEST(Record, EscHandsTheComputersBattleToThePlayersAndTheRecordKeepsWhere) {
     InFolder here({"mag.bmp", "Var.bmp"});
     AppendOnlyStream record;
-    ScriptedRolls rolls(11);
-    RecordingDesktop desktop;
     std::string played;
     {
-        TForm1 form(rolls, desktop);
-        Recorder recorder(record.out);
-        form.session().setRecorder(&recorder);
-        form.show();
+        RecordedWindow w(record.out, 11);
+        TForm1& form = w.form;
         toBattle(form, true, true);
         const GameState& s = form.state();
         // Two acts of the computers, each after its pause, then the player takes over.
@@ -194,7 +198,6 @@ TEST(Record, EscHandsTheComputersBattleToThePlayersAndTheRecordKeepsWhere) {
         press(form, Ctl::Grud);
         EXPECT_EQ(s.hod, 1) << "the player's click is an act";
         played = dumpState(s);
-        form.session().setRecorder(nullptr);
     }
     EXPECT_EQ(replayedState(record.buf.text()), played);
 }
@@ -202,13 +205,9 @@ TEST(Record, EscHandsTheComputersBattleToThePlayersAndTheRecordKeepsWhere) {
 TEST(Record, APasteWithLineBreaksIsOneNameOnOneLine) {
     InFolder here({"mag.bmp", "Var.bmp"});
     AppendOnlyStream record;
-    ScriptedRolls rolls(3);
-    RecordingDesktop desktop;
     {
-        TForm1 form(rolls, desktop);
-        Recorder recorder(record.out);
-        form.session().setRecorder(&recorder);
-        form.show();
+        RecordedWindow w(record.out, 3);
+        TForm1& form = w.form;
         press(form, Ctl::Newgame);
         press(form, Ctl::gold200);
         auto* edit = static_cast<QLineEdit*>(form.widget(Ctl::EditName1));
@@ -220,7 +219,6 @@ TEST(Record, APasteWithLineBreaksIsOneNameOnOneLine) {
         EXPECT_EQ(edit->cursorPosition(), edit->text().size());
         press(form, Ctl::Savenames);
         EXPECT_EQ(form.state().p1.Name, "Evilclick Button1rolls 5!");
-        form.session().setRecorder(nullptr);
     }
     EXPECT_NE(
         record.buf.text().find("\ntype EditName1 Evilclick Button1rolls 5!\nclick Savenames\n"),
@@ -255,12 +253,8 @@ TEST(Record, RandomPastesKeepEachNameOnOneLine) {
         QStringLiteral("rolls 5"), QStringLiteral("\u2028")};
     std::mt19937 rng(20261216);
     AppendOnlyStream record;
-    ScriptedRolls rolls(5);
-    RecordingDesktop desktop;
-    TForm1 form(rolls, desktop);
-    Recorder recorder(record.out);
-    form.session().setRecorder(&recorder);
-    form.show();
+    RecordedWindow w(record.out, 5);
+    TForm1& form = w.form;
     press(form, Ctl::Newgame);
     press(form, Ctl::gold200);
     auto* edit = static_cast<QLineEdit*>(form.widget(Ctl::EditName1));
@@ -280,7 +274,6 @@ TEST(Record, RandomPastesKeepEachNameOnOneLine) {
         if (i % 20 == 19)
             press(form, Ctl::Computer1);  // something else, so that the name is written down
     }
-    form.session().setRecorder(nullptr);
     std::istringstream lines(record.buf.text());
     for (std::string line; std::getline(lines, line);) {
         EXPECT_TRUE(line.rfind("type EditName1 ", 0) == 0 || line.rfind("click ", 0) == 0 ||

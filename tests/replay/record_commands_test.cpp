@@ -6,23 +6,14 @@
 
 #include "memory_target.h"
 #include "script_runner.h"
+#include "support/endless_battle.h"
 #include "support/play_script.h"
 
 namespace dolmir {
 namespace {
 
-// A battle of two computers that never ends: each heals far faster than any blow hurts.
 void endlessBattle(MemoryTarget& t) {
-    GameState& s = t.session.state();
-    s.screen = s.stage = Screen::Battle;
-    s.computer = {true, true};
-    for (chel* h : {&s.p1, &s.p2}) {
-        h->Clas = 3;
-        h->HP = 1000;
-        h->HPreg = 500;
-        h->Atak = 10;
-        h->Toch = 100;
-    }
+    setEndlessBattle(t.session.state());
     t.session.present();
 }
 

@@ -55,7 +55,11 @@ int gold(const std::string& text) {
     const long v = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || std::find(golds.begin(), golds.end(), v) == golds.end()) {
         std::string offered;
-        for (int g : golds) offered += (offered.empty() ? "" : ", ") + std::to_string(g);
+        for (int g : golds) {
+            if (!offered.empty())
+                offered += ", ";
+            offered += std::to_string(g);
+        }
         usage("no starting gold " + quoted(text) + ": the game offers " + offered);
     }
     return static_cast<int>(v);

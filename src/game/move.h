@@ -37,6 +37,7 @@ enum class Act {
 
 // The three primary characteristics a training point goes into.
 enum class Primary { Sila, Konc, Lovk };
+inline constexpr int kPrimaries = 3;
 
 struct Move {
     Act act = Act::NewGame;

@@ -110,7 +110,7 @@ void apply(GameState& s, const Move& m, RollSource& rolls) {
                 SaveClasses(s);
             return;
         case Screen::Training:
-            if (m.act == Act::Train)
+            if (m.act == Act::Train && m.n >= 0 && m.n < kPrimaries)
                 Train(s, m.hero, static_cast<Primary>(m.n));
             if (m.act == Act::TrainingDone && TrainingSpent(s))
                 FinishTraining(s);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <random>
 
+#include "game/artifacts.h"
+#include "game/classes.h"
 #include "game/state_dump.h"
 #include "moves/apply.h"
 #include "support/seeded_rolls.h"
@@ -147,6 +149,72 @@ TEST(Moves, EscHandsOnlyABattleOfTwoComputersBackToThePlayers) {
         // Nothing else changes.
         s.computer = c.computer;
         EXPECT_EQ(dumpState(s), before);
+    }
+}
+
+}  // namespace
+}  // namespace dolmir
+
+namespace dolmir {
+namespace {
+
+// A state on the screen a move is carried out on: the training, the shop or the battle's
+// first turn, from the first start by the players' own moves.
+GameState onScreen(Screen screen) {
+    GameState s;
+    SeededRolls rolls(3);
+    for (Move m :
+         {move(Act::NewGame), move(Act::Gold, 500), move(Act::SaveNames), move(Act::SaveClasses)})
+        apply(s, m, rolls);
+    if (screen == Screen::Training)
+        return s;
+    for (int i = 0; i < 20; ++i) {
+        apply(s, move(Act::Train, Hero::one(), i % 3), rolls);
+        apply(s, move(Act::Train, Hero::two(), i % 3), rolls);
+    }
+    apply(s, move(Act::TrainingDone), rolls);
+    if (screen == Screen::Shop)
+        return s;
+    for (Move m : {move(Act::Buy, 1), move(Act::ShopDone), move(Act::Buy, 3), move(Act::ShopDone)})
+        apply(s, m, rolls);
+    return s;
+}
+
+TEST(Moves, AMovePastItsBoundsChangesNothing) {
+    struct Case {
+        Screen screen;
+        Move m;
+    };
+    const Hero one = Hero::one();
+    const Case cases[] = {
+        {Screen::Battle, move(Act::Melee, -1)},
+        {Screen::Battle, move(Act::Melee, kZones)},
+        {Screen::Battle, move(Act::ClassSpell, one, 0)},
+        {Screen::Battle, move(Act::ClassSpell, one, 3)},
+        {Screen::Battle, move(Act::ArtSlot, one, 0)},
+        {Screen::Battle, move(Act::ArtSlot, one, 7)},
+        {Screen::Battle, move(Act::ArtSlot, one, -1)},
+        {Screen::Shop, move(Act::Buy, 0)},
+        {Screen::Shop, move(Act::Buy, kArtifactCount + 1)},
+        {Screen::Shop, move(Act::Buy, -1)},
+        {Screen::Training, move(Act::Train, one, -1)},
+        {Screen::Training, move(Act::Train, one, 3)},
+        {Screen::Training, move(Act::ChooseClass, one, -1)},
+        {Screen::Training, move(Act::ChooseClass, one, kClassCount)},
+        {Screen::Training, move(Act::ComputerLevel, -1)},
+        {Screen::Training, move(Act::ComputerLevel, kLevels)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "act " << static_cast<int>(c.m.act) << ", n " << c.m.n);
+        GameState s = onScreen(c.screen);
+        ASSERT_EQ(s.screen, c.screen);
+        const std::string before = dumpState(s);
+        SeededRolls rolls(4);
+        apply(s, c.m, rolls);
+        EXPECT_EQ(dumpState(s), before);
+        EXPECT_EQ(s.classChoice, onScreen(c.screen).classChoice);
+        EXPECT_EQ(s.levelChoice, onScreen(c.screen).levelChoice);
     }
 }
 

@@ -13,7 +13,7 @@ WindowRecord::WindowRecord(TForm1& form, Desktop& desktop, const std::string& fo
     : form_(form),
       desktop_(desktop),
       started_(startRecord(folder, start,
-                           "# dolmir 1.02, a game recorded on " +
+                           "# dolmir " DOLMIR_VERSION ", a game recorded on " +
                                start.toString(Qt::ISODate).toStdString() +
                                "; play it again with: dolmir-replay FILE\n")) {
     if (!started_.file)

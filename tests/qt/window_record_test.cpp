@@ -84,7 +84,14 @@ TEST(QtWindowRecord, ARecordThatFailsInMidGameIsToldOnceAndTheGameGoesOn) {
     form.show();
     record.tellStartFault();
     EXPECT_EQ(errorsShown(desktop), 0);
-    const qint64 started = QFileInfo(QFile::decodeName(record.file()->path().c_str())).size();
+    // The record says what it is from its first line on, before any move.
+    QFile written(QFile::decodeName(record.file()->path().c_str()));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray first = written.readAll();
+    EXPECT_TRUE(first.startsWith("# dolmir 1.02, a game recorded on ")) << first.toStdString();
+    EXPECT_TRUE(first.endsWith("; play it again with: dolmir-replay FILE\npace script\n"))
+        << first.toStdString();
+    const qint64 started = first.size();
     {
         const FileSizeLimit full(static_cast<rlim_t>(started + 30));  // a few lines more
         for (Ctl c : {Ctl::Newgame, Ctl::gold300, Ctl::Savenames, Ctl::Saveclases}) press(form, c);

@@ -114,11 +114,11 @@ Pace paceOf(const GameState& s, Hero a, double turns) {
         plans[static_cast<size_t>(count++)] = {damage - p.melee, cost, 1};
     };
     FixedRolls middle(50);
-    for (int spell = 1; spell <= 2; ++spell) {
+    for (int spell = 1; spell <= kClassSpells; ++spell) {
         if (const ClassSpell* cs = classSpell(c.Clas, spell); cs && !cs->heals)
             addPlan(cs->value(c, t, middle), cs->cost);
     }
-    for (int slot = 1; slot <= 6; ++slot) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
         const ArtSpell* a = SlotSpell(c, slot);
         if (a != nullptr && a->requirement == &chel::MP)
             addPlan(ArtSpellDamage(*a, c, t, middle), a->required);

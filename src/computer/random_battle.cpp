@@ -22,7 +22,7 @@ RandomBattlePlayer::RandomBattlePlayer(const GameState& s) {
         auto add = [&b](int chel::*requirement, int required, int code) {
             b.list[static_cast<size_t>(b.count++)] = {requirement, required, code};
         };
-        for (int spell = 1; spell <= 2; ++spell) {
+        for (int spell = 1; spell <= kClassSpells; ++spell) {
             if (const ClassSpell* cs = classSpell(c.Clas, spell))
                 add(&chel::MP, cs->cost, kFirstClassCode - 1 + spell);
         }

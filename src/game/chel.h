@@ -6,6 +6,9 @@
 
 namespace dolmir {
 
+// The artifact slots of a hero, each an artifact's button in battle (1..6).
+inline constexpr int kSlots = 6;
+
 // Fields in the order the `state` dump lists them. Mirrors (`...Text`) are refreshed at fixed
 // points only, so a label that shows one shows the value as of its last refresh.
 struct chel {
@@ -13,7 +16,7 @@ struct chel {
     int dengi = 0;
     std::string dengiText;
     int Clas = 0;
-    std::array<int, 6> Art{};
+    std::array<int, kSlots> Art{};
     int lastSpell = 0;
     int artCount = 0;
     int Sila = 0;

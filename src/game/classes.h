@@ -41,6 +41,8 @@ struct ClasRow {
 };
 
 inline constexpr int kClassCount = 7;
+// The spells of each class, its first and second (1..2).
+inline constexpr int kClassSpells = 2;
 
 // The row of class 1..7; nullptr for anything else (no class chosen yet).
 const ClasRow* clasRow(int clas);

@@ -140,11 +140,11 @@ BattleActions battleActions(const GameState& s) {
     for (int z = 0; z < kZones; ++z) add(Act::Melee, Hero::one(), z);
     // Only the hero whose turn it is can cast.
     const Hero h = s.turn();
-    for (int spell = 1; spell <= 2; ++spell) {
+    for (int spell = 1; spell <= kClassSpells; ++spell) {
         if (CanCastClassSpell(s, h, spell))
             add(Act::ClassSpell, h, spell);
     }
-    for (int slot = 1; slot <= 6; ++slot) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
         if (CanUseArtSlot(s, h, slot))
             add(Act::ArtSlot, h, slot);
     }

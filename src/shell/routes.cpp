@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/artifacts.h"
+#include "game/classes.h"
 #include "game/game_state.h"
 
 namespace dolmir {
@@ -48,9 +49,9 @@ std::vector<Route> buildRoutes() {
     // A1..A6 and B1..B6 are the slots, A7, A8, B7 and B8 the class spells.
     for (Hero h : kBothHeroes) {
         const Ctl first = h == Hero::one() ? Ctl::A1 : Ctl::B1;
-        for (int slot = 1; slot <= 6; ++slot)
+        for (int slot = 1; slot <= kSlots; ++slot)
             r.push_back({nth(first, slot - 1), move(Act::ArtSlot, h, slot)});
-        for (int spell = 1; spell <= 2; ++spell)
+        for (int spell = 1; spell <= kClassSpells; ++spell)
             r.push_back({nth(first, 5 + spell), move(Act::ClassSpell, h, spell)});
     }
     return r;

@@ -5,8 +5,6 @@
 
 namespace dolmir {
 
-inline constexpr int kSlots = 6;
-
 // True when the shopping hero has the gold and a free slot for artifact n (1..21).
 bool CanBuy(const GameState& s, int n);
 // Buys artifact n for the shopping hero if gold and slots allow, else does nothing.

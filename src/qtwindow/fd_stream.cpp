@@ -1,4 +1,4 @@
-// fd_stream.cpp: writing out, and seeking, on the descriptor itself.
+// fd_stream.cpp: writing out on the descriptor itself.
 #include "qtwindow/fd_stream.h"
 
 #include <unistd.h>
@@ -53,22 +53,6 @@ FdStreamBuf::int_type FdStreamBuf::overflow(int_type c) {
 
 int FdStreamBuf::sync() {
     return writeOut() ? 0 : -1;
-}
-
-FdStreamBuf::pos_type FdStreamBuf::seekoff(off_type off, std::ios_base::seekdir dir,
-                                           std::ios_base::openmode which) {
-    const pos_type bad(off_type(-1));
-    if (!(which & std::ios_base::out) || !writeOut())
-        return bad;
-    const int whence = dir == std::ios_base::beg   ? SEEK_SET
-                       : dir == std::ios_base::cur ? SEEK_CUR
-                                                   : SEEK_END;
-    const off_t at = ::lseek(fd_, static_cast<off_t>(off), whence);
-    return at < 0 ? bad : pos_type(off_type(at));
-}
-
-FdStreamBuf::pos_type FdStreamBuf::seekpos(pos_type pos, std::ios_base::openmode which) {
-    return seekoff(off_type(pos), std::ios_base::beg, which);
 }
 
 }  // namespace dolmir

@@ -5,9 +5,9 @@
 
 namespace dolmir {
 
-// Buffers what is written and writes it out with write(2) when flushed, full or sought in; a
-// failed write makes the stream bad, and error() tells why. Seeking lets a writer go back and
-// write a line again in place. The descriptor is closed with the buffer.
+// Buffers what is written and writes it out with write(2) when flushed or full; a failed write
+// makes the stream bad, and error() tells why. A record is only ever appended to, so it cannot
+// be sought in. The descriptor is closed with the buffer.
 class FdStreamBuf : public std::streambuf {
   public:
     explicit FdStreamBuf(int fd);
@@ -21,9 +21,6 @@ class FdStreamBuf : public std::streambuf {
   protected:
     int_type overflow(int_type c) override;
     int sync() override;
-    pos_type seekoff(off_type off, std::ios_base::seekdir dir,
-                     std::ios_base::openmode which) override;
-    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override;
 
   private:
     bool writeOut();

@@ -76,16 +76,17 @@ TEST(QtRecordFile, TheGameWritesThroughTheLockItHoldsUntilItEnds) {
     const std::string path = record.file->path();
     EXPECT_FALSE(HeldLock(path).held());
 
-    // The recorder goes back to write a move's rolls again in place when the computer adds to
-    // them.
+    // Each flush is on the disk at once, after what came before: a record is only appended to,
+    // and a writer that tries to go back is refused.
     std::ostream& out = record.file->stream();
-    out << "click Button1\n";
-    const std::streampos move = out.tellp();
-    out << "rolls 4\nclick B7\n" << std::flush;
-    out.seekp(move);
-    out << "rolls 4 17\nclick B7\n" << std::flush;
+    out << "click Button1\n" << std::flush;
+    EXPECT_EQ(readFile(path), kFirstLine + "click Button1\n");
+    out << "rolls 4 17\ncomputer click B7\n" << std::flush;
     EXPECT_TRUE(out.good());
-    EXPECT_EQ(readFile(path), kFirstLine + "click Button1\nrolls 4 17\nclick B7\n");
+    EXPECT_EQ(readFile(path), kFirstLine + "click Button1\nrolls 4 17\ncomputer click B7\n");
+    out.seekp(0);
+    EXPECT_TRUE(out.fail());
+    EXPECT_EQ(readFile(path), kFirstLine + "click Button1\nrolls 4 17\ncomputer click B7\n");
     EXPECT_FALSE(HeldLock(path).held());
 
     record.file.reset();

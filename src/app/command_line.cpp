@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/state_dump.h"
+#include "game/printed_text.h"
 
 namespace dolmir {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "computer/turns.h"
-#include "game/state_dump.h"
+#include "game/printed_text.h"
 #include "shell/routes.h"
 
 namespace dolmir {

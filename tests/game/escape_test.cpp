@@ -1,7 +1,7 @@
 // escape_test.cpp: how the replay prints text, so that no text can drive the reader's terminal.
 #include <gtest/gtest.h>
 
-#include "game/state_dump.h"
+#include "game/printed_text.h"
 
 namespace dolmir {
 namespace {

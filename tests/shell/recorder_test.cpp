@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "game/state_dump.h"
+#include "game/printed_text.h"
 #include "memory_target.h"
 #include "script_runner.h"
 #include "support/append_only_stream.h"

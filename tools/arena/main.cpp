@@ -21,7 +21,7 @@
 #include "build_search.h"
 #include "computer/duel_setup.h"
 #include "game/classes.h"
-#include "game/state_dump.h"
+#include "game/printed_text.h"
 #include "heatmap.h"
 #include "usage.h"
 

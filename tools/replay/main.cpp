@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "game/state_dump.h"
+#include "game/printed_text.h"
 #include "qt_target.h"
 #include "qtwindow/fonts.h"
 #include "runtime_folder.h"

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/printed_text.h"
 #include "game/rolls.h"
 #include "game/state_dump.h"
-#include "game/unescape.h"
 #include "shell/layout.h"
 
 namespace dolmir {

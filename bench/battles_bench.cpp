@@ -40,20 +40,20 @@ GameState battleStart(int class1, int class2) {
     return s;
 }
 
-std::vector<GameState> allStarts(bool quiet) {
-    std::vector<GameState> starts;
+// Every pair of classes; as GameState for games that write their texts, or as the rules' state
+// alone for games nobody watches.
+template <typename State = GameState>
+std::vector<State> allStarts() {
+    std::vector<State> starts;
     for (int c1 = 1; c1 <= 7; ++c1) {
-        for (int c2 = 1; c2 <= 7; ++c2) {
-            const GameState s = battleStart(c1, c2);
-            starts.push_back(quiet ? thinkingCopy(s) : s);
-        }
+        for (int c2 = 1; c2 <= 7; ++c2) starts.push_back(battleStart(c1, c2));
     }
     return starts;
 }
 
 // As the game plays: every legal move listed, the texts and the log written.
 void BM_RandomBattles(benchmark::State& st) {
-    const std::vector<GameState> starts = allStarts(false);
+    const std::vector<GameState> starts = allStarts();
     std::mt19937 pick(7);
     SeededRolls rolls(11);
     std::int64_t battles = 0, acts = 0;
@@ -74,15 +74,15 @@ void BM_RandomBattles(benchmark::State& st) {
 }
 BENCHMARK(BM_RandomBattles)->Unit(benchmark::kMicrosecond);
 
-// As the arena plays: quiet states that write no texts, the random player's picks from its own
-// generator, no list of moves built.
-void BM_RandomBattlesQuiet(benchmark::State& st) {
-    const std::vector<GameState> starts = allStarts(true);
+// As the arena plays: the rules' state alone, no text written, the random player's picks from
+// its own generator, no list of moves built.
+void BM_RandomBattlesUnwatched(benchmark::State& st) {
+    const std::vector<RulesState> starts = allStarts<RulesState>();
     ThinkRolls rolls(11), picks(7);
     std::int64_t battles = 0;
     long acts = 0;
     for (auto _ : st) {
-        GameState s = starts[static_cast<size_t>(battles) % starts.size()];
+        RulesState s = starts[static_cast<size_t>(battles) % starts.size()];
         playBattle(s, Player::Random, Player::Random, rolls, 1000, &acts, &picks);
         ++battles;
         benchmark::DoNotOptimize(s.hod);
@@ -90,19 +90,19 @@ void BM_RandomBattlesQuiet(benchmark::State& st) {
     st.SetItemsProcessed(battles);
     st.counters["acts_per_battle"] = static_cast<double>(acts) / static_cast<double>(battles);
 }
-BENCHMARK(BM_RandomBattlesQuiet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RandomBattlesUnwatched)->Unit(benchmark::kMicrosecond);
 
-// The parts of one action on a quiet state: the random pick, and a melee blow.
+// The parts of one action nobody watches: the random pick, and a melee blow.
 void BM_RandomPick(benchmark::State& st) {
-    const GameState s = allStarts(true)[9];
+    const RulesState s = allStarts<RulesState>()[9];
     ThinkRolls picks(3);
     for (auto _ : st) benchmark::DoNotOptimize(randomBattleAct(s, picks));
 }
 BENCHMARK(BM_RandomPick);
 
 void BM_MeleeBlow(benchmark::State& st) {
-    const GameState start = allStarts(true)[9];
-    GameState s = start;
+    const RulesState start = allStarts<RulesState>()[9];
+    RulesState s = start;
     ThinkRolls rolls(5);
     const Move blow = move(Act::Melee, 1);
     for (auto _ : st) {

@@ -2,6 +2,7 @@
 #include "battle/art_spells.h"
 
 #include "battle/battle_end.h"
+#include "battle/spell_buttons.h"
 #include "battle/turn.h"
 #include "game/artifacts.h"
 #include "game/battle_math.h"
@@ -24,48 +25,36 @@ int ArtSpellDamage(const ArtSpell& a, const chel& c, const chel& t, RollSource& 
 }
 
 const ArtSpell* SlotSpell(const chel& c, int slot) {
-    if (slot < 1 || slot > 6)
+    if (slot < 1 || slot > kSlots)
         return nullptr;
     return artSpell(c.Art[static_cast<size_t>(slot - 1)]);
 }
 
-bool CanUseArtSlot(const GameState& s, Hero hero, int slot) {
+bool CanUseArtSlot(const RulesState& s, Hero hero, int slot) {
     const chel& c = s.hero(hero);
-    const ArtSpell* a = SlotSpell(c, slot);
-    // Judged on the values before this action's regeneration; the code is the slot, not the
-    // artifact, so two copies of one artifact alternate freely.
-    return a != nullptr && c.*a->requirement >= a->required && s.hod == hero.number() &&
-           c.lastSpell != slot;
+    const std::optional<SpellButton> b = slotButton(c, slot);
+    return b && s.hod == hero.number() && ready(c, *b);
 }
 
-void UseArtSlot(GameState& s, Hero hero, int slot, RollSource& rolls) {
+void UseArtSlot(RulesState& s, Hero hero, int slot, RollSource& rolls, Story& story) {
     if (CanUseArtSlot(s, hero, slot)) {
         chel& c = s.hero(hero);
         chel& t = s.hero(hero.other());
         const ArtSpell& a = *SlotSpell(c, slot);
         c.lastSpell = slot;
         RegenerateBoth(s);
-        PassTurn(s, hero.other());
+        PassTurn(s, hero.other(), story);
         const bool hurts = a.damage != ArtDamage::None;
         if (hurts)
             s.uron = ArtSpellDamage(a, c, t, rolls);
         addTo(c.MP, a.casterMP);
         addTo(c.HP, a.casterHP);
         takeFrom(t.MP, a.targetMP);
-        const char* textA =
-            hero == Hero::one() && slot == 2 && a.textAFromA2 ? a.textAFromA2 : a.textA;
-        if (hurts) {
-            if (!s.quiet) {
-                s.uronText = num(s.uron);
-                AppendLog(s, c.Name + textA + s.uronText + a.textB);
-            }
+        story.artSlotUsed(hero, slot);
+        if (hurts)
             takeFrom(t.HP, s.uron);  // after the entry, as the log reads
-        } else if (!s.quiet) {
-            AppendLog(s, c.Name + textA);
-        }
-        RefreshHpMp(s);
     }
-    CheckBattleEnd(s);
+    CheckBattleEnd(s, story);
 }
 
 }  // namespace dolmir

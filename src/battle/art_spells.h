@@ -2,8 +2,9 @@
 #pragma once
 
 #include "game/artifacts.h"
-#include "game/game_state.h"
+#include "game/rules_state.h"
 #include "game/rolls.h"
+#include "game/story.h"
 
 namespace dolmir {
 
@@ -14,9 +15,9 @@ int ArtSpellDamage(const ArtSpell& a, const chel& c, const chel& t, RollSource& 
 const ArtSpell* SlotSpell(const chel& c, int slot);
 
 // True when the rules let the hero cast the spell of the artifact in its slot (1..6) now.
-bool CanUseArtSlot(const GameState& s, Hero hero, int slot);
+bool CanUseArtSlot(const RulesState& s, Hero hero, int slot);
 // Casts the spell of the artifact in the hero's slot (1..6) if the rules allow, then checks
 // the battle's end.
-void UseArtSlot(GameState& s, Hero hero, int slot, RollSource& rolls);
+void UseArtSlot(RulesState& s, Hero hero, int slot, RollSource& rolls, Story& story);
 
 }  // namespace dolmir

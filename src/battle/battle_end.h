@@ -1,7 +1,8 @@
 // battle_end.h: the check that closes every battle click.
 #pragma once
 
-#include "game/game_state.h"
+#include "game/rules_state.h"
+#include "game/story.h"
 
 namespace dolmir {
 
@@ -10,10 +11,9 @@ bool Fallen(const chel& h);
 
 // The hero the closing check names winner once a hero has fallen: hero 1 when hero 2 has fallen,
 // also when both have, and hero 2 otherwise.
-Hero BattleWinner(const GameState& s);
+Hero BattleWinner(const RulesState& s);
 
-// Clamps HP and MP at 0, refreshes their mirrors, and ends the battle with its winner when a
-// hero has fallen.
-void CheckBattleEnd(GameState& s);
+// Clamps HP and MP at 0 and ends the battle with its winner when a hero has fallen.
+void CheckBattleEnd(RulesState& s, Story& story);
 
 }  // namespace dolmir

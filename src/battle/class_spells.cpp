@@ -2,52 +2,40 @@
 #include "battle/class_spells.h"
 
 #include "battle/battle_end.h"
+#include "battle/spell_buttons.h"
 #include "battle/turn.h"
 #include "game/battle_math.h"
 #include "game/classes.h"
 
 namespace dolmir {
 
-namespace {
-// The repeat codes of the two class-spell buttons follow the six slot buttons.
-int spellCode(int spell) {
-    return 6 + spell;
-}
-}  // namespace
-
-bool CanCastClassSpell(const GameState& s, Hero hero, int spell) {
+bool CanCastClassSpell(const RulesState& s, Hero hero, int spell) {
     const chel& c = s.hero(hero);
-    const ClassSpell* cs = classSpell(c.Clas, spell);
-    // A passive spell's button does nothing in battle. Judged on the values before this
-    // action's regeneration.
-    return cs != nullptr && s.hod == hero.number() && c.MP >= cs->cost &&
-           c.lastSpell != spellCode(spell);
+    // A passive spell's button does nothing in battle.
+    const std::optional<SpellButton> b = classSpellButton(c, spell);
+    return b && s.hod == hero.number() && ready(c, *b);
 }
 
-void CastClassSpell(GameState& s, Hero hero, int spell, RollSource& rolls) {
+void CastClassSpell(RulesState& s, Hero hero, int spell, RollSource& rolls, Story& story) {
     if (CanCastClassSpell(s, hero, spell)) {
         chel& c = s.hero(hero);
         chel& t = s.hero(hero.other());
         const ClassSpell& cs = *classSpell(c.Clas, spell);
-        c.lastSpell = spellCode(spell);
+        c.lastSpell = kFirstClassSpellCode - 1 + spell;
         RegenerateBoth(s);
-        PassTurn(s, hero.other());
+        PassTurn(s, hero.other(), story);
         const int v = cs.value(c, t, rolls);
         s.uron = v;
         takeFrom(c.MP, cs.cost);
-        if (!s.quiet) {
-            s.uronText = num(v);
-            AppendLog(s, c.Name + cs.text + s.uronText + cs.tail);
-        }
+        story.classSpellCast(hero, spell);
         if (cs.heals) {
             addTo(c.HP, v);
         } else {
             takeFrom(t.HP, v);
         }
         addTo(c.HP, cs.casterGain);
-        RefreshHpMp(s);
     }
-    CheckBattleEnd(s);
+    CheckBattleEnd(s, story);
 }
 
 }  // namespace dolmir

@@ -7,30 +7,25 @@
 
 namespace dolmir {
 
-void Melee(GameState& s, Zone z, RollSource& rolls) {
+void Melee(RulesState& s, Zone z, RollSource& rolls, Story& story) {
     RegenerateBoth(s);
     const Hero a = s.turn();
     chel& attacker = s.hero(a);
     chel& defender = s.hero(a.other());
     attacker.lastSpell = 0;  // any melee attack frees the attacker's spells again
 
-    const ZoneRow& row = zoneRow(z);
     if (rolls.roll() <= s.zoneChance[zoneIndex(z)][a.index()]) {
         const int damage = defended(defender.Bron, RawZoneDamage(z, attacker.Atak, rolls.roll()));
         s.uron = damage;
         takeFrom(defender.HP, damage);
         const int burn = ZoneBurn(z, damage);
         takeFrom(defender.MP, burn);
-        if (!s.quiet) {
-            s.uronText = num(damage);
-            AppendLog(s, attacker.Name + row.hitText + s.uronText + " едениц урона сжег(ла)" +
-                             num(burn) + " маны противника ");
-        }
-    } else if (!s.quiet) {
-        AppendLog(s, attacker.Name + row.missText);
+        story.meleeHit(a, z, damage, burn);
+    } else {
+        story.meleeMissed(a, z);
     }
-    PassTurn(s, a.other());
-    CheckBattleEnd(s);
+    PassTurn(s, a.other(), story);
+    CheckBattleEnd(s, story);
 }
 
 }  // namespace dolmir

@@ -3,9 +3,10 @@
 
 #include "battle/zones.h"
 #include "game/rolls.h"
+#include "game/story.h"
 
 namespace dolmir {
 
-void Melee(GameState& s, Zone z, RollSource& rolls);
+void Melee(RulesState& s, Zone z, RollSource& rolls, Story& story);
 
 }  // namespace dolmir

@@ -1,18 +1,13 @@
-// turn.h: the steps every battle action shares: regeneration, the log and the turn.
+// turn.h: the steps every battle action shares: regeneration and the passing of the turn.
 #pragma once
 
-#include <string>
-
-#include "game/game_state.h"
+#include "game/rules_state.h"
+#include "game/story.h"
 
 namespace dolmir {
 
-void RegenerateBoth(GameState& s);
+void RegenerateBoth(RulesState& s);
 // Gives the turn to the hero; the battle screen then shows that hero's zone tables and name.
-void PassTurn(GameState& s, Hero h);
-// Adds an entry at the end of the battle log, with nothing between it and the text before.
-void AppendLog(GameState& s, const std::string& entry);
-// Refreshes both heroes' HP and MP mirrors, which the battle screen shows.
-void RefreshHpMp(GameState& s);
+void PassTurn(RulesState& s, Hero h, Story& story);
 
 }  // namespace dolmir

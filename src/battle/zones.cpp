@@ -21,10 +21,6 @@ int chance(const chel& attacker, const chel& defender, const ZoneRow& row) {
     return static_cast<int>(std::clamp(c, 5LL, 95LL));
 }
 
-std::string rangeText(int atak, const ZoneRow& row) {
-    return num(truncToInt(atak * wide(row.low))) + "-" + num(truncToInt(atak * wide(row.high)));
-}
-
 int burnByFormula(Zone z, int damage) {
     return truncToInt(damage * wide(zoneRow(z).burn));
 }
@@ -47,23 +43,19 @@ BurnTable makeBurnTable() {
 }
 }  // namespace
 
-void FillZoneTables(GameState& s) {
+void FillZoneTables(RulesState& s) {
     for (Hero a : kBothHeroes) {
         for (int z = 0; z < kZones; ++z) {
-            const int c = chance(s.hero(a), s.hero(a.other()), zoneRow(static_cast<Zone>(z)));
-            s.zoneChance[z][a.index()] = c;
-            if (!s.quiet)
-                s.zoneChanceText[z][a.index()] = num(c) + "%";
+            s.zoneChance[z][a.index()] =
+                chance(s.hero(a), s.hero(a.other()), zoneRow(static_cast<Zone>(z)));
         }
     }
-    if (s.quiet)
-        return;
-    for (Hero a : kBothHeroes) {
-        for (int z = 0; z < kZones; ++z) {
-            s.zoneDamageText[z][a.index()] =
-                rangeText(s.hero(a).Atak, zoneRow(static_cast<Zone>(z)));
-        }
-    }
+}
+
+std::string ZoneRangeText(int atak, Zone z) {
+    const ZoneRow& row = zoneRow(z);
+    return std::to_string(truncToInt(atak * wide(row.low))) + "-" +
+           std::to_string(truncToInt(atak * wide(row.high)));
 }
 
 int RawZoneDamage(Zone z, int atak, int damageRoll) {

@@ -1,7 +1,9 @@
 // zones.h: the five attack zones, their tables of chances and ranges, and melee damage.
 #pragma once
 
-#include "game/game_state.h"
+#include <string>
+
+#include "game/rules_state.h"
 
 namespace dolmir {
 
@@ -26,7 +28,9 @@ inline int zoneIndex(Zone z) {
 }
 
 // Computes the chance and range tables of both heroes; done once per battle.
-void FillZoneTables(GameState& s);
+void FillZoneTables(RulesState& s);
+// The text of a zone's damage range for an attacker with the given Atak, as the tables show it.
+std::string ZoneRangeText(int atak, Zone z);
 
 // The damage before defence of a hit on the zone with the attacker's Atak and damage roll.
 int RawZoneDamage(Zone z, int atak, int damageRoll);

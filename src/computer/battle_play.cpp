@@ -20,7 +20,7 @@ struct MiddleRolls : RollSource {
 };
 }  // namespace
 
-double expectedDamage(const GameState& s, const Move& m) {
+double expectedDamage(const RulesState& s, const Move& m) {
     const Hero a = s.turn();
     const chel& c = s.hero(a);
     const chel& t = s.hero(a.other());
@@ -47,11 +47,11 @@ double expectedDamage(const GameState& s, const Move& m) {
     }
 }
 
-Move randomBattleAct(const GameState& s, ThinkRolls& rolls) {
+Move randomBattleAct(const RulesState& s, ThinkRolls& rolls) {
     return RandomBattlePlayer(s).pick(s, rolls);
 }
 
-Move greedyBattleAct(const GameState& s) {
+Move greedyBattleAct(const RulesState& s) {
     const BattleActions acts = battleActions(s);
     int best = 0;
     double most = -1;
@@ -65,7 +65,7 @@ Move greedyBattleAct(const GameState& s) {
     return acts[best];
 }
 
-Move battleAct(const GameState& s, Player p) {
+Move battleAct(const RulesState& s, Player p) {
     switch (p) {
         case Player::Random: {
             ThinkRolls rolls(stateSeed(s));

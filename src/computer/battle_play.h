@@ -9,15 +9,15 @@
 namespace dolmir {
 
 // The player's action for the hero whose turn it is.
-Move battleAct(const GameState& s, Player p);
+Move battleAct(const RulesState& s, Player p);
 
 // The damage the action is expected to deal now, after the target's defence, hit chance and
 // damage roll averaged; healing and mana count nothing.
-double expectedDamage(const GameState& s, const Move& m);
+double expectedDamage(const RulesState& s, const Move& m);
 
 // A uniformly random action on offer.
-Move randomBattleAct(const GameState& s, ThinkRolls& rolls);
+Move randomBattleAct(const RulesState& s, ThinkRolls& rolls);
 // The action with the most damage expected now; the first of equals.
-Move greedyBattleAct(const GameState& s);
+Move greedyBattleAct(const RulesState& s);
 
 }  // namespace dolmir

@@ -171,7 +171,7 @@ Worth makeSensible() {
     return w;
 }
 
-Split splitOf(const GameState& s, Hero h, Player p) {
+Split splitOf(const RulesState& s, Hero h, Player p) {
     switch (p) {
         case Player::Random:
         case Player::Novice:
@@ -206,7 +206,7 @@ Split splitOf(const GameState& s, Hero h, Player p) {
 }
 
 // Follows a fixed list of purchases; "Готово" once it is done, or if the shop has left it.
-Move followList(const GameState& s, const chel& c, const std::vector<int>& arts) {
+Move followList(const RulesState& s, const chel& c, const std::vector<int>& arts) {
     const size_t done = static_cast<size_t>(c.artCount);
     for (size_t i = 0; i < done; ++i) {
         if (i >= arts.size() || c.Art[i] != arts[i])
@@ -222,7 +222,7 @@ Move followList(const GameState& s, const chel& c, const std::vector<int>& arts)
 
 // Buys the listed artifacts the shop offers, in the list's order, skipping those it does not;
 // then spends what is left as the sensible build would.
-Move followWhatFits(const GameState& s, const chel& c, const std::vector<int>& arts) {
+Move followWhatFits(const RulesState& s, const chel& c, const std::vector<int>& arts) {
     std::array<int, kArtifactCount + 1> left{};
     for (int n : arts) ++left[static_cast<size_t>(n)];
     for (int i = 0; i < c.artCount; ++i) --left[static_cast<size_t>(c.Art[static_cast<size_t>(i)])];
@@ -268,7 +268,7 @@ ByPrice makeByPrice() {
 
 }  // namespace
 
-Move randomPurchase(const GameState& s, ThinkRolls& picks) {
+Move randomPurchase(const RulesState& s, ThinkRolls& picks) {
     // Asked before every purchase of every game the arena sets up: looked up, not listed.
     static const ByPrice byPrice = makeByPrice();
     const chel& c = s.hero(s.shopper());
@@ -284,7 +284,7 @@ Move randomPurchase(const GameState& s, ThinkRolls& picks) {
 
 namespace {
 // The random player's purchase, seeded from the state.
-Move randomPurchase(const GameState& s) {
+Move randomPurchase(const RulesState& s) {
     ThinkRolls picks(stateSeed(s));
     return randomPurchase(s, picks);
 }
@@ -310,7 +310,7 @@ Split trainedSoFar(const chel& h) {
     return {h.Sila - row->Sila, h.Konc - row->Konc, h.Lovk - row->Lovk};
 }
 
-int chooseClass(const GameState& s, Hero h, Player p) {
+int chooseClass(const RulesState& s, Hero h, Player p) {
     const int selected = s.classChoice[static_cast<size_t>(h.index())];
     switch (p) {
         case Player::Random:
@@ -323,11 +323,11 @@ int chooseClass(const GameState& s, Hero h, Player p) {
     }
 }
 
-Split plannedSplit(const GameState& s, Hero h, Player p) {
+Split plannedSplit(const RulesState& s, Hero h, Player p) {
     return splitOf(s, h, p);
 }
 
-Primary nextPoint(const GameState& s, Hero h, Player p) {
+Primary nextPoint(const RulesState& s, Hero h, Player p) {
     const Split want = splitOf(s, h, p);
     const Split got = trainedSoFar(s.hero(h));
     if (got.sila < want.sila)
@@ -339,7 +339,7 @@ Primary nextPoint(const GameState& s, Hero h, Player p) {
     return Primary::Sila;  // a split of fewer points than the hero has: the rest into strength
 }
 
-Move shopAct(const GameState& s, Hero h, Player p) {
+Move shopAct(const RulesState& s, Hero h, Player p) {
     const chel& c = s.hero(h);
     switch (p) {
         case Player::Random:

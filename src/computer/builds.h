@@ -36,17 +36,17 @@ struct Worth {
 const Worth& sensibleWorth();
 
 // The item (0..6) the player selects in its hero's class list.
-int chooseClass(const GameState& s, Hero h, Player p);
+int chooseClass(const RulesState& s, Hero h, Player p);
 // The characteristic the player trains next for its hero.
-Primary nextPoint(const GameState& s, Hero h, Player p);
+Primary nextPoint(const RulesState& s, Hero h, Player p);
 // The split nextPoint trains the hero towards as the state stands, which stays the same while
 // this hero alone trains. Points beyond it go into strength.
-Split plannedSplit(const GameState& s, Hero h, Player p);
+Split plannedSplit(const RulesState& s, Hero h, Player p);
 // The player's next purchase for the shopping hero, or the shop's "Готово".
-Move shopAct(const GameState& s, Hero h, Player p);
+Move shopAct(const RulesState& s, Hero h, Player p);
 // The random player's purchase for the shopping hero: one of the artifacts it can buy from the
 // tiers on offer, each as likely, drawn from `picks`; "Готово" when there is none.
-Move randomPurchase(const GameState& s, ThinkRolls& picks);
+Move randomPurchase(const RulesState& s, ThinkRolls& picks);
 
 // The points the hero has trained so far on top of its class's base.
 Split trainedSoFar(const chel& h);

@@ -1,4 +1,4 @@
-// duel_setup.cpp: setting games up to their battle on quiet states.
+// duel_setup.cpp: setting games nobody watches up to their battle.
 #include "computer/duel_setup.h"
 
 #include "creation/training.h"
@@ -18,7 +18,7 @@ std::string hex(std::uint64_t v) {
     return std::string(out, sizeof out);
 }
 
-void shop(GameState& s, Hero h, const Builder& b, RollSource& rolls, ThinkRolls& picks) {
+void shop(RulesState& s, Hero h, const Builder& b, RollSource& rolls, ThinkRolls& picks) {
     if (b.build) {
         for (int n : b.build->arts) apply(s, move(Act::Buy, n), rolls);
         apply(s, move(Act::ShopDone), rolls);
@@ -37,22 +37,18 @@ void shop(GameState& s, Hero h, const Builder& b, RollSource& rolls, ThinkRolls&
 
 }  // namespace
 
-GameState quietStart() {
-    return thinkingCopy(GameState{});
-}
-
-void trainBySplit(GameState& s, Hero h, const Split& split) {
+void trainBySplit(RulesState& s, Hero h, const Split& split) {
     // The training screen takes the points; as apply would carry them out, one at a time.
     if (s.closed || s.screen != Screen::Training)
         return;
     const Split done = trainedSoFar(s.hero(h));
     const int want[3] = {split.sila - done.sila, split.konc - done.konc, split.lovk - done.lovk};
     for (int p = 0; p < 3; ++p) {
-        for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i) Train(s, h, static_cast<Primary>(p));
+        for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i) Train(s, h, static_cast<Primary>(p), untold());
     }
 }
 
-void setUpGame(GameState& s, int gold, int class1, int class2, const Builder& hero1,
+void setUpGame(RulesState& s, int gold, int class1, int class2, const Builder& hero1,
                const Builder& hero2, std::uint64_t salt, RollSource& rolls) {
     s.editName = {hex(salt), hex(salt >> 16 ^ 0x5bd1e995)};
     apply(s, move(Act::NewGame), rolls);

@@ -1,5 +1,5 @@
-// duel_setup.h: games set up on quiet states, each hero built by a player or by a fixed build,
-// for the arena and for the computer's own weighing of builds.
+// duel_setup.h: games nobody watches, set up to their battle with each hero built by a player or
+// by a fixed build, for the arena and for the computer's own weighing of builds.
 #pragma once
 
 #include <cstdint>
@@ -17,15 +17,13 @@ struct Builder {
     std::optional<Build> build;
 };
 
-// A quiet state at the main menu, for games nobody sees.
-GameState quietStart();
 
 // Trains the hero's remaining points by the split, in the order strength, concentration, agility.
-void trainBySplit(GameState& s, Hero h, const Split& split);
+void trainBySplit(RulesState& s, Hero h, const Split& split);
 
 // From the main menu through gold, classes, training and both shops into the battle's first
 // turn, each hero built by its builder; `salt` tells the games' random builds apart.
-void setUpGame(GameState& s, int gold, int class1, int class2, const Builder& hero1,
+void setUpGame(RulesState& s, int gold, int class1, int class2, const Builder& hero1,
                const Builder& hero2, std::uint64_t salt, RollSource& rolls);
 
 }  // namespace dolmir

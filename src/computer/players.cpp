@@ -36,7 +36,7 @@ std::optional<Player> playerByName(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<Move> decide(const GameState& s, Hero h, Player p) {
+std::optional<Move> decide(const RulesState& s, Hero h, Player p) {
     switch (s.screen) {
         case Screen::Classes:
             return move(Act::ChooseClass, h, chooseClass(s, h, p));

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/game_state.h"
+#include "game/rules_state.h"
 #include "game/move.h"
 
 namespace dolmir {
@@ -41,6 +41,6 @@ std::optional<Player> playerByName(std::string_view name);
 // action. Always a move the rules carry out; the same state gives the same move. Asked only for
 // a hero with something to do there (the shopper, a hero with points left, the hero to act);
 // none on the other screens.
-std::optional<Move> decide(const GameState& s, Hero h, Player p);
+std::optional<Move> decide(const RulesState& s, Hero h, Player p);
 
 }  // namespace dolmir

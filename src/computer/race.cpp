@@ -32,7 +32,7 @@ struct Effect {
     double mana = 0;           // MP the caster spends (negative: gains)
 };
 
-Effect meleeEffect(const GameState& s, const chel& c, const chel& t, Hero a, int z) {
+Effect meleeEffect(const RulesState& s, const chel& c, const chel& t, Hero a, int z) {
     const Zone zone = static_cast<Zone>(z);
     Effect e;
     e.hit = (s.zoneChance[z][a.index()] + 1) / 101.0;
@@ -91,7 +91,7 @@ struct Plan {
     int twins;    // buttons casting it: one cast every other turn per button
 };
 
-Pace paceOf(const GameState& s, Hero a, double turns) {
+Pace paceOf(const RulesState& s, Hero a, double turns) {
     const chel& c = s.hero(a);
     const chel& t = s.hero(a.other());
     Pace p;
@@ -152,7 +152,7 @@ double roundsToFall(const chel& h, double pace) {
 
 }  // namespace
 
-Move raceBattleAct(const GameState& s) {
+Move raceBattleAct(const RulesState& s) {
     const Hero a = s.turn();
     const chel& c = s.hero(a);
     const chel& t = s.hero(a.other());

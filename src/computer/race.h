@@ -2,7 +2,7 @@
 // action that gains most on it.
 #pragma once
 
-#include "game/game_state.h"
+#include "game/rules_state.h"
 #include "game/move.h"
 
 namespace dolmir {
@@ -10,6 +10,6 @@ namespace dolmir {
 // The action, of those on offer to the hero whose turn it is, that gains most in the race: its
 // damage, its healing weighed by how the race stands, and above all a chance to fell the other
 // hero now.
-Move raceBattleAct(const GameState& s);
+Move raceBattleAct(const RulesState& s);
 
 }  // namespace dolmir

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/spell_buttons.h"
 #include "computer/think_rolls.h"
-#include "game/game_state.h"
+#include "game/classes.h"
+#include "game/rules_state.h"
 #include "game/move.h"
 
 namespace dolmir {
@@ -14,35 +16,28 @@ namespace dolmir {
 class RandomBattlePlayer {
   public:
     // Lists both heroes' spell buttons from the state of a battle under way.
-    explicit RandomBattlePlayer(const GameState& s);
+    explicit RandomBattlePlayer(const RulesState& s);
 
     // A uniformly random action among those on offer to the hero whose turn it is, as
     // battleActions lists them, drawn from `picks`.
-    Move pick(const GameState& s, ThinkRolls& picks) const;
+    Move pick(const RulesState& s, ThinkRolls& picks) const;
     // Carries out the action pick would choose, as apply would carry its move out, without
     // building the move.
-    void act(GameState& s, ThinkRolls& picks, RollSource& rolls) const;
+    void act(RulesState& s, ThinkRolls& picks, RollSource& rolls) const;
 
   private:
-    // A spell button the hero has: its repeat code (the slot 1..6, or 7 and 8 for the class
-    // spells), and what the caster needs to cast it.
-    struct Button {
-        int chel::*requirement;
-        int required;
-        int code;
-    };
-    static constexpr int kMaxButtons = 8;
+    static constexpr int kMaxButtons = kClassSpells + kSlots;
     struct Buttons {
-        std::array<Button, kMaxButtons> list;
+        std::array<SpellButton, kMaxButtons> list;
         int count = 0;
     };
 
     // The buttons on offer now: their indexes in the hero's list; returns how many.
-    int offered(const GameState& s, Hero h, std::array<std::uint8_t, kMaxButtons>& out) const;
+    int offered(const RulesState& s, Hero h, std::array<std::uint8_t, kMaxButtons>& out) const;
 
     // The action drawn for the hero whose turn it is: 0..4 a zone, or kZones plus the repeat
     // code of a spell button.
-    int draw(const GameState& s, Hero h, ThinkRolls& picks) const;
+    int draw(const RulesState& s, Hero h, ThinkRolls& picks) const;
 
     std::array<Buttons, 2> heroes_;
 };

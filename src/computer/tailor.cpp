@@ -39,7 +39,7 @@ std::uint64_t recordSeed(const chel& h);
 // The other hero's purchases as one guess: 0 the sensible build's, 1.. random affordable ones
 // as a random player makes them, seeded from its record alone, so every candidate meets the
 // same guesses.
-void otherShops(GameState& t, int guess, RollSource& none) {
+void otherShops(RulesState& t, int guess, RollSource& none) {
     const Hero o = t.shopper();
     if (guess == 0) {
         for (int i = 0; i < 8 && t.screen == Screen::Shop; ++i)
@@ -53,9 +53,13 @@ void otherShops(GameState& t, int guess, RollSource& none) {
 
 // The battle's first turn after the hero buys the rest of `arts` and the other hero, if still to
 // shop, buys by the guess; none when the shop refuses any of them.
-std::optional<GameState> battleAfter(const GameState& s, Hero h, const std::vector<int>& arts,
+std::optional<RulesState> battleAfter(const RulesState& s, Hero h, const std::vector<int>& arts,
                                      int guess) {
-    GameState t = thinkingCopy(s);
+    RulesState t = s;
+    // Battles played out in the head are seeded from the heroes' numbers alone, so a position
+    // weighs the same whoever plays it.
+    t.p1.Name.clear();
+    t.p2.Name.clear();
     ThinkRolls none(0);  // the shop and the battle's start draw no rolls
     for (size_t i = static_cast<size_t>(t.hero(h).artCount); i < arts.size(); ++i) {
         const int before = t.hero(h).artCount;
@@ -95,12 +99,12 @@ struct Weighed {
 
 // The hero's wins in battles played out from the battle's start; the rolls follow from the two
 // records alone, so every step of the shop weighs alike.
-Weighed winsFrom(const GameState& start, Hero h, int trials, bool randomFoe) {
+Weighed winsFrom(const RulesState& start, Hero h, int trials, bool randomFoe) {
     const std::uint64_t seed =
         SeedMixer().add(recordSeed(start.p1)).add(recordSeed(start.p2)).seed();
     Weighed w;
     for (int k = 0; k < trials; ++k) {
-        GameState b = start;
+        RulesState b = start;
         ThinkRolls rolls(seed + static_cast<std::uint64_t>(k));
         // The master plays as it will. The other hero, guessed to buy at random, plays at
         // random too; otherwise mostly as the plainest good player does, and one battle in four
@@ -141,7 +145,7 @@ bool builtAsStrongest(const chel& h) {
 
 // The builds to weigh: the strong ones found for the class, then what the hero has bought
 // followed by the purchases each way of valuing bonuses would make now.
-std::vector<Build> candidates(const GameState& s, Hero h) {
+std::vector<Build> candidates(const RulesState& s, Hero h) {
     const chel& c = s.hero(h);
     std::vector<Build> out;
     // Hero 1 cannot see what the other hero will buy: the builds strong against every class
@@ -181,7 +185,7 @@ int goldAtShopOpening(const chel& h) {
     return gold;
 }
 
-Move masterShopAct(const GameState& s, Hero h) {
+Move masterShopAct(const RulesState& s, Hero h) {
     const chel& c = s.hero(h);
     const std::vector<Build> builds = candidates(s, h);
     // Every purchase asks again; each candidate's battles are the same at every step, since they
@@ -206,7 +210,7 @@ Move masterShopAct(const GameState& s, Hero h) {
         int wins = 0;
         bool allowed = true;
         for (int guess = 0; guess < guesses; ++guess) {
-            const std::optional<GameState> start = battleAfter(s, h, b->arts, guess);
+            const std::optional<RulesState> start = battleAfter(s, h, b->arts, guess);
             if (!start) {
                 allowed = false;
                 break;

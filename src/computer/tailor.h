@@ -2,7 +2,7 @@
 // seen of the other hero.
 #pragma once
 
-#include "game/game_state.h"
+#include "game/rules_state.h"
 #include "game/move.h"
 
 namespace dolmir {
@@ -12,7 +12,7 @@ namespace dolmir {
 // shop still allows, it takes the first that wins most often in battles played out against the
 // other hero: as bought, if it has shopped, or else as the sensible build and a few random
 // purchases would leave it. The same state gives the same choice at every step.
-Move masterShopAct(const GameState& s, Hero h);
+Move masterShopAct(const RulesState& s, Hero h);
 
 // The gold the hero had when its shop opened: what it has, and what it has paid this game.
 int goldAtShopOpening(const chel& h);

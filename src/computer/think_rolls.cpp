@@ -30,7 +30,7 @@ std::uint64_t nameSalt(const std::string& name) {
 }
 }  // namespace
 
-std::uint64_t stateSeed(const GameState& s) {
+std::uint64_t stateSeed(const RulesState& s) {
     // What changes from one action to the next, the shop's purchases, and who plays: cheap to
     // mix, as the random player asks for it on every action.
     SeedMixer m;
@@ -45,7 +45,7 @@ std::uint64_t stateSeed(const GameState& s) {
     return m.seed();
 }
 
-std::uint64_t gameSeed(const GameState& s, Hero h) {
+std::uint64_t gameSeed(const RulesState& s, Hero h) {
     SeedMixer m;
     m.add(s.p1.Name).add(s.p2.Name);
     m.add(static_cast<std::uint64_t>(s.p1.Clas)).add(static_cast<std::uint64_t>(s.p2.Clas));

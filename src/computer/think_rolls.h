@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/game_state.h"
+#include "game/rules_state.h"
 #include "game/rolls.h"
 
 namespace dolmir {
@@ -48,9 +48,9 @@ class SeedMixer {
 
 // A seed from what every action changes and from the players' names: the same state gives the
 // same seed.
-std::uint64_t stateSeed(const GameState& s);
+std::uint64_t stateSeed(const RulesState& s);
 // A seed that stays the same through one game's set-up (the players' names and classes), so a
 // build chosen at random is followed to its end.
-std::uint64_t gameSeed(const GameState& s, Hero h);
+std::uint64_t gameSeed(const RulesState& s, Hero h);
 
 }  // namespace dolmir

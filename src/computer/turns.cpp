@@ -6,12 +6,12 @@
 namespace dolmir {
 
 namespace {
-Player playerInForce(const GameState& s) {
+Player playerInForce(const RulesState& s) {
     return levelPlayer(s.computerLevel);
 }
 }  // namespace
 
-std::optional<Move> computerActDue(const GameState& s) {
+std::optional<Move> computerActDue(const RulesState& s) {
     if (s.closed)
         return std::nullopt;
     switch (s.screen) {
@@ -35,13 +35,13 @@ std::optional<Move> computerActDue(const GameState& s) {
     return std::nullopt;
 }
 
-std::optional<Move> computerClassChoice(const GameState& s, Hero h) {
+std::optional<Move> computerClassChoice(const RulesState& s, Hero h) {
     if (s.closed || s.screen != Screen::Classes || !s.playedByComputer(h))
         return std::nullopt;
     return decide(s, h, playerInForce(s));
 }
 
-bool computerBattleTurn(const GameState& s) {
+bool computerBattleTurn(const RulesState& s) {
     return !s.closed && s.screen == Screen::Battle && s.playedByComputer(s.turn());
 }
 

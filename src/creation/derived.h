@@ -1,7 +1,7 @@
 // derived.h: the nine derived characteristics and the class passive bonuses.
 #pragma once
 
-#include "game/chel.h"
+#include "game/hero_record.h"
 
 namespace dolmir {
 

@@ -3,7 +3,7 @@
 
 namespace dolmir {
 
-void NewGame(GameState& s) {
+void NewGame(RulesState& s, Story& story) {
     s.screen = s.stage = Screen::Gold;
     s.winnerShown = false;
     s.p1.lastSpell = 0;
@@ -12,17 +12,16 @@ void NewGame(GameState& s) {
     // the window starts with rather than the last game's.
     s.ochki1 = 20;
     s.ochki2 = 20;
-    if (!s.quiet)
-        s.boughtLine = kNothingBoughtLine;
+    story.newGame();
 }
 
-void ChooseGold(GameState& s, int amount) {
+void ChooseGold(RulesState& s, int amount) {
     s.p1.dengi = amount;
     s.p2.dengi = amount;
     s.screen = s.stage = Screen::Nicknames;
 }
 
-void SaveNames(GameState& s) {
+void SaveNames(RulesState& s) {
     s.screen = s.stage = Screen::Classes;
     s.p1.Name = s.editName[0];
     s.p2.Name = s.editName[1];

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "game/bonus.h"
-#include "game/chel.h"
+#include "game/hero_record.h"
 
 namespace dolmir {
 

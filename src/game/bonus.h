@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "game/chel.h"
+#include "game/hero_record.h"
 
 namespace dolmir {
 

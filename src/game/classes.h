@@ -6,7 +6,7 @@
 #include <span>
 
 #include "game/bonus.h"
-#include "game/chel.h"
+#include "game/hero_record.h"
 #include "game/rolls.h"
 
 namespace dolmir {

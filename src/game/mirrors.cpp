@@ -3,25 +3,25 @@
 
 namespace dolmir {
 
-void RefreshDerivedTexts(chel& h) {
-    h.HPText = num(h.HP);
-    h.HPregText = num(h.HPreg);
-    h.AtakText = num(h.Atak);
-    h.MPText = num(h.MP);
-    h.MpregText = num(h.Mpreg);
-    h.BronText = num(h.Bron);
-    h.UclonText = num(h.Uclon);
-    h.ispartText = num(h.ispart);
-    h.TochText = num(h.Toch);
+void RefreshDerivedTexts(chelMirrors& m, const chel& h) {
+    m.HPText = num(h.HP);
+    m.HPregText = num(h.HPreg);
+    m.AtakText = num(h.Atak);
+    m.MPText = num(h.MP);
+    m.MpregText = num(h.Mpreg);
+    m.BronText = num(h.Bron);
+    m.UclonText = num(h.Uclon);
+    m.ispartText = num(h.ispart);
+    m.TochText = num(h.Toch);
 }
 
 void SyncHero1Texts(GameState& s) {
-    RefreshDerivedTexts(s.p1);
+    RefreshDerivedTexts(s.p1Text, s.p1);
     s.artCountText = num(s.p1.artCount);
 }
 
 void SyncHero2Texts(GameState& s) {
-    RefreshDerivedTexts(s.p2);
+    RefreshDerivedTexts(s.p2Text, s.p2);
     s.artCountText = num(s.p2.artCount);
 }
 
@@ -34,20 +34,28 @@ std::string AttackRangeText(int atak) {
 }
 
 namespace {
-void refreshBattleHero(chel& h) {
-    h.SilaText = num(h.Sila);
-    h.KoncText = num(h.Konc);
-    h.LovkText = num(h.Lovk);
-    h.HPText = num(h.HP);
-    h.MPText = num(h.MP);
+void refreshBattleHero(chelMirrors& m, const chel& h) {
+    m.SilaText = num(h.Sila);
+    m.KoncText = num(h.Konc);
+    m.LovkText = num(h.Lovk);
+    m.HPText = num(h.HP);
+    m.MPText = num(h.MP);
 }
 }  // namespace
 
 void SyncBattleTexts(GameState& s) {
-    refreshBattleHero(s.p1);
-    s.p1.AtakText = AttackRangeText(s.p1.Atak);
-    s.p2.AtakText = AttackRangeText(s.p2.Atak);
-    refreshBattleHero(s.p2);
+    refreshBattleHero(s.p1Text, s.p1);
+    s.p1Text.AtakText = AttackRangeText(s.p1.Atak);
+    s.p2Text.AtakText = AttackRangeText(s.p2.Atak);
+    refreshBattleHero(s.p2Text, s.p2);
+}
+
+std::string CharacteristicsLine(const chelMirrors& m) {
+    return "Сила-" + m.SilaText + " Концентрация-" + m.KoncText + " Ловкость-" + m.LovkText;
+}
+
+std::string PointsLeftLine(const std::string& ochkiText) {
+    return "Осталось очков обучения:" + ochkiText;
 }
 
 }  // namespace dolmir

@@ -34,38 +34,38 @@ class Printer {
     std::ostringstream out_;
 };
 
-void putHero(Printer& p, const std::string& n, const chel& h) {
+void putHero(Printer& p, const std::string& n, const chel& h, const chelMirrors& m) {
     p.put(n + ".Name", h.Name);
     p.put(n + ".dengi", h.dengi);
-    p.put(n + ".dengiText", h.dengiText);
+    p.put(n + ".dengiText", m.dengiText);
     p.put(n + ".Clas", h.Clas);
     p.list(n + ".Art", h.Art, [](int a) { return std::to_string(a); });
     p.put(n + ".lastSpell", h.lastSpell);
     p.put(n + ".artCount", h.artCount);
     p.put(n + ".Sila", h.Sila);
-    p.put(n + ".SilaText", h.SilaText);
+    p.put(n + ".SilaText", m.SilaText);
     p.put(n + ".Lovk", h.Lovk);
-    p.put(n + ".LovkText", h.LovkText);
+    p.put(n + ".LovkText", m.LovkText);
     p.put(n + ".Konc", h.Konc);
-    p.put(n + ".KoncText", h.KoncText);
+    p.put(n + ".KoncText", m.KoncText);
     p.put(n + ".HP", h.HP);
-    p.put(n + ".HPText", h.HPText);
+    p.put(n + ".HPText", m.HPText);
     p.put(n + ".MP", h.MP);
-    p.put(n + ".MPText", h.MPText);
+    p.put(n + ".MPText", m.MPText);
     p.put(n + ".HPreg", h.HPreg);
-    p.put(n + ".HPregText", h.HPregText);
+    p.put(n + ".HPregText", m.HPregText);
     p.put(n + ".Mpreg", h.Mpreg);
-    p.put(n + ".MpregText", h.MpregText);
+    p.put(n + ".MpregText", m.MpregText);
     p.put(n + ".Toch", h.Toch);
-    p.put(n + ".TochText", h.TochText);
+    p.put(n + ".TochText", m.TochText);
     p.put(n + ".Uclon", h.Uclon);
-    p.put(n + ".UclonText", h.UclonText);
+    p.put(n + ".UclonText", m.UclonText);
     p.put(n + ".ispart", h.ispart);
-    p.put(n + ".ispartText", h.ispartText);
+    p.put(n + ".ispartText", m.ispartText);
     p.put(n + ".Atak", h.Atak);
-    p.put(n + ".AtakText", h.AtakText);
+    p.put(n + ".AtakText", m.AtakText);
     p.put(n + ".Bron", h.Bron);
-    p.put(n + ".BronText", h.BronText);
+    p.put(n + ".BronText", m.BronText);
 }
 
 template <typename T, typename F>
@@ -81,8 +81,8 @@ void putZones(Printer& p, const std::string& name, const T (&table)[kZones][2], 
 
 std::string dumpState(const GameState& s) {
     Printer p;
-    putHero(p, "p1", s.p1);
-    putHero(p, "p2", s.p2);
+    putHero(p, "p1", s.p1, s.p1Text);
+    putHero(p, "p2", s.p2, s.p2Text);
     p.put("ochki1", s.ochki1);
     p.put("ochki2", s.ochki2);
     p.put("ochki1Text", s.ochki1Text);

@@ -4,29 +4,29 @@
 namespace dolmir {
 
 namespace {
-void leaveMainMenu(GameState& s, Screen to) {
+void leaveMainMenu(RulesState& s, Screen to) {
     s.screen = to;
     s.winnerShown = false;
 }
 }  // namespace
 
-void OpenTutorial(GameState& s) {
+void OpenTutorial(RulesState& s) {
     leaveMainMenu(s, Screen::Tutorial);
 }
 
-void OpenVersions(GameState& s) {
+void OpenVersions(RulesState& s) {
     leaveMainMenu(s, Screen::Versions);
 }
 
-void OpenAuthors(GameState& s) {
+void OpenAuthors(RulesState& s) {
     leaveMainMenu(s, Screen::Authors);
 }
 
-void BackToMainMenu(GameState& s) {
+void BackToMainMenu(RulesState& s) {
     s.screen = Screen::MainMenu;
 }
 
-void TutorialNext(GameState& s) {
+void TutorialNext(RulesState& s) {
     if (s.stranica == kTutorialPages - 1) {
         BackToMainMenu(s);
         s.stranica = 0;
@@ -36,7 +36,7 @@ void TutorialNext(GameState& s) {
     s.tutorialTurned = true;
 }
 
-void TutorialPrev(GameState& s) {
+void TutorialPrev(RulesState& s) {
     if (s.stranica == 0) {
         BackToMainMenu(s);
         return;
@@ -45,12 +45,12 @@ void TutorialPrev(GameState& s) {
     s.tutorialTurned = true;
 }
 
-void OpenLink(GameState& s, Link link) {
+void OpenLink(RulesState& s, Link link) {
     s.lastLink = link;
     s.linksOpened += 1;
 }
 
-void Exit(GameState& s) {
+void Exit(RulesState& s) {
     s.closed = true;
 }
 

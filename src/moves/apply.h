@@ -7,12 +7,18 @@
 #include "game/game_state.h"
 #include "game/move.h"
 #include "game/rolls.h"
+#include "game/story.h"
 
 namespace dolmir {
 
-// The moves the current screen offers and the rules would carry out. Refused actions are left
-// out, and so is typing a nickname, whose text can be anything (Act::Name is always allowed).
-std::vector<Move> legalMoves(const GameState& s);
+// True when the move is on offer now and the rules carry it out: the one judge of every move,
+// for the rules, the computer and the window alike. Typing a nickname, choosing a class or a
+// level and the close box are on offer on every screen.
+bool offered(const RulesState& s, const Move& m);
+
+// The moves offered now, in the order of the screen's buttons. Typing a nickname is left out,
+// as its text can be anything.
+std::vector<Move> legalMoves(const RulesState& s);
 
 // The battle actions on offer to the hero whose turn it is, in the order legalMoves lists them,
 // without building a list: at most five zones, two class spells and six slots.
@@ -31,11 +37,15 @@ struct BattleActions {
         return Move{e.act, Hero::of(e.hero), e.n, {}};
     }
 };
-BattleActions battleActions(const GameState& s);
+BattleActions battleActions(const RulesState& s);
 
-// Carries a move out on the state, drawing from `rolls` exactly the rolls the game draws for it.
-// A move its screen does not offer changes nothing; a battle action the rules refuse changes
-// nothing but the battle's closing check.
+// Carries a move out on the state, drawing from `rolls` exactly the rolls the game draws for it,
+// and tells its moments to `story`. A move not offered changes nothing, except that a refused
+// click on a spell button still closes with the battle's check.
+void apply(RulesState& s, const Move& m, RollSource& rolls, Story& story);
+// The same, told to nobody: how the computer plays in its head.
+void apply(RulesState& s, const Move& m, RollSource& rolls);
+// The same, with the texts of the game written as the window shows them.
 void apply(GameState& s, const Move& m, RollSource& rolls);
 
 }  // namespace dolmir

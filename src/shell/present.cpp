@@ -3,14 +3,16 @@
 
 #include <array>
 
-#include "creation/new_game.h"
 #include "game/artifacts.h"
 #include "game/classes.h"
+#include "game/mirrors.h"
+#include "moves/apply.h"
 #include "shell/layout.h"
 #include "shell/maker.h"
 #include "shell/routes.h"
 #include "shell/screens.h"
 #include "shell/tutorial_pages.h"
+#include "shop/shop.h"
 
 namespace dolmir {
 
@@ -21,26 +23,27 @@ namespace {
 struct StatLabel {
     Ctl label;
     const char* prefix;
-    std::string chel::*mirror;
+    std::string chelMirrors::*mirror;
 };
 constexpr std::array<StatLabel, 9> kStatLabels = {{
-    {Ctl::hpshop, "HP ", &chel::HPText},
-    {Ctl::hpregshop, "регенерация HP ", &chel::HPregText},
-    {Ctl::atakshop, "атака ", &chel::AtakText},
-    {Ctl::mpshop, "МР ", &chel::MPText},
-    {Ctl::mpregshop, "регенерация МР ", &chel::MpregText},
-    {Ctl::bronshop, "защита ", &chel::BronText},
-    {Ctl::ispartshop, "использование артефактов ", &chel::ispartText},
-    {Ctl::tochshop, "точность ", &chel::TochText},
-    {Ctl::uclonshop, "уклонение ", &chel::UclonText},
+    {Ctl::hpshop, "HP ", &chelMirrors::HPText},
+    {Ctl::hpregshop, "регенерация HP ", &chelMirrors::HPregText},
+    {Ctl::atakshop, "атака ", &chelMirrors::AtakText},
+    {Ctl::mpshop, "МР ", &chelMirrors::MPText},
+    {Ctl::mpregshop, "регенерация МР ", &chelMirrors::MpregText},
+    {Ctl::bronshop, "защита ", &chelMirrors::BronText},
+    {Ctl::ispartshop, "использование артефактов ", &chelMirrors::ispartText},
+    {Ctl::tochshop, "точность ", &chelMirrors::TochText},
+    {Ctl::uclonshop, "уклонение ", &chelMirrors::UclonText},
 }};
 
-// The mirrors behind HarName .. HarLovk, in the order of the labels; HarClas shows the class
-// name kept outside the record.
-constexpr std::string chel::*kValueMirrors[] = {
-    &chel::Name,      &chel::HPText,   &chel::MPText,   &chel::HPregText,
-    &chel::MpregText, &chel::AtakText, &chel::BronText, &chel::TochText,
-    &chel::UclonText, &chel::SilaText, &chel::KoncText, &chel::LovkText,
+// The mirrors behind HarHP .. HarLovk, in the order of the labels; HarName before them shows the
+// name, and HarClas the class name kept outside the record.
+constexpr std::string chelMirrors::*kValueMirrors[] = {
+    &chelMirrors::HPText,    &chelMirrors::MPText,    &chelMirrors::HPregText,
+    &chelMirrors::MpregText, &chelMirrors::AtakText,  &chelMirrors::BronText,
+    &chelMirrors::TochText,  &chelMirrors::UclonText, &chelMirrors::SilaText,
+    &chelMirrors::KoncText,  &chelMirrors::LovkText,
 };
 
 Ctl ofHero(Hero h, Ctl forHero1, Ctl forHero2) {
@@ -153,17 +156,19 @@ void Presenter::presentTraining(const GameState& s, Window& w) {
         text(w, ofHero(h, Ctl::NameProkachka1, Ctl::NameProkachka2),
              "Распределите ваши очки обучения " + c.Name);
         text(w, ofHero(h, Ctl::ClasProkachka1, Ctl::ClasProkachka2), "Класс-" + s.ClasName(h));
-        text(w, ofHero(h, Ctl::HarProkachka1, Ctl::HarProkachka2), CharacteristicsLine(c));
+        text(w, ofHero(h, Ctl::HarProkachka1, Ctl::HarProkachka2),
+             CharacteristicsLine(s.heroText(h)));
         text(w, ofHero(h, Ctl::Ostalos1, Ctl::Ostalos2),
              PointsLeftLine(h == Hero::one() ? s.ochki1Text : s.ochki2Text));
     }
 }
 
 void Presenter::presentShop(const GameState& s, Window& w) {
-    const chel& h = s.hero(s.shopper());
-    text(w, Ctl::ArtChoise, "Выбор артефактов " + h.Name);
-    text(w, Ctl::dengi1, "Всего денег:" + h.dengiText);
-    for (const StatLabel& l : kStatLabels) text(w, l.label, l.prefix + h.*l.mirror);
+    const Hero shopper = s.shopper();
+    const chelMirrors& m = s.heroText(shopper);
+    text(w, Ctl::ArtChoise, "Выбор артефактов " + s.hero(shopper).Name);
+    text(w, Ctl::dengi1, "Всего денег:" + m.dengiText);
+    for (const StatLabel& l : kStatLabels) text(w, l.label, l.prefix + m.*l.mirror);
 }
 
 void Presenter::presentBattle(const GameState& s, Window& w) {
@@ -178,8 +183,9 @@ void Presenter::presentBattle(const GameState& s, Window& w) {
         const size_t i = static_cast<size_t>(n.index());
         const Ctl harClas = ofHero(n, Ctl::HarClas1, Ctl::HarClas2);
         text(w, harClas, s.ClasName(n));
-        int k = 1;
-        for (const auto mirror : kValueMirrors) text(w, nth(harClas, k++), h.*mirror);
+        text(w, nth(harClas, 1), h.Name);
+        int k = 2;
+        for (const auto mirror : kValueMirrors) text(w, nth(harClas, k++), s.heroText(n).*mirror);
         const Ctl hpGauge = ofHero(n, Ctl::CGauge1, Ctl::CGauge3);
         gauge(w, hpGauge, s.fullHP[i], h.HP);
         gauge(w, nth(hpGauge, 1), s.fullMP[i], h.MP);
@@ -229,7 +235,7 @@ void Presenter::showScreen(const GameState& s, Window& w) {
         case Screen::Training:
             on(kTrainingScreen);
             onOne(Ctl::ClasProkachka1);
-            if (s.ochki1 == 0 && s.ochki2 == 0)
+            if (offered(s, move(Act::TrainingDone)))
                 onOne(Ctl::KonecProkachka);
             break;
         case Screen::Shop:
@@ -238,7 +244,8 @@ void Presenter::showScreen(const GameState& s, Window& w) {
                 onOne(c);
             onOne(ofHero(s.shopper(), Ctl::ClasProkachka1, Ctl::ClasProkachka2));
             for (int n = 1; n <= kArtifactCount; ++n) {
-                if (artRow(n)->tier <= s.tiersOpen)
+                // On show whether the hero can pay for it or not.
+                if (ArtOnShow(s, n))
                     onOne(nth(Ctl::Art1, n - 1));
             }
             break;

@@ -55,7 +55,7 @@ TEST(PlaySignature, TheBattleActionsOfferedOverFixedPositions) {
     for (int gold : {200, 300, 500}) {
         for (int class1 = 1; class1 <= 7; ++class1) {
             for (int class2 = 1; class2 <= 7; ++class2) {
-                GameState s = quietStart();
+                RulesState s;
                 ThinkRolls rolls(static_cast<std::uint64_t>(gold * 100 + class1 * 10 + class2));
                 setUpGame(s, gold, class1, class2, Builder{Player::Random, {}},
                           Builder{Player::Random, {}}, static_cast<std::uint64_t>(class1), rolls);

@@ -74,7 +74,7 @@ TEST_F(BattleEnd, NegativeValuesShowAsZero) {
     EXPECT_EQ(w.caption(Ctl::HarHP2), "0");
     EXPECT_EQ(w.caption(Ctl::HarMP1), "0");
     EXPECT_EQ(w.caption(Ctl::HarMP2), "0");
-    EXPECT_EQ(s.p2.HPText, "0");
+    EXPECT_EQ(s.p2Text.HPText, "0");
     EXPECT_EQ(w.gaugeProgress(Ctl::CGauge3), 0);
     EXPECT_EQ(w.gaugeProgress(Ctl::CGauge2), 0);
 }

@@ -40,11 +40,11 @@ TEST_F(BattleStart, FillsValuesGaugesAndTurn) {
     s.p1.Atak = 45;
     s.p1.Sila = 27;
     s.p1.Bron = 10;
-    s.p1.BronText = "7";  // as the shop last showed it: the battle does not refresh it
-    s.p1.HPregText = "5";
-    s.p1.MpregText = "3";
-    s.p1.TochText = "100";
-    s.p1.UclonText = "0";
+    s.p1Text.BronText = "7";  // as the shop last showed it: the battle does not refresh it
+    s.p1Text.HPregText = "5";
+    s.p1Text.MpregText = "3";
+    s.p1Text.TochText = "100";
+    s.p1Text.UclonText = "0";
     s.p1.Konc = 44;
     s.p1.Lovk = 18;
     s.p2.Name = "";

@@ -9,12 +9,20 @@
 #include <string>
 
 #include "game/battle_math.h"
+#include "game/game_state.h"
+#include "narration/narrator.h"
 #include "support/case_names.h"
 
 namespace dolmir {
 namespace {
 
 using testing::numberName;
+
+// The tables as a battle's start fills them, and their texts as the battle screen shows them.
+void fillTables(GameState& s) {
+    FillZoneTables(s);
+    Narrator(s).battleStarted();
+}
 
 std::string zoneName(Zone z) {
     static const char* const names[kZones] = {"Head", "Chest", "Belly", "Arms", "Legs"};
@@ -44,7 +52,7 @@ TEST_P(ZoneChances, ClampedBetween5And95WithTheirTexts) {
     s.p2.Uclon = c.uclon;
     s.p2.Toch = 90;
     s.p1.Uclon = 10;
-    FillZoneTables(s);
+    fillTables(s);
     const std::array<int, kZones> hero2 = {53, 53, 61, 61, 79};
     for (int z = 0; z < kZones; ++z) {
         EXPECT_EQ(s.zoneChance[z][0], c.chance[z]) << "zone " << z;
@@ -84,7 +92,7 @@ TEST_P(ZoneRanges, FollowTheStoredFactors) {
     const RangeCase& c = GetParam();
     GameState s;
     s.p2.Atak = c.atak;
-    FillZoneTables(s);
+    fillTables(s);
     for (int z = 0; z < kZones; ++z) {
         EXPECT_EQ(s.zoneDamageText[z][1], c.ranges[z]) << "zone " << z;
         EXPECT_EQ(s.zoneDamageText[z][0], "0-0") << "zone " << z;

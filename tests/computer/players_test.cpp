@@ -103,17 +103,7 @@ TEST(Players, EveryPlayerMakesOnlyMovesOnOfferFromClassesIntoTheBattle) {
     EXPECT_GT(ended, games / 2);
 }
 
-// The dump's lines whose names say they hold a text.
-bool isTextLine(const std::string& line) {
-    const std::string name = line.substr(0, line.find('='));
-    for (const char* t : {"Text", "Name", "ClasName"}) {
-        if (name.find(t) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
-TEST(ThinkingCopy, KeepsEveryNumberAndPlaysTheSameBattleWithoutTexts) {
+TEST(ThinkingCopy, PlaysTheSameBattleAsTheWatchedGame) {
     SeededRolls setupRolls(3);
     GameState s = atClassChoice(500, 2, 6, setupRolls);
     playWhole(s, Player::Expert, Player::Random, setupRolls);  // leaves texts everywhere
@@ -131,43 +121,20 @@ TEST(ThinkingCopy, KeepsEveryNumberAndPlaysTheSameBattleWithoutTexts) {
     apply(s, move(Act::ShopDone), setupRolls);
     ASSERT_EQ(s.screen, Screen::Battle);
 
-    const GameState quiet = thinkingCopy(s);
-    EXPECT_TRUE(quiet.quiet);
-    EXPECT_TRUE(quiet.log.empty());
-    std::istringstream loudLines(dumpState(s)), quietLines(dumpState(quiet));
-    for (std::string a, b; std::getline(loudLines, a) && std::getline(quietLines, b);) {
-        if (isTextLine(a)) {
-            // Empty, or a list of empty texts.
-            EXPECT_EQ(b.find_first_not_of(',', a.find('=') + 1), std::string::npos)
-                << "a text kept: " << b;
-        } else {
-            EXPECT_EQ(b, a) << "a number lost";
-        }
-    }
-    EXPECT_EQ(quiet.screen, s.screen);
-    EXPECT_EQ(quiet.tiersOpen, s.tiersOpen);
-    EXPECT_EQ(quiet.fullHP, s.fullHP);
-
-    // The same battle, move for move, with and without texts.
-    GameState loud = s, still = quiet;
+    // The same battle, move for move, told and untold: the rules' state agrees at every step.
+    GameState loud = s;
+    RulesState still = s;
     SeededRolls a(9), b(9);
     for (int act = 0; act < 5000 && loud.screen == Screen::Battle; ++act) {
         const Move m = greedyBattleAct(loud);
         ASSERT_EQ(greedyBattleAct(still), m);
         apply(loud, m, a);
         apply(still, m, b);
+        ASSERT_TRUE(static_cast<const RulesState&>(loud) == still) << "act " << act;
     }
     EXPECT_NE(loud.screen, Screen::Battle);
-    EXPECT_EQ(still.log, "");
-    EXPECT_TRUE(still.turnLine.empty() && still.p1.HPText.empty() && still.winnerLine.empty());
-    std::istringstream endLoud(dumpState(loud)), endQuiet(dumpState(still));
-    for (std::string x, y; std::getline(endLoud, x) && std::getline(endQuiet, y);) {
-        if (!isTextLine(x)) {
-            EXPECT_EQ(y, x);
-        }
-    }
-    EXPECT_EQ(still.screen, loud.screen);
     EXPECT_EQ(BattleWinner(still), BattleWinner(loud));
+    EXPECT_GT(loud.log.size(), s.log.size());
 }
 
 // Hero 1 to act in a battle against a plain hero 2.

@@ -14,8 +14,8 @@ namespace dolmir {
 namespace {
 
 // Hero 1 of the class at the shop's opening with the gold, its tiers opened by agility.
-GameState atShop(int clas, int gold, int lovkPoints) {
-    GameState s = quietStart();
+RulesState atShop(int clas, int gold, int lovkPoints) {
+    RulesState s;
     ThinkRolls rolls(1);
     apply(s, move(Act::NewGame), rolls);
     apply(s, move(Act::Gold, 500), rolls);
@@ -37,7 +37,7 @@ TEST(RandomPurchase, EachArtifactTheShopSellsIsAsLikely) {
     for (const Case c :
          {Case{1, 29, 0, 1}, Case{1, 500, 0, 1}, Case{1, 60, 20, 2}, Case{1, 1000, 20, 2},
           Case{2, 170, 20, 3}, Case{2, 1000, 20, 3}, Case{1, 9, 0, 1}}) {
-        const GameState s = atShop(c.clas, c.gold, c.lovkPoints);
+        const RulesState s = atShop(c.clas, c.gold, c.lovkPoints);
         ASSERT_EQ(s.screen, Screen::Shop);
         ASSERT_EQ(s.tiersOpen, c.tiers);
         int sold = 0;
@@ -64,7 +64,7 @@ TEST(RandomPurchase, EachArtifactTheShopSellsIsAsLikely) {
 }
 
 TEST(RandomPurchase, DoneOnceTheSlotsAreFull) {
-    GameState s = atShop(1, 1000, 0);
+    RulesState s = atShop(1, 1000, 0);
     ThinkRolls picks(3);
     for (int i = 0; i < kSlots; ++i) apply(s, randomPurchase(s, picks), picks);
     EXPECT_EQ(s.p1.artCount, kSlots);

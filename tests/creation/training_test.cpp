@@ -110,8 +110,8 @@ TEST_F(OnTraining, ReadyOpensHero1sShopWhateverTheLastShopLeft) {
     expectShopLabelsShow(f, f.s.p1);
     // Hero 2's numbers are ready, but its mirrors wait for its turn to shop.
     EXPECT_EQ(f.s.p2.HP, 47 * 25);
-    EXPECT_EQ(f.s.p2.HPText, "");
-    EXPECT_EQ(f.s.p2.dengiText, "");
+    EXPECT_EQ(f.s.p2Text.HPText, "");
+    EXPECT_EQ(f.s.p2Text.dengiText, "");
 }
 
 TEST(Training, ShopLabelsSpellHPInLatinAndMPInCyrillic) {

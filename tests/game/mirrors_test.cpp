@@ -16,8 +16,8 @@ TEST(SyncBattleTexts, AttackRangeIsHalfToOneAndAHalfTruncated) {
         s.p1.Atak = atak;
         s.p2.Atak = atak;
         SyncBattleTexts(s);
-        EXPECT_EQ(s.p1.AtakText, text) << atak;
-        EXPECT_EQ(s.p2.AtakText, text) << atak;
+        EXPECT_EQ(s.p1Text.AtakText, text) << atak;
+        EXPECT_EQ(s.p2Text.AtakText, text) << atak;
     }
 }
 
@@ -27,12 +27,12 @@ TEST(SyncBattleTexts, RefreshesPrimariesHpAndMpButNotTheShopMirrors) {
     s.p2.HP = 700;
     s.p2.MP = 90;
     s.p2.Bron = 12;
-    s.p2.BronText = "old";
+    s.p2Text.BronText = "old";
     SyncBattleTexts(s);
-    EXPECT_EQ(s.p2.SilaText, "7");
-    EXPECT_EQ(s.p2.HPText, "700");
-    EXPECT_EQ(s.p2.MPText, "90");
-    EXPECT_EQ(s.p2.BronText, "old");
+    EXPECT_EQ(s.p2Text.SilaText, "7");
+    EXPECT_EQ(s.p2Text.HPText, "700");
+    EXPECT_EQ(s.p2Text.MPText, "90");
+    EXPECT_EQ(s.p2Text.BronText, "old");
 }
 
 TEST(SyncHeroTexts, SharedArtCountMirrorFollowsTheLastHeroRefreshed) {
@@ -40,11 +40,11 @@ TEST(SyncHeroTexts, SharedArtCountMirrorFollowsTheLastHeroRefreshed) {
     s.p1.artCount = 4;
     s.p2.artCount = 1;
     s.p1.Toch = 54;
-    s.p1.SilaText = "kept";
+    s.p1Text.SilaText = "kept";
     SyncHero1Texts(s);
     EXPECT_EQ(s.artCountText, "4");
-    EXPECT_EQ(s.p1.TochText, "54");
-    EXPECT_EQ(s.p1.SilaText, "kept");
+    EXPECT_EQ(s.p1Text.TochText, "54");
+    EXPECT_EQ(s.p1Text.SilaText, "kept");
     SyncHero2Texts(s);
     EXPECT_EQ(s.artCountText, "1");
 }

@@ -220,3 +220,121 @@ TEST(Moves, AMovePastItsBoundsChangesNothing) {
 
 }  // namespace
 }  // namespace dolmir
+
+namespace dolmir {
+namespace {
+
+TEST(Moves, AMoveAtItsBoundsIsCarriedOut) {
+    struct Case {
+        Screen screen;
+        Move m;
+    };
+    const Hero one = Hero::one();
+    const Case cases[] = {
+        {Screen::Battle, move(Act::Melee, 0)},
+        {Screen::Battle, move(Act::Melee, kZones - 1)},
+        {Screen::Shop, move(Act::Buy, 1)},
+        {Screen::Training, move(Act::Train, one, 0)},
+        {Screen::Training, move(Act::Train, one, kPrimaries - 1)},
+        {Screen::Training, move(Act::ChooseClass, one, kClassCount - 1)},
+        {Screen::Training, move(Act::ComputerLevel, 0)},
+        {Screen::Training, move(Act::ComputerLevel, kLevels - 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "act " << static_cast<int>(c.m.act) << ", n " << c.m.n);
+        GameState s = onScreen(c.screen);
+        EXPECT_TRUE(offered(s, c.m));
+        const RulesState before = s;
+        SeededRolls rolls(4);
+        apply(s, c.m, rolls);
+        EXPECT_FALSE(static_cast<const RulesState&>(s) == before);
+    }
+}
+
+// The same button or key: a move's hero and number count only for the acts that read them.
+bool sameButton(const Move& a, const Move& b) {
+    const Act act = a.act;
+    const bool readsHero = act == Act::ComputerBox || act == Act::ChooseClass ||
+                           act == Act::Train || act == Act::ClassSpell || act == Act::ArtSlot;
+    const bool readsN = act == Act::OpenLink || act == Act::Gold || act == Act::ComputerLevel ||
+                        act == Act::ChooseClass || act == Act::Train || act == Act::Buy ||
+                        act == Act::Melee || act == Act::ClassSpell || act == Act::ArtSlot;
+    return act == b.act && (!readsHero || a.hero == b.hero) && (!readsN || a.n == b.n);
+}
+
+// Every move of every kind, at, inside and past its bounds, on every screen: what is not offered
+// changes nothing and draws no roll, and the list of legal moves is exactly what is offered.
+TEST(Moves, OfferedIsTheOneJudgeOfEveryMove) {
+    std::vector<GameState> states;
+    GameState fresh;
+    states.push_back(fresh);
+    SeededRolls rolls(5);
+    for (Act a : {Act::Tutorial, Act::Versions, Act::Authors, Act::NewGame}) {
+        GameState s = fresh;
+        apply(s, move(a), rolls);
+        states.push_back(s);
+    }
+    GameState names = fresh;
+    apply(names, move(Act::NewGame), rolls);
+    apply(names, move(Act::Gold, 300), rolls);
+    states.push_back(names);
+    apply(names, move(Act::ComputerBox, Hero::two()), rolls);
+    states.push_back(names);
+    apply(names, move(Act::SaveNames), rolls);
+    states.push_back(names);  // the class choice
+    for (Screen sc : {Screen::Training, Screen::Shop, Screen::Battle})
+        states.push_back(onScreen(sc));
+    GameState computers = onScreen(Screen::Battle);
+    computers.computer = {true, true};
+    states.push_back(computers);
+    GameState spent = onScreen(Screen::Training);
+    for (int i = 0; i < 20; ++i) apply(spent, move(Act::Train, Hero::one(), 1), rolls);
+    states.push_back(spent);  // hero 1 has no point left, hero 2 all of them
+    GameState closed = fresh;
+    apply(closed, move(Act::CloseBox), rolls);
+    states.push_back(closed);
+
+    int judged = 0, carriedOut = 0;
+    for (const GameState& s : states) {
+        const std::vector<Move> legal = legalMoves(s);
+        for (const Move& m : legal) ASSERT_TRUE(offered(s, m)) << static_cast<int>(m.act);
+        for (int a = static_cast<int>(Act::NewGame); a <= static_cast<int>(Act::CloseBox); ++a) {
+            const Act act = static_cast<Act>(a);
+            if (act == Act::Name)
+                continue;
+            for (Hero h : kBothHeroes) {
+                for (int n : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 20, 21, 22, 200, 300, 500}) {
+                    const Move m = move(act, h, n);
+                    ++judged;
+                    SCOPED_TRACE(::testing::Message()
+                                 << "screen " << static_cast<int>(s.screen) << " act " << a
+                                 << " hero " << h.number() << " n " << n);
+                    if (offered(s, m)) {
+                        ++carriedOut;
+                        const bool listed =
+                            std::find_if(legal.begin(), legal.end(), [&](const Move& l) {
+                                return sameButton(l, m);
+                            }) != legal.end();
+                        // The class lists and the level group keep a selection made while they
+                        // are hidden, which no button on show offers.
+                        ASSERT_TRUE(listed || act == Act::ChooseClass || act == Act::ComputerLevel)
+                            << "offered but not listed";
+                        continue;
+                    }
+                    GameState copy = s;
+                    SeededRolls none(0);
+                    apply(copy, m, none);
+                    ASSERT_TRUE(static_cast<const RulesState&>(copy) == s) << "refused but done";
+                    ASSERT_EQ(dumpState(copy), dumpState(s));
+                    ASSERT_EQ(none.drawn, 0);
+                }
+            }
+        }
+    }
+    EXPECT_GT(judged, 5000);
+    EXPECT_GT(carriedOut, 100);
+}
+
+}  // namespace
+}  // namespace dolmir

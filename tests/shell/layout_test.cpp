@@ -86,13 +86,14 @@ TEST(GameStateStart, HoldsTheValuesOfAFreshProcess) {
     EXPECT_EQ(s.shopHero, 1);
     EXPECT_EQ(s.stranica, 0);
     EXPECT_EQ(s.uron, 0);
-    for (const chel* h : {&s.p1, &s.p2}) {
+    for (Hero n : kBothHeroes) {
+        const chel* h = &s.hero(n);
         EXPECT_EQ(h->Clas, 0);
         EXPECT_EQ(h->HP, 0);
         EXPECT_EQ(h->artCount, 0);
         EXPECT_EQ(h->Art, (std::array<int, 6>{}));
         EXPECT_TRUE(h->Name.empty());
-        EXPECT_TRUE(h->AtakText.empty());
+        EXPECT_TRUE(s.heroText(n).AtakText.empty());
     }
     EXPECT_TRUE(s.ClasName1.empty() && s.artCountText.empty() && s.uronText.empty());
 }

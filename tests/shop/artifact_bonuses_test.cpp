@@ -139,7 +139,7 @@ TEST_P(ArtifactBonuses, EveryFieldAfterThePurchase) {
     chel& h = s.hero(Hero::of(hero));
     setFields(h, kBefore);
     std::ostringstream other;
-    dumpHero(other, s.hero(Hero::of(hero).other()));
+    dumpHero(other, s.hero(Hero::of(hero).other()), s.heroText(Hero::of(hero).other()));
 
     click(nth(Ctl::Art1, c.number - 1));
 
@@ -152,7 +152,7 @@ TEST_P(ArtifactBonuses, EveryFieldAfterThePurchase) {
     EXPECT_EQ(h.artCount, 1);
     expectShopLabelsShow(*this, h);
     std::ostringstream otherAfter;
-    dumpHero(otherAfter, s.hero(Hero::of(hero).other()));
+    dumpHero(otherAfter, s.hero(Hero::of(hero).other()), s.heroText(Hero::of(hero).other()));
     EXPECT_EQ(otherAfter.str(), other.str());
 }
 

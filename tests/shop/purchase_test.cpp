@@ -109,7 +109,7 @@ TEST(Purchase, GoldMustCoverThePrice) {
             continue;
         }
         EXPECT_EQ(f.s.p1.dengi, 0);
-        EXPECT_EQ(f.s.p1.dengiText, "0");
+        EXPECT_EQ(f.s.p1Text.dengiText, "0");
         EXPECT_EQ(f.w.caption(Ctl::dengi1), "Всего денег:0");
         EXPECT_EQ(f.s.p1.Art[0], c.art);
         EXPECT_EQ(f.s.p1.artCount, 1);
@@ -193,8 +193,8 @@ TEST(Purchase, PrimaryMirrorsWaitForTheBattle) {
     playToShop(f);  // class 1 with 20 more Sila: 47
     f.click(Ctl::Art3);
     EXPECT_EQ(f.s.p1.Sila, 57);
-    EXPECT_EQ(f.s.p1.SilaText, "47");
-    EXPECT_EQ(f.s.p1.AtakText, "72");
+    EXPECT_EQ(f.s.p1Text.SilaText, "47");
+    EXPECT_EQ(f.s.p1Text.AtakText, "72");
     EXPECT_EQ(f.s.artCountText, "1");
 }
 

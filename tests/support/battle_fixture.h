@@ -52,7 +52,7 @@ struct BattleFixture : Fixture {
     }
 
     void start() {
-        StartBattle(s, rolls);
+        rule(StartBattle, rolls);
         session.present();
         logStart = w.caption(Ctl::Memo1).size();
     }

@@ -5,8 +5,10 @@
 
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <utility>
 
+#include "narration/narrator.h"
 #include "shell/memory_window.h"
 #include "shell/session.h"
 #include "support/case_names.h"
@@ -46,10 +48,16 @@ struct Fixture {
         s.winnerLine = "Player1 выиграл! Поздравляем его со славной победой!";
         session.present();
     }
-    // Carries a move's rule out directly and draws the window, as a click would.
+    // Carries a move's rule out directly, its moments told as the game tells them, and draws
+    // the window, as a click would.
     template <typename Rule, typename... Args>
     void rule(Rule r, Args&&... args) {
-        r(s, std::forward<Args>(args)...);
+        Narrator narrator(s);
+        if constexpr (std::is_invocable_v<Rule, GameState&, Args..., Story&>) {
+            r(s, std::forward<Args>(args)..., narrator);
+        } else {
+            r(s, std::forward<Args>(args)...);
+        }
         session.present();
     }
     void queueRolls(std::initializer_list<int> rs) {

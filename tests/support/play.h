@@ -69,8 +69,8 @@ inline void backToMainMenu(Fixture& f) {
     f.session.present();
 }
 
-inline void dumpHero(std::ostream& o, const chel& h) {
-    o << h.Name << '|' << h.dengi << '|' << h.dengiText << '|' << h.Clas << '|' << h.artCount << '|'
+inline void dumpHero(std::ostream& o, const chel& h, const chelMirrors& m) {
+    o << h.Name << '|' << h.dengi << '|' << m.dengiText << '|' << h.Clas << '|' << h.artCount << '|'
       << h.lastSpell << '|';
     for (int a : h.Art) o << a << ',';
     for (int v : {h.Sila, h.Lovk, h.Konc, h.HP, h.MP, h.HPreg, h.Mpreg, h.Toch, h.Uclon, h.ispart,
@@ -78,8 +78,8 @@ inline void dumpHero(std::ostream& o, const chel& h) {
         o << v << ',';
     }
     for (const std::string* t :
-         {&h.SilaText, &h.LovkText, &h.KoncText, &h.HPText, &h.MPText, &h.HPregText, &h.MpregText,
-          &h.TochText, &h.UclonText, &h.ispartText, &h.AtakText, &h.BronText}) {
+         {&m.SilaText, &m.LovkText, &m.KoncText, &m.HPText, &m.MPText, &m.HPregText, &m.MpregText,
+          &m.TochText, &m.UclonText, &m.ispartText, &m.AtakText, &m.BronText}) {
         o << *t << ',';
     }
     o << '\n';
@@ -88,8 +88,8 @@ inline void dumpHero(std::ostream& o, const chel& h) {
 // Everything a click could change: both heroes, the globals and every control's look.
 inline std::string snapshot(const Fixture& f) {
     std::ostringstream o;
-    dumpHero(o, f.s.p1);
-    dumpHero(o, f.s.p2);
+    dumpHero(o, f.s.p1, f.s.p1Text);
+    dumpHero(o, f.s.p2, f.s.p2Text);
     o << f.s.ochki1 << '|' << f.s.ochki2 << '|' << f.s.ochki1Text << '|' << f.s.ochki2Text << '|'
       << f.s.ClasName1 << '|' << f.s.ClasName2 << '|' << f.s.artCountText << '|' << f.s.shopHero
       << '\n';

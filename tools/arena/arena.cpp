@@ -57,17 +57,14 @@ Seating seating(const Match& m, long index) {
             aFirst ? classB : classA};
 }
 
-// The state the thread plays its games on, at the main menu again with the numbers of a fresh
-// quiet one: the rules write no texts on it but the heroes' names, which every set-up writes
-// afresh, so no text is copied.
-GameState& freshState() {
-    thread_local const GameState fresh = quietStart();
-    thread_local GameState s = fresh;
-    copyNumbers(s, fresh);
+// The state the thread plays its games on, at the main menu again.
+RulesState& freshState() {
+    thread_local RulesState s;
+    s = RulesState{};
     return s;
 }
 
-void setUp(const Match& m, const Seating& g, GameState& s, ThinkRolls& rolls) {
+void setUp(const Match& m, const Seating& g, RulesState& s, ThinkRolls& rolls) {
     const Player build1 = m.sensibleBuilds ? Player::Greedy : g.p1;
     const Player build2 = m.sensibleBuilds ? Player::Greedy : g.p2;
     setUpGame(s, m.gold, g.class1, g.class2, Builder{build1, {}}, Builder{build2, {}}, g.seed,
@@ -86,7 +83,7 @@ std::vector<std::pair<int, int>> allClassPairs() {
 
 GameResult playArenaGame(const Match& m, long index) {
     const Seating seat = seating(m, index);
-    GameState& s = freshState();
+    RulesState& s = freshState();
     ThinkRolls rolls(seat.seed);
     setUp(m, seat, s, rolls);
 
@@ -117,7 +114,7 @@ double setUpSeconds(const Match& m) {
         long done = 0;
         while (done < std::min(m.games, kGames)) {
             const Seating seat = seating(m, done);
-            GameState& s = freshState();
+            RulesState& s = freshState();
             ThinkRolls rolls(seat.seed);
             setUp(m, seat, s, rolls);
             ++done;
@@ -188,7 +185,7 @@ MatchResult runMatch(const Match& m, int threads, const std::function<void(long)
 }
 
 std::vector<int> startingGolds() {
-    GameState s = quietStart();
+    RulesState s;
     ThinkRolls rolls(0);
     apply(s, move(Act::NewGame), rolls);
     std::vector<int> golds;

@@ -56,7 +56,7 @@ Worth worthOf(std::initializer_list<std::pair<Field, double>> values) {
 
 // The hero's record at the shop's opening, for the knapsack's starts.
 chel heroAfterTraining(int clas, int gold, const Split& split) {
-    GameState t = quietStart();
+    RulesState t;
     ThinkRolls rolls(1);
     apply(t, move(Act::NewGame), rolls);
     apply(t, move(Act::Gold, gold), rolls);
@@ -159,7 +159,7 @@ bool buildFits(const Build& b, int clas, int gold) {
 }
 
 double scoreBuild(const Build& b, const SearchOptions& o, int gamesPerOpponent) {
-    thread_local const GameState fresh = quietStart();
+    thread_local const RulesState fresh;
     double points = 0;
     int games = 0;
     for (int opponent = 1; opponent <= 7; ++opponent) {
@@ -174,7 +174,7 @@ double scoreBuild(const Build& b, const SearchOptions& o, int gamesPerOpponent) 
                                            .add(static_cast<std::uint64_t>(g))
                                            .seed();
             const bool first = g % 2 == 0;
-            GameState s = fresh;
+            RulesState s = fresh;
             ThinkRolls rolls(seed);
             const Builder mine{Player::Greedy, b},
                 theirs{o.againstStrongest ? Player::Expert : Player::Greedy, {}};

@@ -195,7 +195,7 @@ void showBuilds(const Match& m) {
     // The build each player makes for each class, in the first game of its pair.
     for (Player p : {m.a, m.b}) {
         for (int clas = 1; clas <= 7; ++clas) {
-            GameState s = quietStart();
+            RulesState s;
             ThinkRolls rolls(m.seed);
             setUpGame(s, m.gold, clas, clas, Builder{p, {}}, Builder{p, {}}, m.seed, rolls);
             const chel& h = s.p1;

@@ -7,6 +7,7 @@
 
 #include "battle/art_spells.h"
 #include "battle/zones.h"
+#include "computer/odds.h"
 #include "game/battle_math.h"
 #include "game/classes.h"
 #include "moves/apply.h"
@@ -14,14 +15,6 @@
 namespace dolmir {
 
 namespace {
-
-// Rolls fixed at one value: the low, middle and high ends of a damage that grows with the roll.
-struct FixedRolls : RollSource {
-    explicit FixedRolls(int r) : r(r) {}
-    void reseedFromClock() override {}
-    int roll() override { return r; }
-    int r;
-};
 
 // What one action does, on average and at its ends.
 struct Effect {
@@ -35,15 +28,15 @@ struct Effect {
 Effect meleeEffect(const GameState& s, const chel& c, const chel& t, Hero a, int z) {
     const Zone zone = static_cast<Zone>(z);
     Effect e;
-    e.hit = (s.zoneChance[z][a.index()] + 1) / 101.0;
-    e.damage = defended(t.Bron, RawZoneDamage(zone, c.Atak, 50));
-    e.low = defended(t.Bron, RawZoneDamage(zone, c.Atak, 0));
-    e.high = defended(t.Bron, RawZoneDamage(zone, c.Atak, 100));
+    e.hit = meleeHitChance(s, a, z);
+    e.damage = defended(t.Bron, RawZoneDamage(zone, c.Atak, kMiddleRoll));
+    e.low = defended(t.Bron, RawZoneDamage(zone, c.Atak, kLowestRoll));
+    e.high = defended(t.Bron, RawZoneDamage(zone, c.Atak, kHighestRoll));
     return e;
 }
 
 Effect spellEffect(const chel& c, const chel& t, const Move& m) {
-    FixedRolls low(0), middle(50), high(100);
+    FixedRolls low(kLowestRoll), middle(kMiddleRoll), high(kHighestRoll);
     Effect e;
     if (m.act == Act::ClassSpell) {
         const ClassSpell& cs = *classSpell(c.Clas, m.n);
@@ -113,7 +106,7 @@ Pace paceOf(const GameState& s, Hero a, double turns) {
         }
         plans[static_cast<size_t>(count++)] = {damage - p.melee, cost, 1};
     };
-    FixedRolls middle(50);
+    FixedRolls middle(kMiddleRoll);
     for (int spell = 1; spell <= kClassSpells; ++spell) {
         if (const ClassSpell* cs = classSpell(c.Clas, spell); cs && !cs->heals)
             addPlan(cs->value(c, t, middle), cs->cost);

@@ -8,6 +8,7 @@
 #include "computer/players.h"
 #include "computer/think_rolls.h"
 #include "game/bonus.h"
+#include "game/chel.h"
 
 namespace dolmir {
 
@@ -23,6 +24,11 @@ struct Build {
     std::vector<int> arts;
     bool operator==(const Build&) const = default;
 };
+
+// The acts a hero's visit to the shop takes at most: a purchase for each slot and "Готово", and
+// one to spare. Shopping for a player stops there, so that a purchase the shop refuses cannot
+// keep it going.
+inline constexpr int kMostShopActs = kSlots + 2;
 
 // Points split as evenly as they go: 7, 7 and 6.
 inline constexpr Split kEvenSplit = {7, 7, 6};

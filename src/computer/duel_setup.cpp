@@ -26,7 +26,7 @@ void shop(GameState& s, Hero h, const Builder& b, RollSource& rolls, ThinkRolls&
     }
     // Six purchases and "Готово" at most. The random player draws from the game's own picks
     // rather than seeding them from the state at each purchase.
-    for (int i = 0; i < 8 && s.screen == Screen::Shop && s.shopper() == h; ++i) {
+    for (int i = 0; i < kMostShopActs && s.screen == Screen::Shop && s.shopper() == h; ++i) {
         if (b.player == Player::Random) {
             apply(s, randomPurchase(s, picks), rolls);
         } else {

@@ -340,11 +340,11 @@ Split plannedSplit(const GameState& s, Hero h, Player p) {
 Primary nextPoint(const GameState& s, Hero h, Player p) {
     const Split want = splitOf(s, h, p);
     const Split got = trainedSoFar(s.hero(h));
-    if (got.sila < want.sila)
+    if (got.Sila < want.Sila)
         return Primary::Sila;
-    if (got.konc < want.konc)
+    if (got.Konc < want.Konc)
         return Primary::Konc;
-    if (got.lovk < want.lovk)
+    if (got.Lovk < want.Lovk)
         return Primary::Lovk;
     return Primary::Sila;  // a split of fewer points than the hero has: the rest into strength
 }

@@ -14,7 +14,7 @@ namespace dolmir {
 
 // Where a hero's 20 training points go.
 struct Split {
-    int sila = 0, konc = 0, lovk = 0;
+    int Sila = 0, Konc = 0, Lovk = 0;
     bool operator==(const Split&) const = default;
 };
 

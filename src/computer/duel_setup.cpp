@@ -46,7 +46,7 @@ void trainBySplit(GameState& s, Hero h, const Split& split) {
     if (s.closed || s.screen != Screen::Training)
         return;
     const Split done = trainedSoFar(s.hero(h));
-    const int want[3] = {split.sila - done.sila, split.konc - done.konc, split.lovk - done.lovk};
+    const int want[3] = {split.Sila - done.Sila, split.Konc - done.Konc, split.Lovk - done.Lovk};
     for (int p = 0; p < 3; ++p) {
         for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i) Train(s, h, static_cast<Primary>(p));
     }

@@ -201,8 +201,8 @@ void showBuilds(const Match& m) {
             const chel& h = s.p1;
             const Split split = trainedSoFar(h);
             std::printf("%-8s class %d gold %d: split %d/%d/%d, artifacts",
-                        std::string(playerName(p)).c_str(), clas, m.gold, split.sila, split.konc,
-                        split.lovk);
+                        std::string(playerName(p)).c_str(), clas, m.gold, split.Sila, split.Konc,
+                        split.Lovk);
             for (int i = 0; i < h.artCount; ++i) std::printf(" %d", h.Art[static_cast<size_t>(i)]);
             std::printf("; HP %d HPreg %d MP %d Mpreg %d Atak %d Bron %d Toch %d Uclon %d\n", h.HP,
                         h.HPreg, h.MP, h.Mpreg, h.Atak, h.Bron, h.Toch, h.Uclon);
@@ -234,7 +234,7 @@ void printSearchedBuilds(const Match& m, int searchGames, bool searchEach, bool 
             for (size_t i = 0; i < found.size() && i < keep; ++i) {
                 const Build& b = found[i].build;
                 std::printf("    {%d, %d, %d, {{%d, %d, %d}, {", clas, m.gold, opponent,
-                            b.split.sila, b.split.konc, b.split.lovk);
+                            b.split.Sila, b.split.Konc, b.split.Lovk);
                 for (size_t k = 0; k < b.arts.size(); ++k)
                     std::printf("%s%d", k ? ", " : "", b.arts[k]);
                 std::printf("}}%s},  // %.3f\n", againstStrongest ? ", true" : "", found[i].score);

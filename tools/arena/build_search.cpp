@@ -140,7 +140,7 @@ bool buildFits(const Build& b, int clas, int gold) {
     const ClasRow* row = clasRow(clas);
     const Split& s = b.split;
     if (row == nullptr || s.Sila < 0 || s.Konc < 0 || s.Lovk < 0 ||
-        s.Sila + s.Konc + s.Lovk != 20 || b.arts.size() > 6)
+        s.Sila + s.Konc + s.Lovk != 20 || b.arts.size() > static_cast<size_t>(kSlots))
         return false;
     int ispart = row->Lovk + s.Lovk, cost = 0;
     int tiers = tiersOpenTo(ispart);
@@ -162,7 +162,7 @@ double scoreBuild(const Build& b, const SearchOptions& o, int gamesPerOpponent) 
     thread_local const GameState fresh = quietStart();
     double points = 0;
     int games = 0;
-    for (int opponent = 1; opponent <= 7; ++opponent) {
+    for (int opponent = 1; opponent <= kClassCount; ++opponent) {
         if (o.opponent != 0 && opponent != o.opponent)
             continue;
         for (int g = 0; g < gamesPerOpponent; ++g) {

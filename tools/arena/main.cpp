@@ -194,7 +194,7 @@ void printFigures(const Match& m, const MatchResult& r, int threads) {
 void showBuilds(const Match& m) {
     // The build each player makes for each class, in the first game of its pair.
     for (Player p : {m.a, m.b}) {
-        for (int clas = 1; clas <= 7; ++clas) {
+        for (int clas = 1; clas <= kClassCount; ++clas) {
             GameState s = quietStart();
             ThinkRolls rolls(m.seed);
             setUpGame(s, m.gold, clas, clas, Builder{p, {}}, Builder{p, {}}, m.seed, rolls);
@@ -220,13 +220,13 @@ void printSearchedBuilds(const Match& m, int searchGames, bool searchEach, bool 
             classes.push_back(a);
     }
     for (int clas : classes) {
-        for (int opponent = 0; opponent <= (searchEach ? 7 : 0); ++opponent) {
+        for (int opponent = 0; opponent <= (searchEach ? kClassCount : 0); ++opponent) {
             SearchOptions o;
             o.gold = m.gold;
             o.clas = clas;
             o.opponent = opponent;
             o.againstStrongest = againstStrongest;
-            o.gamesPerOpponent = opponent == 0 ? searchGames : 7 * searchGames;
+            o.gamesPerOpponent = opponent == 0 ? searchGames : kClassCount * searchGames;
             o.seed = m.seed;
             o.threads = threads;
             const std::vector<ScoredBuild> found = dolmir::searchBuilds(o);
@@ -276,8 +276,8 @@ int main(int argc, char* argv[]) {
              const size_t comma = v.find(',');
              if (comma == std::string::npos)
                  usage("--classes takes all or A,B, not " + quoted(v));
-             m.classes = {{static_cast<int>(number(v.substr(0, comma), 1, 7)),
-                           static_cast<int>(number(v.substr(comma + 1), 1, 7))}};
+             m.classes = {{static_cast<int>(number(v.substr(0, comma), 1, kClassCount)),
+                           static_cast<int>(number(v.substr(comma + 1), 1, kClassCount))}};
          }},
         {"--games", [&](const std::string& v) { m.games = number(v, 1, 1'000'000'000); }},
         {"--seed",

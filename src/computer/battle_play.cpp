@@ -1,10 +1,10 @@
 // battle_play.cpp: random, greedy and searching battle actions.
 #include "computer/battle_play.h"
 
-
 #include "battle/art_spells.h"
 #include "battle/class_spells.h"
 #include "battle/zones.h"
+#include "computer/odds.h"
 #include "computer/race.h"
 #include "computer/random_battle.h"
 #include "game/battle_math.h"
@@ -12,25 +12,16 @@
 
 namespace dolmir {
 
-namespace {
-// Every roll at the middle of its range: the mean of a damage that grows with the roll.
-struct MiddleRolls : RollSource {
-    void reseedFromClock() override {}
-    int roll() override { return 50; }
-};
-}  // namespace
-
 double expectedDamage(const RulesState& s, const Move& m) {
     const Hero a = s.turn();
     const chel& c = s.hero(a);
     const chel& t = s.hero(a.other());
-    MiddleRolls middle;
+    FixedRolls middle(kMiddleRoll);
     switch (m.act) {
         case Act::Melee: {
             const Zone z = static_cast<Zone>(m.n);
-            // A hit is a roll 0..100 at or under the chance.
-            const double hit = (s.zoneChance[m.n][a.index()] + 1) / 101.0;
-            return hit * defended(t.Bron, RawZoneDamage(z, c.Atak, 50));
+            return meleeHitChance(s, a, m.n) *
+                   defended(t.Bron, RawZoneDamage(z, c.Atak, kMiddleRoll));
         }
         case Act::ClassSpell: {
             const ClassSpell* cs = classSpell(c.Clas, m.n);

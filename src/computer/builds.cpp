@@ -74,10 +74,20 @@ Knapsack fill(int slots, int gold, int tiers, const Worth& w) {
     return k;
 }
 
+int dearestPrice() {
+    static const int dearest = [] {
+        int most = 0;
+        for (int a = 1; a <= kArtifactCount; ++a) most = std::max(most, artRow(a)->price);
+        return most;
+    }();
+    return dearest;
+}
+
 std::vector<int> plan(const chel& h, int tiersOpen, const Worth& w) {
     const int slots = kSlots - h.artCount;
-    // No six purchases cost more than six of the dearest artifact.
-    const int gold = std::min(h.dengi, 6 * 220);
+    // A hero's purchases cost no more than the dearest artifact in each slot: gold beyond that
+    // buys nothing more.
+    const int gold = std::min(h.dengi, kSlots * dearestPrice());
     std::vector<int> out;
     if (slots <= 0 || gold <= 0 || tiersOpen <= 0)
         return out;
@@ -330,11 +340,11 @@ Split plannedSplit(const RulesState& s, Hero h, Player p) {
 Primary nextPoint(const RulesState& s, Hero h, Player p) {
     const Split want = splitOf(s, h, p);
     const Split got = trainedSoFar(s.hero(h));
-    if (got.sila < want.sila)
+    if (got.Sila < want.Sila)
         return Primary::Sila;
-    if (got.konc < want.konc)
+    if (got.Konc < want.Konc)
         return Primary::Konc;
-    if (got.lovk < want.lovk)
+    if (got.Lovk < want.Lovk)
         return Primary::Lovk;
     return Primary::Sila;  // a split of fewer points than the hero has: the rest into strength
 }

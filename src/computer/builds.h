@@ -8,12 +8,13 @@
 #include "computer/players.h"
 #include "computer/think_rolls.h"
 #include "game/bonus.h"
+#include "game/hero_record.h"
 
 namespace dolmir {
 
 // Where a hero's 20 training points go.
 struct Split {
-    int sila = 0, konc = 0, lovk = 0;
+    int Sila = 0, Konc = 0, Lovk = 0;
     bool operator==(const Split&) const = default;
 };
 
@@ -23,6 +24,11 @@ struct Build {
     std::vector<int> arts;
     bool operator==(const Build&) const = default;
 };
+
+// The acts a hero's visit to the shop takes at most: a purchase for each slot and "Готово", and
+// one to spare. Shopping for a player stops there, so that a purchase the shop refuses cannot
+// keep it going.
+inline constexpr int kMostShopActs = kSlots + 2;
 
 // Points split as evenly as they go: 7, 7 and 6.
 inline constexpr Split kEvenSplit = {7, 7, 6};

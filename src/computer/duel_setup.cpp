@@ -26,7 +26,7 @@ void shop(RulesState& s, Hero h, const Builder& b, RollSource& rolls, ThinkRolls
     }
     // Six purchases and "Готово" at most. The random player draws from the game's own picks
     // rather than seeding them from the state at each purchase.
-    for (int i = 0; i < 8 && s.screen == Screen::Shop && s.shopper() == h; ++i) {
+    for (int i = 0; i < kMostShopActs && s.screen == Screen::Shop && s.shopper() == h; ++i) {
         if (b.player == Player::Random) {
             apply(s, randomPurchase(s, picks), rolls);
         } else {
@@ -42,7 +42,7 @@ void trainBySplit(RulesState& s, Hero h, const Split& split) {
     if (s.closed || s.screen != Screen::Training)
         return;
     const Split done = trainedSoFar(s.hero(h));
-    const int want[3] = {split.sila - done.sila, split.konc - done.konc, split.lovk - done.lovk};
+    const int want[3] = {split.Sila - done.Sila, split.Konc - done.Konc, split.Lovk - done.Lovk};
     for (int p = 0; p < 3; ++p) {
         for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i) Train(s, h, static_cast<Primary>(p), untold());
     }

@@ -7,6 +7,7 @@
 
 #include "battle/art_spells.h"
 #include "battle/zones.h"
+#include "computer/odds.h"
 #include "game/battle_math.h"
 #include "game/classes.h"
 #include "moves/apply.h"
@@ -15,13 +16,23 @@ namespace dolmir {
 
 namespace {
 
-// Rolls fixed at one value: the low, middle and high ends of a damage that grows with the roll.
-struct FixedRolls : RollSource {
-    explicit FixedRolls(int r) : r(r) {}
-    void reseedFromClock() override {}
-    int roll() override { return r; }
-    int r;
-};
+// The race's first reckoning spreads each hero's mana over this many turns, a battle of middling
+// length, before the race itself says how long the battle will be.
+constexpr double kFirstGuessTurns = 50;
+// The rounds until a hero that heals faster than it is hurt falls: never, as far as any battle
+// played goes.
+constexpr double kNeverFalls = 1e6;
+// The longest race reckoned. Without a bound a hero that never falls would spread its mana over
+// kNeverFalls turns, and its spells would count for next to nothing a turn.
+constexpr double kLongestRace = 400;
+// Healing counts at least a quarter and at most four times a point dealt, however far one hero
+// leads: a race far ahead would otherwise count healing for nothing, and one far behind for
+// everything.
+constexpr double kLeastHealWorth = 0.25;
+constexpr double kMostHealWorth = 4.0;
+// What a certain fall of the other hero now is worth: far above the damage or healing of a turn,
+// so that any real chance of it comes first.
+constexpr double kFellingWorth = 1e6;
 
 // What one action does, on average and at its ends.
 struct Effect {
@@ -35,15 +46,15 @@ struct Effect {
 Effect meleeEffect(const RulesState& s, const chel& c, const chel& t, Hero a, int z) {
     const Zone zone = static_cast<Zone>(z);
     Effect e;
-    e.hit = (s.zoneChance[z][a.index()] + 1) / 101.0;
-    e.damage = defended(t.Bron, RawZoneDamage(zone, c.Atak, 50));
-    e.low = defended(t.Bron, RawZoneDamage(zone, c.Atak, 0));
-    e.high = defended(t.Bron, RawZoneDamage(zone, c.Atak, 100));
+    e.hit = meleeHitChance(s, a, z);
+    e.damage = defended(t.Bron, RawZoneDamage(zone, c.Atak, kMiddleRoll));
+    e.low = defended(t.Bron, RawZoneDamage(zone, c.Atak, kLowestRoll));
+    e.high = defended(t.Bron, RawZoneDamage(zone, c.Atak, kHighestRoll));
     return e;
 }
 
 Effect spellEffect(const chel& c, const chel& t, const Move& m) {
-    FixedRolls low(0), middle(50), high(100);
+    FixedRolls low(kLowestRoll), middle(kMiddleRoll), high(kHighestRoll);
     Effect e;
     if (m.act == Act::ClassSpell) {
         const ClassSpell& cs = *classSpell(c.Clas, m.n);
@@ -99,7 +110,8 @@ Pace paceOf(const RulesState& s, Hero a, double turns) {
         const Effect e = meleeEffect(s, c, t, a, z);
         p.melee = std::max(p.melee, e.hit * e.damage);
     }
-    std::array<Plan, 8> plans{};
+    // A plan for each class spell and each artifact slot at most.
+    std::array<Plan, kClassSpells + kSlots> plans{};
     int count = 0;
     auto addPlan = [&](double damage, double cost) {
         if (damage <= p.melee || cost <= 0)
@@ -113,7 +125,7 @@ Pace paceOf(const RulesState& s, Hero a, double turns) {
         }
         plans[static_cast<size_t>(count++)] = {damage - p.melee, cost, 1};
     };
-    FixedRolls middle(50);
+    FixedRolls middle(kMiddleRoll);
     for (int spell = 1; spell <= kClassSpells; ++spell) {
         if (const ClassSpell* cs = classSpell(c.Clas, spell); cs && !cs->heals)
             addPlan(cs->value(c, t, middle), cs->cost);
@@ -146,7 +158,7 @@ Pace paceOf(const RulesState& s, Hero a, double turns) {
 double roundsToFall(const chel& h, double pace) {
     const double loss = pace - 2.0 * h.HPreg;
     if (loss <= 0)
-        return 1e6;
+        return kNeverFalls;
     return std::max(0.0, static_cast<double>(h.HP) - h.HPreg) / loss;
 }
 
@@ -157,16 +169,18 @@ Move raceBattleAct(const RulesState& s) {
     const chel& c = s.hero(a);
     const chel& t = s.hero(a.other());
     // The race as it stands, at the pace of melee; then with the spells each can pay for.
-    Pace mine = paceOf(s, a, 50), theirs = paceOf(s, a.other(), 50);
-    double turns = std::clamp(
-        std::min(roundsToFall(t, mine.perTurn), roundsToFall(c, theirs.perTurn)), 1.0, 400.0);
+    Pace mine = paceOf(s, a, kFirstGuessTurns), theirs = paceOf(s, a.other(), kFirstGuessTurns);
+    double turns =
+        std::clamp(std::min(roundsToFall(t, mine.perTurn), roundsToFall(c, theirs.perTurn)), 1.0,
+                   kLongestRace);
     mine = paceOf(s, a, turns);
     theirs = paceOf(s, a.other(), turns);
     const double myFall = roundsToFall(c, theirs.perTurn);
     const double theirFall = roundsToFall(t, mine.perTurn);
     // A point of HP kept is worth as much as a point dealt when both fall at the same pace;
     // more when I fall sooner.
-    const double healWorth = std::clamp(theirFall / std::max(1.0, myFall), 0.25, 4.0);
+    const double healWorth =
+        std::clamp(theirFall / std::max(1.0, myFall), kLeastHealWorth, kMostHealWorth);
 
     // Both heroes regenerate before the action lands.
     const double targetHP = t.HP + t.HPreg;
@@ -181,7 +195,7 @@ Move raceBattleAct(const RulesState& s) {
         // The hero's own mana is spent freely: the arena found savers losing to spenders. Nor is
         // the other's mana burnt on purpose: aiming at the zones that burn more lost as many
         // mirror battles against greed as it won.
-        const double value = e.hit * e.damage + healWorth * e.heal + 1e6 * fell;
+        const double value = e.hit * e.damage + healWorth * e.heal + kFellingWorth * fell;
         if (value > bestValue + 1e-9) {
             bestValue = value;
             best = i;

@@ -42,13 +42,14 @@ std::uint64_t recordSeed(const chel& h);
 void otherShops(RulesState& t, int guess, RollSource& none) {
     const Hero o = t.shopper();
     if (guess == 0) {
-        for (int i = 0; i < 8 && t.screen == Screen::Shop; ++i)
+        for (int i = 0; i < kMostShopActs && t.screen == Screen::Shop; ++i)
             apply(t, *decide(t, o, Player::Greedy), none);
         return;
     }
     ThinkRolls pick(
         SeedMixer().add(recordSeed(t.hero(o))).add(static_cast<std::uint64_t>(guess)).seed());
-    for (int i = 0; i < 8 && t.screen == Screen::Shop; ++i) apply(t, randomPurchase(t, pick), none);
+    for (int i = 0; i < kMostShopActs && t.screen == Screen::Shop; ++i)
+        apply(t, randomPurchase(t, pick), none);
 }
 
 // The battle's first turn after the hero buys the rest of `arts` and the other hero, if still to

@@ -26,6 +26,7 @@
 #include "qtwindow/widget_factory.h"
 #include "shell/edit_limit.h"
 #include "shell/layout.h"
+#include "shell/printed_controls.h"
 #include "shell/routes.h"
 
 // The icon is compiled into this library; naming its initialiser here keeps it in every
@@ -322,11 +323,11 @@ std::string TForm1::shownText(Ctl c) const {
         case Kind::Button:
             return caption;
         case Kind::Check:
-            return caption + (static_cast<QCheckBox*>(w)->isChecked() ? "\t1" : "\t0");
+            return printedCheckBox(caption, static_cast<QCheckBox*>(w)->isChecked());
         case Kind::Edit:
             return ss(static_cast<QLineEdit*>(w)->text());
         case Kind::RadioGroup:
-            return caption + "\t" + std::to_string(static_cast<RadioGroup*>(w)->selectedIndex());
+            return printedRadioGroup(caption, static_cast<RadioGroup*>(w)->selectedIndex());
         case Kind::Memo:
             return static_cast<MemoView*>(w)->text();
         case Kind::Picture: {

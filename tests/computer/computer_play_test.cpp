@@ -78,6 +78,7 @@ class ComputerGame {
             if (!personMoves())
                 break;
         }
+        EXPECT_EQ(fault_, "");
         game_.state = withoutComputerLines(dumpState(s()));
         game_.log = s().log;
         game_.rolls = rolls_.drawn;
@@ -91,13 +92,23 @@ class ComputerGame {
 
     void input(const Move& m) { session_.play(m); }
 
-    // What a person does next; false when the person has nothing to do.
+    // Keeps the game's first fault only: a fault in the computer's play tends to come again at
+    // every act of a long game.
+    void fault(const std::string& what) {
+        if (fault_.empty())
+            fault_ = what;
+    }
+
+    // What a person does next; false when the person has nothing to do, or the game went wrong.
     bool personMoves() {
+        if (!fault_.empty())
+            return false;
         switch (s().screen) {
             case Screen::Training:
                 for (Hero h : kBothHeroes) {
                     if (s().ochkiOf(h) > 0) {
-                        EXPECT_FALSE(computerPlays(h)) << "the computer left points unspent";
+                        if (computerPlays(h))
+                            fault("the computer left points unspent");
                         input(*decide(s(), h, Player::Random));
                         return true;
                     }
@@ -105,13 +116,14 @@ class ComputerGame {
                 input(move(Act::TrainingDone));
                 return true;
             case Screen::Shop:
-                EXPECT_FALSE(computerPlays(s().shopper())) << "the computer left its shop open";
+                if (computerPlays(s().shopper()))
+                    fault("the computer left its shop open");
                 input(*decide(s(), s().shopper(), Player::Random));
                 return true;
             case Screen::Battle:
                 if (computerPlays(s().turn())) {
-                    EXPECT_TRUE(computerPlays(s().turn().other()))
-                        << "the computer stopped against a person";
+                    if (!computerPlays(s().turn().other()))
+                        fault("the computer stopped against a person");
                     return false;
                 }
                 input(*decide(s(), s().turn(), Player::Random));
@@ -124,17 +136,18 @@ class ComputerGame {
     void computerActs(const Move& m) {
         // Called before the act: the state is the one the computer chose on.
         const std::vector<Move> legal = legalMoves(s());
-        EXPECT_NE(std::find(legal.begin(), legal.end(), m), legal.end())
-            << "not on offer: act " << static_cast<int>(m.act) << " n " << m.n;
+        if (std::find(legal.begin(), legal.end(), m) == legal.end())
+            fault("not on offer: act " + std::to_string(static_cast<int>(m.act)) + " n " +
+                  std::to_string(m.n));
         const Hero h = m.act == Act::Melee                           ? s().turn()
                        : m.act == Act::Buy || m.act == Act::ShopDone ? s().shopper()
                                                                      : m.hero;
-        EXPECT_TRUE(computerPlays(h))
-            << "the computer acted for a person's hero: act " << static_cast<int>(m.act) << " hero "
-            << h.number() << " screen " << static_cast<int>(s().screen);
-        if (m.act == Act::ChooseClass) {
-            EXPECT_EQ(s().screen, Screen::Classes);
-        }
+        if (!computerPlays(h))
+            fault("the computer acted for a person's hero: act " +
+                  std::to_string(static_cast<int>(m.act)) + " hero " + std::to_string(h.number()) +
+                  " screen " + std::to_string(static_cast<int>(s().screen)));
+        if (m.act == Act::ChooseClass && s().screen != Screen::Classes)
+            fault("a class chosen on screen " + std::to_string(static_cast<int>(s().screen)));
         game_.moves.push_back(m);
         game_.byComputer.push_back(true);
     }
@@ -144,6 +157,7 @@ class ComputerGame {
     MemoryWindow w_;
     Session session_{w_, rolls_};
     Game game_;
+    std::string fault_;
 };
 
 // The same moves clicked by people, with no computer at all: its boxes stay unchecked.

@@ -275,18 +275,19 @@ TEST(Builds, TheRandomPlayerSplitsEvenlyAndBuysWhatItCanAtRandom) {
         s.p1.Name = "game " + std::to_string(n);  // the random build's own seed
         apply(s, move(Act::SaveClasses), rolls);
         while (s.ochki1 > 0) apply(s, *decide(s, Hero::one(), Player::Random), rolls);
-        EXPECT_EQ(trainedSoFar(s.p1), kEvenSplit);
+        ASSERT_EQ(trainedSoFar(s.p1), kEvenSplit) << "game " << n;
         while (s.ochki2 > 0) apply(s, move(Act::Train, Hero::two(), 0), rolls);
         apply(s, move(Act::TrainingDone), rolls);
-        for (int i = 0; i < 8 && s.shopHero == 1; ++i)
+        for (int i = 0; i < kMostShopActs && s.shopHero == 1; ++i)
             apply(s, *decide(s, Hero::one(), Player::Random), rolls);
         // It stops only when nothing more is on offer for its gold and slots.
-        EXPECT_EQ(s.shopHero, 2);
+        ASSERT_EQ(s.shopHero, 2) << "game " << n;
         const chel& h = s.p1;
         for (int a = 1; a <= kArtifactCount; ++a) {
             const bool couldBuy = artRow(a)->price <= h.dengi && artRow(a)->tier <= 3 &&
                                   tiersOpenTo(h.ispart) >= artRow(a)->tier && h.artCount < 6;
-            EXPECT_FALSE(couldBuy && artRow(a)->tier == 1) << "left gold for artifact " << a;
+            ASSERT_FALSE(couldBuy && artRow(a)->tier == 1)
+                << "game " << n << " left gold for artifact " << a;
         }
         seen.insert(std::vector<int>(h.Art.begin(), h.Art.begin() + h.artCount));
     }

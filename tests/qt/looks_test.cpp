@@ -15,18 +15,48 @@
 namespace dolmir {
 namespace {
 
-Qt::CursorShape shapeOf(Cursor c) {
-    switch (c) {
-        case Cursor::Help:
-            return Qt::WhatsThisCursor;
-        case Cursor::Hand:
-            return Qt::PointingHandCursor;
-        case Cursor::Cross:
-            return Qt::CrossCursor;
-        case Cursor::Arrow:
-            break;
+// The controls that show a cursor of their own: a question mark where a hint is worth reading,
+// a hand on the links, a cross on the battle's actions.
+struct OwnCursor {
+    Ctl control;
+    Qt::CursorShape shape;
+};
+
+constexpr OwnCursor kOwnCursors[] = {
+    {Ctl::Label2, Qt::WhatsThisCursor},
+    {Ctl::Label3, Qt::WhatsThisCursor},
+    {Ctl::Memo1, Qt::WhatsThisCursor},
+    {Ctl::StaticText1, Qt::PointingHandCursor},
+    {Ctl::StaticText2, Qt::PointingHandCursor},
+    {Ctl::Golova, Qt::CrossCursor},
+    {Ctl::Grud, Qt::CrossCursor},
+    {Ctl::Zivot, Qt::CrossCursor},
+    {Ctl::Ruki, Qt::CrossCursor},
+    {Ctl::Nogi, Qt::CrossCursor},
+    {Ctl::A1, Qt::CrossCursor},
+    {Ctl::A2, Qt::CrossCursor},
+    {Ctl::A3, Qt::CrossCursor},
+    {Ctl::A4, Qt::CrossCursor},
+    {Ctl::A5, Qt::CrossCursor},
+    {Ctl::A6, Qt::CrossCursor},
+    {Ctl::A7, Qt::CrossCursor},
+    {Ctl::A8, Qt::CrossCursor},
+    {Ctl::B1, Qt::CrossCursor},
+    {Ctl::B2, Qt::CrossCursor},
+    {Ctl::B3, Qt::CrossCursor},
+    {Ctl::B4, Qt::CrossCursor},
+    {Ctl::B5, Qt::CrossCursor},
+    {Ctl::B6, Qt::CrossCursor},
+    {Ctl::B7, Qt::CrossCursor},
+    {Ctl::B8, Qt::CrossCursor},
+};
+
+bool hasOwnCursor(Ctl c) {
+    for (const OwnCursor& own : kOwnCursors) {
+        if (own.control == c)
+            return true;
     }
-    return Qt::ArrowCursor;
+    return false;
 }
 
 bool partOf(const QWidget* w, const QWidget* control) {
@@ -41,13 +71,10 @@ TEST(QtLooks, EveryControlShowsItsCursorOverAllOfItself) {
     InFolder here({"mag.bmp", "Var.bmp"});
     TestWindow w;
     w.form.show();
-    int checked = 0;
-    for (const ControlSpec& row : layoutTable()) {
-        if (row.cursor == Cursor::Arrow)
-            continue;
-        w.form.setVisible(row.id, true);
-        QWidget* control = w.form.widget(row.id);
-        const std::string name(controlName(row.id));
+    for (const OwnCursor& own : kOwnCursors) {
+        w.form.setVisible(own.control, true);
+        QWidget* control = w.form.widget(own.control);
+        const std::string name(controlName(own.control));
         int points = 0;
         for (int y = 1; y < control->height(); y += 6) {
             for (int x = 1; x < control->width(); x += 6) {
@@ -57,16 +84,33 @@ TEST(QtLooks, EveryControlShowsItsCursorOverAllOfItself) {
                     continue;  // another control lies on top here
                 // A moving mouse is where a widget may change its cursor.
                 QTest::mouseMove(under, under->mapFrom(&w.form, inForm));
-                ASSERT_EQ(under->cursor().shape(), shapeOf(row.cursor))
+                ASSERT_EQ(under->cursor().shape(), own.shape)
                     << name << " at " << x << "," << y << " (" << under->metaObject()->className()
                     << ")";
                 ++points;
             }
         }
         EXPECT_GT(points, 0) << name;
-        ++checked;
     }
-    EXPECT_GT(checked, 20);  // the menu's labels, the memo, the battle buttons and the links
+}
+
+TEST(QtLooks, NoOtherControlShowsAPointingCursor) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    TestWindow w;
+    for (const ControlSpec& row : layoutTable()) {
+        if (hasOwnCursor(row.id))
+            continue;
+        QWidget* control = w.form.widget(row.id);
+        QList<QWidget*> parts = control->findChildren<QWidget*>();
+        parts.prepend(control);
+        for (const QWidget* part : parts) {
+            const Qt::CursorShape shape = part->cursor().shape();
+            ASSERT_TRUE(shape != Qt::WhatsThisCursor && shape != Qt::PointingHandCursor &&
+                        shape != Qt::CrossCursor)
+                << controlName(row.id) << " (" << part->metaObject()->className() << ") shows "
+                << shape;
+        }
+    }
 }
 
 struct GaugeCase {

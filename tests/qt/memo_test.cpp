@@ -95,7 +95,7 @@ void expectShownAsWholeParagraphs(TestWindow& w, const char* when) {
     for (size_t i = 0; i < shown.size(); ++i) {
         ASSERT_EQ(shown[i].text, whole[i].text) << when << ", line " << i;
         // Nothing here is one unbreakable piece wider than the memo.
-        EXPECT_LE(shown[i].width, wrapWidth(memo)) << when << ", line " << i;
+        ASSERT_LE(shown[i].width, wrapWidth(memo)) << when << ", line " << i;
     }
 }
 

@@ -200,7 +200,7 @@ TEST(QtOldRecords, RandomFoldersOfForeignFilesAndRecordsInUse) {
         }
         const std::vector<std::string> now = namesIn(folder);
         for (const std::string& name : kept)
-            EXPECT_TRUE(std::count(now.begin(), now.end(), name)) << name;
+            ASSERT_TRUE(std::count(now.begin(), now.end(), name)) << name;
         EXPECT_EQ(readFile(outside.path() + "/target"), "keep me\n");
         // Each of the game's own records left that no game holds is among the newest `keep`.
         std::vector<std::pair<std::pair<std::string, int>, std::string>> own;
@@ -212,7 +212,7 @@ TEST(QtOldRecords, RandomFoldersOfForeignFilesAndRecordsInUse) {
         for (size_t i = 0; i < own.size(); ++i) {
             const std::string& name = own[i].second;
             if (!std::count(kept.begin(), kept.end(), name)) {
-                EXPECT_LT(own.size() - 1 - i, static_cast<size_t>(keep)) << name;
+                ASSERT_LT(own.size() - 1 - i, static_cast<size_t>(keep)) << name;
             }
         }
     }

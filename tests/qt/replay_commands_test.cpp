@@ -101,6 +101,7 @@ const Command kCommands[] = {
      [](Kind kind, bool) { return kind == Kind::Edit ? Outcome::Plays : Outcome::Refused; }},
 };
 
+// Stops at the first fault: one that shows on one control shows on most of them.
 TEST(ReplayCommands, EveryCommandOnEveryKindOfControlPrintsOrIsAScriptError) {
     InFolder here({"mag.bmp", "Var.bmp"});
     for (const Way& way : waysToEveryScreen()) {
@@ -120,20 +121,20 @@ TEST(ReplayCommands, EveryCommandOnEveryKindOfControlPrintsOrIsAScriptError) {
                 const Played r = play(own ? *own : *window, script);
                 const std::string where =
                     std::string(way.name) + ": " + script + r.out + r.err + r.thrown;
-                EXPECT_EQ(r.thrown, "") << where;
+                ASSERT_EQ(r.thrown, "") << where;
                 if (expected == Outcome::Refused) {
-                    EXPECT_EQ(r.status, kScriptError) << where;
-                    EXPECT_TRUE(r.err.starts_with("line 1: '" + name + "' ")) << where;
-                    EXPECT_TRUE(r.err.ends_with("\n")) << where;
-                    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << where;
+                    ASSERT_EQ(r.status, kScriptError) << where;
+                    ASSERT_TRUE(r.err.starts_with("line 1: '" + name + "' ")) << where;
+                    ASSERT_TRUE(r.err.ends_with("\n")) << where;
+                    ASSERT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << where;
                     continue;
                 }
-                EXPECT_EQ(r.status, 0) << where;
-                EXPECT_EQ(r.err, "") << where;
+                ASSERT_EQ(r.status, 0) << where;
+                ASSERT_EQ(r.err, "") << where;
                 if (expected == Outcome::Prints) {
-                    EXPECT_TRUE(r.out.starts_with(name + "\t")) << where;
-                    EXPECT_TRUE(r.out.ends_with("\n")) << where;
-                    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << where;
+                    ASSERT_TRUE(r.out.starts_with(name + "\t")) << where;
+                    ASSERT_TRUE(r.out.ends_with("\n")) << where;
+                    ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << where;
                 }
             }
         }

@@ -48,13 +48,13 @@ TEST(QtWindow, EveryControlIsBuiltFromItsRow) {
         QWidget* widget = w.form.widget(row.id);
         const QString name = QString::fromUtf8(controlName(row.id).data());
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->objectName(), name);
-        EXPECT_EQ(widget->pos(), QPoint(row.x, row.y)) << name.toStdString();
+        ASSERT_EQ(widget->objectName(), name);
+        ASSERT_EQ(widget->pos(), QPoint(row.x, row.y)) << name.toStdString();
         if (row.w > 0) {
-            EXPECT_EQ(widget->size(), QSize(row.w, row.h)) << name.toStdString();
+            ASSERT_EQ(widget->size(), QSize(row.w, row.h)) << name.toStdString();
         }
-        EXPECT_EQ(!widget->isHidden(), row.visible) << name.toStdString();
-        EXPECT_EQ(widget->font().pixelSize(), row.font.px) << name.toStdString();
+        ASSERT_EQ(!widget->isHidden(), row.visible) << name.toStdString();
+        ASSERT_EQ(widget->font().pixelSize(), row.font.px) << name.toStdString();
         bool kindMatches = false;
         switch (row.kind) {
             case Kind::Label:
@@ -62,7 +62,7 @@ TEST(QtWindow, EveryControlIsBuiltFromItsRow) {
                 auto* l = qobject_cast<QLabel*>(widget);
                 kindMatches = l && !qobject_cast<LinkLabel*>(widget);
                 if (l) {
-                    EXPECT_EQ(l->textFormat(), Qt::PlainText) << name.toStdString();
+                    ASSERT_EQ(l->textFormat(), Qt::PlainText) << name.toStdString();
                 }
                 break;
             }
@@ -89,7 +89,7 @@ TEST(QtWindow, EveryControlIsBuiltFromItsRow) {
                 kindMatches = qobject_cast<Gauge*>(widget);
                 break;
         }
-        EXPECT_TRUE(kindMatches) << name.toStdString();
+        ASSERT_TRUE(kindMatches) << name.toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "computer/duel_setup.h"
 #include "computer/think_rolls.h"
+#include "game/classes.h"
 #include "moves/apply.h"
 
 namespace dolmir {
@@ -75,8 +76,8 @@ void setUp(const Match& m, const Seating& g, RulesState& s, ThinkRolls& rolls) {
 
 std::vector<std::pair<int, int>> allClassPairs() {
     std::vector<std::pair<int, int>> out;
-    for (int a = 1; a <= 7; ++a) {
-        for (int b = 1; b <= 7; ++b) out.push_back({a, b});
+    for (int a = 1; a <= kClassCount; ++a) {
+        for (int b = 1; b <= kClassCount; ++b) out.push_back({a, b});
     }
     return out;
 }

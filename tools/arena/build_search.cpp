@@ -99,7 +99,7 @@ std::vector<Build> neighbours(const Build& b, const SearchOptions& o) {
             std::find(out.begin(), out.end(), n) == out.end())
             out.push_back(n);
     };
-    int Split::*parts[] = {&Split::sila, &Split::konc, &Split::lovk};
+    int Split::*parts[] = {&Split::Sila, &Split::Konc, &Split::Lovk};
     for (auto from : parts) {
         for (auto to : parts) {
             if (from == to)
@@ -139,10 +139,10 @@ std::vector<Build> neighbours(const Build& b, const SearchOptions& o) {
 bool buildFits(const Build& b, int clas, int gold) {
     const ClasRow* row = clasRow(clas);
     const Split& s = b.split;
-    if (row == nullptr || s.sila < 0 || s.konc < 0 || s.lovk < 0 ||
-        s.sila + s.konc + s.lovk != 20 || b.arts.size() > 6)
+    if (row == nullptr || s.Sila < 0 || s.Konc < 0 || s.Lovk < 0 ||
+        s.Sila + s.Konc + s.Lovk != 20 || b.arts.size() > static_cast<size_t>(kSlots))
         return false;
-    int ispart = row->Lovk + s.lovk, cost = 0;
+    int ispart = row->Lovk + s.Lovk, cost = 0;
     int tiers = tiersOpenTo(ispart);
     for (int n : b.arts) {
         const ArtRow* r = artRow(n);
@@ -162,7 +162,7 @@ double scoreBuild(const Build& b, const SearchOptions& o, int gamesPerOpponent) 
     thread_local const RulesState fresh;
     double points = 0;
     int games = 0;
-    for (int opponent = 1; opponent <= 7; ++opponent) {
+    for (int opponent = 1; opponent <= kClassCount; ++opponent) {
         if (o.opponent != 0 && opponent != o.opponent)
             continue;
         for (int g = 0; g < gamesPerOpponent; ++g) {
@@ -195,7 +195,7 @@ double scoreBuild(const Build& b, const SearchOptions& o, int gamesPerOpponent) 
 std::vector<ScoredBuild> searchBuilds(const SearchOptions& o) {
     std::map<std::vector<int>, double> seen;  // split and artifacts, and the score found
     auto key = [](const Build& b) {
-        std::vector<int> k = {b.split.sila, b.split.konc, b.split.lovk};
+        std::vector<int> k = {b.split.Sila, b.split.Konc, b.split.Lovk};
         k.insert(k.end(), b.arts.begin(), b.arts.end());
         return k;
     };

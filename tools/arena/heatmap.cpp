@@ -17,6 +17,8 @@ namespace dolmir {
 namespace {
 
 constexpr int kCell = 76, kLeft = 190, kTop = 165, kScaleWidth = 26;
+// The cells of every pair of classes, as wide as high.
+constexpr int kGrid = kClassCount * kCell;
 
 // Red for a lost pair, white for an even one, green for a won one.
 QColor rateColour(double rate) {
@@ -38,8 +40,8 @@ QString className(int clas) {
 }  // namespace
 
 bool drawHeatmap(const MatchResult& r, const std::string& title, const std::string& file) {
-    const int width = kLeft + 7 * kCell + 30 + kScaleWidth + 60;
-    const int height = kTop + 7 * kCell + 70;
+    const int width = kLeft + kGrid + 30 + kScaleWidth + 60;
+    const int height = kTop + kGrid + 70;
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -54,11 +56,11 @@ bool drawHeatmap(const MatchResult& r, const std::string& title, const std::stri
     font.setBold(false);
     font.setPixelSize(12);
     p.setFont(font);
-    p.drawText(QRect(kLeft, 40, 7 * kCell, 20), Qt::AlignCenter,
+    p.drawText(QRect(kLeft, 40, kGrid, 20), Qt::AlignCenter,
                QStringLiteral("class of B (the opponent)"));
 
     // Column heads, turned to fit, and row heads.
-    for (int c = 1; c <= 7; ++c) {
+    for (int c = 1; c <= kClassCount; ++c) {
         p.save();
         p.translate(kLeft + (c - 1) * kCell + kCell / 2 + 5, kTop - 6);
         p.rotate(-30);
@@ -68,7 +70,7 @@ bool drawHeatmap(const MatchResult& r, const std::string& title, const std::stri
                    Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, className(c));
     }
     p.save();
-    p.translate(14, kTop + 7 * kCell / 2);
+    p.translate(14, kTop + kGrid / 2);
     p.rotate(-90);
     p.drawText(QRect(-120, -10, 240, 20), Qt::AlignCenter, QStringLiteral("class of A"));
     p.restore();
@@ -98,7 +100,7 @@ bool drawHeatmap(const MatchResult& r, const std::string& title, const std::stri
     }
 
     // The colour scale, 0% at the bottom to 100% at the top.
-    const int sx = kLeft + 7 * kCell + 30, sh = 7 * kCell;
+    const int sx = kLeft + kGrid + 30, sh = kGrid;
     for (int y = 0; y < sh; ++y)
         p.fillRect(sx, kTop + y, kScaleWidth, 1, rateColour(1.0 - y / double(sh - 1)));
     p.drawRect(sx, kTop, kScaleWidth, sh);
@@ -111,8 +113,7 @@ bool drawHeatmap(const MatchResult& r, const std::string& title, const std::stri
     }
     const double overall = (r.overall.total.aWins + 0.5 * r.overall.total.draws) /
                            double(std::max(1L, r.overall.games()));
-    p.drawText(QRect(kLeft, kTop + 7 * kCell + 12, 7 * kCell, 40),
-               Qt::AlignCenter | Qt::TextWordWrap,
+    p.drawText(QRect(kLeft, kTop + kGrid + 12, kGrid, 40), Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("A's score in each cell: wins, and half of the draws, over the games "
                               "of the pair; overall %1% in %2 games")
                    .arg(overall * 100, 0, 'f', 1)

@@ -194,15 +194,15 @@ void printFigures(const Match& m, const MatchResult& r, int threads) {
 void showBuilds(const Match& m) {
     // The build each player makes for each class, in the first game of its pair.
     for (Player p : {m.a, m.b}) {
-        for (int clas = 1; clas <= 7; ++clas) {
+        for (int clas = 1; clas <= kClassCount; ++clas) {
             RulesState s;
             ThinkRolls rolls(m.seed);
             setUpGame(s, m.gold, clas, clas, Builder{p, {}}, Builder{p, {}}, m.seed, rolls);
             const chel& h = s.p1;
             const Split split = trainedSoFar(h);
             std::printf("%-8s class %d gold %d: split %d/%d/%d, artifacts",
-                        std::string(playerName(p)).c_str(), clas, m.gold, split.sila, split.konc,
-                        split.lovk);
+                        std::string(playerName(p)).c_str(), clas, m.gold, split.Sila, split.Konc,
+                        split.Lovk);
             for (int i = 0; i < h.artCount; ++i) std::printf(" %d", h.Art[static_cast<size_t>(i)]);
             std::printf("; HP %d HPreg %d MP %d Mpreg %d Atak %d Bron %d Toch %d Uclon %d\n", h.HP,
                         h.HPreg, h.MP, h.Mpreg, h.Atak, h.Bron, h.Toch, h.Uclon);
@@ -220,13 +220,13 @@ void printSearchedBuilds(const Match& m, int searchGames, bool searchEach, bool 
             classes.push_back(a);
     }
     for (int clas : classes) {
-        for (int opponent = 0; opponent <= (searchEach ? 7 : 0); ++opponent) {
+        for (int opponent = 0; opponent <= (searchEach ? kClassCount : 0); ++opponent) {
             SearchOptions o;
             o.gold = m.gold;
             o.clas = clas;
             o.opponent = opponent;
             o.againstStrongest = againstStrongest;
-            o.gamesPerOpponent = opponent == 0 ? searchGames : 7 * searchGames;
+            o.gamesPerOpponent = opponent == 0 ? searchGames : kClassCount * searchGames;
             o.seed = m.seed;
             o.threads = threads;
             const std::vector<ScoredBuild> found = dolmir::searchBuilds(o);
@@ -234,7 +234,7 @@ void printSearchedBuilds(const Match& m, int searchGames, bool searchEach, bool 
             for (size_t i = 0; i < found.size() && i < keep; ++i) {
                 const Build& b = found[i].build;
                 std::printf("    {%d, %d, %d, {{%d, %d, %d}, {", clas, m.gold, opponent,
-                            b.split.sila, b.split.konc, b.split.lovk);
+                            b.split.Sila, b.split.Konc, b.split.Lovk);
                 for (size_t k = 0; k < b.arts.size(); ++k)
                     std::printf("%s%d", k ? ", " : "", b.arts[k]);
                 std::printf("}}%s},  // %.3f\n", againstStrongest ? ", true" : "", found[i].score);
@@ -276,8 +276,8 @@ int main(int argc, char* argv[]) {
              const size_t comma = v.find(',');
              if (comma == std::string::npos)
                  usage("--classes takes all or A,B, not " + quoted(v));
-             m.classes = {{static_cast<int>(number(v.substr(0, comma), 1, 7)),
-                           static_cast<int>(number(v.substr(comma + 1), 1, 7))}};
+             m.classes = {{static_cast<int>(number(v.substr(0, comma), 1, kClassCount)),
+                           static_cast<int>(number(v.substr(comma + 1), 1, kClassCount))}};
          }},
         {"--games", [&](const std::string& v) { m.games = number(v, 1, 1'000'000'000); }},
         {"--seed",

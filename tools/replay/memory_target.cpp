@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shell/layout.h"
+#include "shell/printed_controls.h"
 #include "shell/recorder.h"
 
 namespace dolmir {
@@ -55,14 +56,14 @@ void MemoryTarget::select(Ctl c, int item) {
 std::string MemoryTarget::shownText(Ctl c) const {
     switch (layoutRow(c).kind) {
         case Kind::RadioGroup:
-            return window.caption(c) + "\t" + std::to_string(window.selectedIndex(c));
+            return printedRadioGroup(window.caption(c), window.selectedIndex(c));
         case Kind::Picture:
             return window.picture(c);
         case Kind::Gauge:
             return std::to_string(window.gaugeProgress(c)) + "/" +
                    std::to_string(window.gaugeMax(c));
         case Kind::Check:
-            return window.caption(c) + (window.checked(c) ? "\t1" : "\t0");
+            return printedCheckBox(window.caption(c), window.checked(c));
         default:
             return window.caption(c);
     }

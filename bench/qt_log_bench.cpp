@@ -8,7 +8,7 @@
 
 #include "qtwindow/desktop.h"
 #include "qtwindow/fonts.h"
-#include "qtwindow/tform1.h"
+#include "qtwindow/main_window.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,7 +4,7 @@
 #include "first_paint.h"
 #include "qtwindow/desktop.h"
 #include "qtwindow/fonts.h"
-#include "qtwindow/tform1.h"
+#include "qtwindow/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -12,8 +12,8 @@
 #include "app/display.h"
 #include "qtwindow/desktop.h"
 #include "qtwindow/fonts.h"
+#include "qtwindow/main_window.h"
 #include "qtwindow/records_folder.h"
-#include "qtwindow/tform1.h"
 #include "qtwindow/window_record.h"
 
 int main(int argc, char* argv[]) {

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "qtwindow/desktop.h"
-#include "qtwindow/tform1.h"
+#include "qtwindow/main_window.h"
 
 namespace dolmir {
 

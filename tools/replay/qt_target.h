@@ -3,7 +3,7 @@
 
 #include "game/rolls.h"
 #include "qtwindow/desktop.h"
-#include "qtwindow/tform1.h"
+#include "qtwindow/main_window.h"
 #include "replay_target.h"
 
 namespace dolmir {

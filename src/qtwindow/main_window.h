@@ -1,4 +1,4 @@
-// tform1.h: the game's one window, built from the layout table and driven by the handlers.
+// main_window.h: the game's one window `TForm1`, built from the layout table.
 #pragma once
 
 #include <QTimer>

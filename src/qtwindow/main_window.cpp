@@ -1,5 +1,5 @@
-// tform1.cpp: the window's widgets, and the toolkit operations the game asks of them.
-#include "qtwindow/tform1.h"
+// main_window.cpp: the widgets of `TForm1` and the toolkit operations the game asks of them.
+#include "qtwindow/main_window.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

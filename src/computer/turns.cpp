@@ -16,8 +16,13 @@ std::optional<Move> computerActDue(const RulesState& s) {
         return std::nullopt;
     switch (s.screen) {
         case Screen::Training:
+            // A computer hero trains once the other hero has spent its points, having seen
+            // them as a player sitting there would; of two computers, hero 1 first.
             for (Hero h : kBothHeroes) {
-                if (s.playedByComputer(h) && s.ochkiOf(h) > 0)
+                const Hero o = h.other();
+                const bool otherDone =
+                    s.ochkiOf(o) == 0 || (s.playedByComputer(o) && h == Hero::one());
+                if (s.playedByComputer(h) && s.ochkiOf(h) > 0 && otherDone)
                     return decide(s, h, playerInForce(s));
             }
             break;

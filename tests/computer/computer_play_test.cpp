@@ -106,12 +106,17 @@ class ComputerGame {
         switch (s().screen) {
             case Screen::Training:
                 for (Hero h : kBothHeroes) {
-                    if (s().ochkiOf(h) > 0) {
-                        if (computerPlays(h))
-                            fault("the computer left points unspent");
+                    if (s().ochkiOf(h) > 0 && !computerPlays(h)) {
+                        // A computer waits for the other hero's points before its own.
+                        if (computerPlays(h.other()) && s().ochkiOf(h.other()) != 20)
+                            fault("the computer trained before the other hero");
                         input(*decide(s(), h, Player::Random));
                         return true;
                     }
+                }
+                for (Hero h : kBothHeroes) {
+                    if (s().ochkiOf(h) > 0)
+                        fault("the computer left points unspent");
                 }
                 input(move(Act::TrainingDone));
                 return true;

@@ -21,27 +21,30 @@ std::vector<std::string> lines(const std::string& text) {
 
 TEST(ComputerReplay, BoxesPrintTheirCaptionAndStateAndTheActsPrintAsTheyHappen) {
     MemoryTarget t;
-    const std::string out =
-        playScript(t,
-                   "click Newgame\nclick gold300\nclick Computer2\nget Computer2\n"
-                   "get Computer1\nselect ComputerLevel 2\nget ComputerLevel\n"
-                   "click Savenames\nclick Saveclases\n");
-    const std::vector<std::string> l = lines(out);
-    ASSERT_EQ(l.size(), 3u + 1 + 20);
+    std::string script =
+        "click Newgame\nclick gold300\nclick Computer2\nget Computer2\n"
+        "get Computer1\nselect ComputerLevel 2\nget ComputerLevel\n"
+        "click Savenames\nclick Saveclases\n";
+    for (int i = 0; i < 19; ++i) script += "click SilaProkachka1\n";
+    script += "get Ostalos2\nclick SilaProkachka1\n";
+    const std::vector<std::string> l = lines(playScript(t, script));
+    ASSERT_EQ(l.size(), 3u + 1 + 1 + 20);
     EXPECT_EQ(l[0], "Computer2\tИграет компьютер\t1");
     EXPECT_EQ(l[1], "Computer1\tИграет компьютер\t0");
     EXPECT_EQ(l[2], "ComputerLevel\tСила компьютера\\t2");  // as every radio group prints
-    // The class is selected before the lists are read, then every point is spent at once.
+    // The class is selected before the lists are read; the computer's points wait for hero 1's,
+    // then every one is spent at once.
     EXPECT_TRUE(l[3].starts_with("computer\tselect ChooseHero2 ")) << l[3];
     EXPECT_EQ(t.state().p2.Clas, std::stoi(l[3].substr(l[3].rfind(' ') + 1)) + 1);
-    for (size_t i = 4; i < l.size(); ++i) {
+    EXPECT_EQ(l[4], "Ostalos2\tОсталось очков обучения:20");
+    for (size_t i = 5; i < l.size(); ++i) {
         EXPECT_TRUE(l[i] == "computer\tclick SilaProkachka2" ||
                     l[i] == "computer\tclick KoncProkachka2" ||
                     l[i] == "computer\tclick LovkProkachka2")
             << l[i];
     }
     EXPECT_EQ(t.state().ochki2, 0);
-    EXPECT_EQ(t.state().ochki1, 20);
+    EXPECT_EQ(t.state().ochki1, 0);
 }
 
 TEST(ComputerReplay, TwoComputersInABattleThatCannotEndStopAndGoOnAtTheNextCommand) {

@@ -34,8 +34,11 @@ TEST(QtComputer, ActsInBattleAfterAPauseWhileTheBattleButtonsWait) {
     EXPECT_TRUE(w.form.shown(Ctl::ComputerLevel));
     press(w.form, Ctl::Savenames);
     press(w.form, Ctl::Saveclases);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(s.ochki2, 20) << "the computer waits for hero 1's points";
+        press(w.form, Ctl::SilaProkachka1);
+    }
     EXPECT_EQ(s.ochki2, 0) << "the computer spends its points at once";
-    for (int i = 0; i < 20; ++i) press(w.form, Ctl::SilaProkachka1);
     press(w.form, Ctl::KonecProkachka);
     press(w.form, Ctl::KonecShop1);
     // The computer's shop comes at once, "Готово" and all: the battle is on, hero 1 to act.

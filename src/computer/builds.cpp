@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "computer/build_table.h"
+#include "computer/class_table.h"
 #include "computer/tailor.h"
 #include "computer/think_rolls.h"
 #include "game/artifacts.h"
@@ -322,14 +323,18 @@ Split trainedSoFar(const chel& h) {
 
 int chooseClass(const RulesState& s, Hero h, Player p) {
     const int selected = s.classChoice[static_cast<size_t>(h.index())];
+    const int gold = s.hero(h).dengi;
+    ThinkRolls r(gameSeed(s, h));
     switch (p) {
         case Player::Random:
-        case Player::Novice: {
-            ThinkRolls r(gameSeed(s, h));
-            return r.below(kClassCount);
-        }
-        default:
-            return selected;
+        case Player::Novice: return r.below(kClassCount);
+        case Player::Fighter: return drawClass(strongClasses(gold, h.number()), r) - 1;
+        case Player::Master:
+            // Hero 2 has seen hero 1's class selected; hero 1 can only mix its own.
+            if (h == Hero::two())
+                return answerTo(gold, s.classChoice[0] + 1) - 1;
+            return drawClass(heroOneMixture(gold), r) - 1;
+        default: return selected;
     }
 }
 

@@ -1,0 +1,100 @@
+// class_table_test.cpp: the computer's class choices: a mixture no class answers well, the best
+// answer to a class, and each level choosing by them.
+#include "computer/class_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "computer/builds.h"
+#include "moves/apply.h"
+#include "support/seeded_rolls.h"
+
+namespace dolmir {
+namespace {
+
+constexpr int kGolds[] = {200, 300, 500};
+
+// Hero 1's score with the mixture against hero 2's class.
+double mixtureScore(const ClassWeights& w, int gold, int clas2) {
+    double sum = 0;
+    for (int c = 1; c <= kClassCount; ++c)
+        sum += w[static_cast<size_t>(c - 1)] * classScore(gold, c, clas2);
+    return sum;
+}
+
+TEST(ClassTable, HeroOnesMixtureIsAtLeastAsSafeAsAnyOneClass) {
+    for (int gold : kGolds) {
+        SCOPED_TRACE(gold);
+        const ClassWeights w = heroOneMixture(gold);
+        double total = 0;
+        for (double x : w) {
+            EXPECT_GE(x, 0);
+            total += x;
+        }
+        EXPECT_NEAR(total, 1, 1e-9);
+        double worstOfMixture = 1;
+        for (int c2 = 1; c2 <= kClassCount; ++c2)
+            worstOfMixture = std::min(worstOfMixture, mixtureScore(w, gold, c2));
+        // No single class of hero 1 is safer against hero 2's best answer.
+        for (int c1 = 1; c1 <= kClassCount; ++c1) {
+            double worst = 1;
+            for (int c2 = 1; c2 <= kClassCount; ++c2)
+                worst = std::min(worst, classScore(gold, c1, c2));
+            EXPECT_GE(worstOfMixture, worst - 0.005) << "class " << c1;
+        }
+    }
+}
+
+TEST(ClassTable, HeroTwoAnswersWithTheClassThatFaresBest) {
+    for (int gold : kGolds) {
+        for (int c1 = 1; c1 <= kClassCount; ++c1) {
+            const int a = answerTo(gold, c1);
+            for (int c2 = 1; c2 <= kClassCount; ++c2)
+                EXPECT_LE(classScore(gold, c1, a), classScore(gold, c1, c2)) << gold << " " << c1;
+        }
+    }
+}
+
+// A state at the class choice with both heroes' gold, hero 1's selection and the names.
+RulesState atClassChoice(int gold, int selected1, const std::string& name) {
+    RulesState s;
+    SeededRolls rolls(1);
+    apply(s, move(Act::NewGame), rolls);
+    apply(s, move(Act::Gold, gold), rolls);
+    apply(s, Move{Act::Name, Hero::one(), 0, name}, rolls);
+    apply(s, move(Act::SaveNames), rolls);
+    apply(s, move(Act::ChooseClass, Hero::one(), selected1 - 1), rolls);
+    return s;
+}
+
+TEST(ClassTable, EachLevelChoosesItsOwnClass) {
+    for (int gold : kGolds) {
+        SCOPED_TRACE(gold);
+        const ClassWeights strong1 = strongClasses(gold, 1), strong2 = strongClasses(gold, 2);
+        std::set<int> novice, fighter;
+        for (int game = 0; game < 60; ++game) {
+            const RulesState s =
+                atClassChoice(gold, game % kClassCount + 1, "Игрок" + std::to_string(game));
+            // The master as hero 2 answers what hero 1 has selected, whatever its own list says.
+            EXPECT_EQ(chooseClass(s, Hero::two(), Player::Master) + 1,
+                      answerTo(gold, game % kClassCount + 1));
+            const int f1 = chooseClass(s, Hero::one(), Player::Fighter) + 1;
+            const int f2 = chooseClass(s, Hero::two(), Player::Fighter) + 1;
+            EXPECT_EQ(strong1[static_cast<size_t>(f1 - 1)], 1) << f1;
+            EXPECT_EQ(strong2[static_cast<size_t>(f2 - 1)], 1) << f2;
+            fighter.insert(f1);
+            const int m1 = chooseClass(s, Hero::one(), Player::Master) + 1;
+            EXPECT_GT(heroOneMixture(gold)[static_cast<size_t>(m1 - 1)], 0) << m1;
+            novice.insert(chooseClass(s, Hero::one(), Player::Novice) + 1);
+        }
+        // The novice's class is any at all; the fighter's any of the strong ones.
+        EXPECT_EQ(novice.size(), static_cast<size_t>(kClassCount));
+        EXPECT_EQ(fighter.size(),
+                  static_cast<size_t>(std::count(strong1.begin(), strong1.end(), 1.0)));
+    }
+}
+
+}  // namespace
+}  // namespace dolmir

@@ -278,6 +278,14 @@ void TForm1::setChecked(Ctl c, bool on) {
         b->setChecked(on);
 }
 
+void TForm1::setEnabled(Ctl c, bool enabled) {
+    QWidget* w = widget(c);
+    // A disabled control takes no keys: the focus must not stay in it, or Esc would go nowhere.
+    if (!enabled && w->isAncestorOf(focusWidget()))
+        setFocus();
+    w->setEnabled(enabled);
+}
+
 void TForm1::setGaugeMax(Ctl c, int max) {
     if (auto* g = qobject_cast<Gauge*>(widget(c)))
         g->setMaximum(max);

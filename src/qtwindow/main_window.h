@@ -32,6 +32,7 @@ class TForm1 : public QWidget, public Window {
     void setSelectedIndex(Ctl c, int item) override;
     bool checked(Ctl c) const override;
     void setChecked(Ctl c, bool on) override;
+    void setEnabled(Ctl c, bool enabled) override;
     void setGaugeMax(Ctl c, int max) override;
     void setGaugeProgress(Ctl c, int progress) override;
     PictureLoad loadPicture(Ctl c, const std::string& file) override;
@@ -42,6 +43,7 @@ class TForm1 : public QWidget, public Window {
     // What the window shows, for the replay driver and the tests.
     QWidget* widget(Ctl c) const { return widgets_[static_cast<size_t>(index(c))]; }
     bool shown(Ctl c) const;
+    bool enabled(Ctl c) const { return widget(c)->isEnabled(); }
     std::string shownText(Ctl c) const;
     std::string shownHint(Ctl c) const { return hints_[static_cast<size_t>(index(c))]; }
     void typeInto(Ctl c, const std::string& text);

@@ -22,6 +22,7 @@ class MemoryWindow : public Window {
     MemoryWindow();
 
     void setVisible(Ctl c, bool visible) override { at(c).visible = visible; }
+    void setEnabled(Ctl c, bool enabled) override { at(c).enabled = enabled; }
     void setText(Ctl c, const std::string& text) override { at(c).text = text; }
     void appendText(Ctl c, const std::string& text) override { at(c).text += text; }
     void setHint(Ctl c, const std::string& hint) override { at(c).hint = hint; }
@@ -39,6 +40,7 @@ class MemoryWindow : public Window {
 
     // What a player sees and does.
     bool visible(Ctl c) const { return at(c).visible; }
+    bool enabled(Ctl c) const { return at(c).enabled; }
     const std::string& caption(Ctl c) const { return at(c).text; }
     const std::string& hint(Ctl c) const { return at(c).hint; }
     int gaugeMax(Ctl c) const { return at(c).gaugeMax; }
@@ -58,6 +60,7 @@ class MemoryWindow : public Window {
   private:
     struct State {
         bool visible = false;
+        bool enabled = true;
         std::string text;
         std::string hint;
         int selected = -1;

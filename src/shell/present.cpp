@@ -60,7 +60,7 @@ std::string linkUrl(Link link) {
 
 Presenter::Presenter() : visible_(static_cast<size_t>(kControlCount)) {
     for (const ControlSpec& row : layoutTable()) {
-        shown_.push_back({row.visible, row.text, row.hint, row.gaugeMax, 0});
+        shown_.push_back({row.visible, true, row.text, row.hint, row.gaugeMax, 0});
     }
     logShown_ = layoutRow(Ctl::Memo1).text.size();
 }
@@ -145,6 +145,12 @@ void Presenter::presentInputs(const GameState& s, Window& w) {
         const bool box = s.computerBox[static_cast<size_t>(h.index())];
         if (w.checked(computerBox(h)) != box)
             w.setChecked(computerBox(h), box);
+        // A computer hero's class list is the computer's: it fills it as the classes are saved.
+        Shown& list = at(classList(h));
+        if (list.enabled == box) {
+            list.enabled = !box;
+            w.setEnabled(classList(h), !box);
+        }
     }
     if (w.selectedIndex(Ctl::ComputerLevel) != s.levelChoice)
         w.setSelectedIndex(Ctl::ComputerLevel, s.levelChoice);

@@ -23,6 +23,7 @@ class Presenter {
   private:
     struct Shown {
         bool visible = false;
+        bool enabled = true;
         std::string text;
         std::string hint;
         int gaugeMax = 0;

@@ -40,6 +40,10 @@ void Session::computerActs() {
 }
 
 void Session::play(const Move& m) {
+    // A computer hero's class list is the computer's, which fills it as the classes are saved:
+    // the player's selection in it is undone.
+    if (m.act == Act::ChooseClass && s_.computerBox[static_cast<size_t>(m.hero.index())])
+        return present();
     // The computer selects its heroes' classes as the class choice closes, hero 1's first, so
     // that hero 2's sees it.
     if (m.act == Act::SaveClasses) {

@@ -33,6 +33,8 @@ class Session {
     // The window's creation: its pictures.
     void create();
 
+    // A player's move, then the computer's acts it makes due. A selection in a computer hero's
+    // class list is not the player's to make: the list is put back.
     void play(const Move& m);
     // A player's click; nothing happens for a control a click does nothing on, nor for a battle
     // button while the computer's hero is to act.

@@ -19,6 +19,8 @@ class Window {
     virtual ~Window() = default;
 
     virtual void setVisible(Ctl c, bool visible) = 0;
+    // Whether a player can change the control; every control can at first.
+    virtual void setEnabled(Ctl c, bool enabled) = 0;
     // The caption of a label, button or link, the text of an edit box or memo, the title of a
     // radio group.
     virtual void setText(Ctl c, const std::string& text) = 0;

@@ -71,3 +71,36 @@ TEST(ComputerReplay, TwoComputersInABattleThatCannotEndStopAndGoOnAtTheNextComma
 
 }  // namespace
 }  // namespace dolmir
+
+namespace dolmir {
+namespace {
+
+// A hero whose box is checked has its class list filled by the computer: the player cannot
+// select in it, in the window or in a script, and it is the player's again once unchecked.
+TEST(ComputerReplay, AComputerHerosClassListIsTheComputers) {
+    MemoryTarget t;
+    playScript(t, "click Newgame\nclick gold500\nclick Computer2\n");
+    EXPECT_FALSE(t.window.enabled(Ctl::ChooseHero2));
+    EXPECT_TRUE(t.window.enabled(Ctl::ChooseHero1));
+    std::istringstream in("select ChooseHero2 3\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(runScript(in, out, err, t), kScriptError);
+    EXPECT_EQ(err.str(), "line 1: 'ChooseHero2' is disabled\n");
+
+    // The computer fills its list as the classes are saved: the master answers hero 1's class.
+    const std::vector<std::string> l =
+        lines(playScript(t,
+                         "select ComputerLevel 2\nclick Savenames\nselect ChooseHero1 5\n"
+                         "click Saveclases\nget ChooseHero2\n"));
+    ASSERT_EQ(l.size(), 2u);
+    const int chosen = std::stoi(l[0].substr(l[0].rfind(' ') + 1));
+    EXPECT_EQ(t.state().p2.Clas, chosen + 1);
+    EXPECT_TRUE(l[1].ends_with("\\t" + std::to_string(chosen))) << l[1];
+
+    t.session.state().computerBox = {false, false};
+    t.session.present();
+    EXPECT_TRUE(t.window.enabled(Ctl::ChooseHero2));
+}
+
+}  // namespace
+}  // namespace dolmir

@@ -32,6 +32,8 @@ TEST(QtComputer, ActsInBattleAfterAPauseWhileTheBattleButtonsWait) {
     press(w.form, Ctl::Computer2);
     EXPECT_EQ(w.form.shownText(Ctl::Computer2), "Играет компьютер\t1");
     EXPECT_TRUE(w.form.shown(Ctl::ComputerLevel));
+    EXPECT_FALSE(w.form.enabled(Ctl::ChooseHero2)) << "the computer's class list";
+    EXPECT_TRUE(w.form.enabled(Ctl::ChooseHero1));
     press(w.form, Ctl::Savenames);
     press(w.form, Ctl::Saveclases);
     for (int i = 0; i < 20; ++i) {

@@ -187,10 +187,11 @@ TEST(Record, EscHandsTheComputersBattleToThePlayersAndTheRecordKeepsWhere) {
         TForm1& form = w.form;
         toBattle(form, true, true);
         const GameState& s = form.state();
-        // Two acts of the computers, each after its pause, then the player takes over.
+        // An act of the computers after its pause, then the player takes over before the next:
+        // strong classes can end a battle in a few acts.
         const size_t logBefore = s.log.size();
-        ASSERT_TRUE(waitFor([&s, logBefore] { return s.log.size() > logBefore && s.hod == 1; }));
-        ASSERT_TRUE(waitFor([&s] { return s.hod == 2; }));
+        ASSERT_TRUE(waitFor([&s, logBefore] { return s.log.size() > logBefore && s.hod == 2; }));
+        ASSERT_EQ(s.screen, Screen::Battle);
         escape(form);
         EXPECT_FALSE(s.computer[0] || s.computer[1]);
         QTest::qWait(1000);

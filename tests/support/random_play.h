@@ -178,6 +178,10 @@ class RandomPlayer {
             return {};
         }
         if (kind == Kind::RadioGroup) {
+            if (!w_.enabled(c)) {  // a computer hero's class list: nobody can select in it
+                --done_;
+                return {};
+            }
             const int item = static_cast<int>(rng_() % layoutRow(c).items.size());
             w_.select(c, item);
             session_.select(c, item);

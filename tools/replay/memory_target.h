@@ -22,6 +22,7 @@ class MemoryTarget : public ReplayTarget {
     std::string playComputerAct(const std::string& expected) override;
 
     bool shown(Ctl c) const override { return window.visible(c); }
+    bool enabled(Ctl c) const override { return window.enabled(c); }
     std::string shownText(Ctl c) const override;
     std::string shownHint(Ctl c) const override { return window.hint(c); }
     const GameState& state() const override { return session.state(); }

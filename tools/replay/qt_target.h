@@ -38,6 +38,7 @@ class QtTarget : public ReplayTarget {
     std::string playComputerAct(const std::string& expected) override;
 
     bool shown(Ctl c) const override { return form_.shown(c); }
+    bool enabled(Ctl c) const override { return form_.enabled(c); }
     std::string shownText(Ctl c) const override { return form_.shownText(c); }
     std::string shownHint(Ctl c) const override { return form_.shownHint(c); }
     const GameState& state() const override { return form_.state(); }

@@ -36,6 +36,8 @@ class ReplayTarget {
     virtual std::string playComputerAct(const std::string& expected) = 0;
 
     virtual bool shown(Ctl c) const = 0;
+    // Whether a player can change the control (a computer hero's class list cannot be).
+    virtual bool enabled(Ctl c) const = 0;
     // The control's text as the replay prints it, before escaping (see script_runner.h).
     virtual std::string shownText(Ctl c) const = 0;
     virtual std::string shownHint(Ctl c) const = 0;

@@ -162,6 +162,8 @@ class Runner {
             item >= static_cast<int>(layoutRow(c).items.size())) {
             throw ScriptFault("no item " + quoted(number) + " in " + quoted(name));
         }
+        if (!target_.enabled(c))
+            throw ScriptFault(quoted(name) + " is disabled");
         target_.select(c, item);
     }
 

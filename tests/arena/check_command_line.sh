@@ -49,6 +49,18 @@ refused "unknown option '\\x1b]0;x\\x07'" "$esc]0;x$bel"
 refused "'--seed' needs a value" --games 10 --seed
 refused "--sides takes" --sides "${esc}[2J"
 
+# The search for a best response: against a level of the computer's only, from one seat of two,
+# and with none of a match's options, which it would quietly ignore.
+refused "--exploit takes novice, fighter or master, not 'random'" --exploit random
+refused "--exploit takes novice, fighter or master, not '\\x1b[2J'" --exploit "${esc}[2J"
+refused "'--exploit' needs a value" --seat 1 --exploit
+refused "not a number from 1 to 2: '3'" --exploit novice --seat 3
+refused "--seat goes with --exploit only" --games 10 --seat 2
+refused "--heatmap does not go with --exploit" --exploit master --heatmap map.png
+refused "--a does not go with --exploit" --a novice --exploit novice
+refused "gold '250'" --exploit fighter --gold 250
+[ -e map.png ] && fail "the refused search left a heat map"
+
 # A heat map that cannot be written is refused before the games, not after them.
 mkdir folder locked
 chmod 555 locked
@@ -73,7 +85,8 @@ run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
 [ -s err.txt ] && fail "--help wrote on standard error: $(cat err.txt)"
 for option in --a --b --gold --classes --games --seed --threads --sides --max-acts --builds \
-              --heatmap --search-builds --search-each --search-against --show-builds --help; do
+              --heatmap --search-builds --search-each --search-against --show-builds --exploit \
+              --seat --help; do
     grep -qE -- "(^|[[ ])$option([] ,]|\$)" out.txt || fail "--help does not show $option"
 done
 cp out.txt help.txt

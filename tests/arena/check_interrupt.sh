@@ -1,6 +1,7 @@
 #!/bin/sh
 # check_interrupt.sh: an arena stopped by Ctrl-C, into a file and on a terminal: the figures of
-# the games it finished, adding up, its progress bar wiped, and status 130.
+# the games it finished, adding up, its progress bar wiped, and status 130; a search for a best
+# response stopped with the best found so far.
 # Usage: check_interrupt.sh DOLMIR_ARENA
 set -u
 arena="$1"
@@ -49,6 +50,17 @@ timeout -s KILL 120 sh interrupted.sh > out 2> err
 grep -qx "status 130" out || fail "the arena ended with $(grep '^status' out), expected 130"
 figures out
 [ -s err ] && fail "standard error: $(cat err)"
+
+# A search for a best response, stopped likewise: the line of the seat under way, with the
+# confirming games it finished (most likely none, this early), and the other seat never searched.
+sed "s/--games $asked/--exploit fighter --games $asked/" interrupted.sh > exploit.sh
+timeout -s KILL 120 sh exploit.sh > out 2> err
+grep -qx "status 130" out || fail "the search ended with $(grep '^status' out), expected 130"
+seat1="^fighter, gold 300, seat 1: .*[0-9] of $asked confirming games; [1-9][0-9]* games searched\$"
+grep -q "$seat1" out || grep -q "^fighter, gold 300, seat 1: stopped before any build" out ||
+    fail "the stopped search printed: $(cat out)"
+[ "$(grep -c "^fighter" out)" -eq 1 ] || fail "a seat besides the first was searched: $(cat out)"
+[ -s err ] && fail "standard error of the search: $(cat err)"
 
 # On a terminal: the bar shows, and is wiped before the figures.
 if ! command -v script > /dev/null; then

@@ -23,7 +23,8 @@ bool isOpener(int n) {
     return std::find(std::begin(kOpeners), std::end(kOpeners), n) != std::end(kOpeners);
 }
 
-// Openers first, the rest by number: one order for one multiset.
+}  // namespace
+
 Build normalised(Build b) {
     std::stable_sort(b.arts.begin(), b.arts.end(), [](int x, int y) {
         if (isOpener(x) != isOpener(y))
@@ -32,6 +33,8 @@ Build normalised(Build b) {
     });
     return b;
 }
+
+namespace {
 
 // Scores many builds at once, one per thread at a time.
 std::vector<double> scoreAll(const std::vector<Build>& builds, const SearchOptions& o, int games) {
@@ -91,11 +94,13 @@ std::vector<Build> starts(const SearchOptions& o) {
     return out;
 }
 
-std::vector<Build> neighbours(const Build& b, const SearchOptions& o) {
+}  // namespace
+
+std::vector<Build> neighbours(const Build& b, int clas, int gold) {
     std::vector<Build> out;
     auto keep = [&](Build n) {
         n = normalised(n);
-        if (!(n == b) && buildFits(n, o.clas, o.gold) &&
+        if (!(n == b) && buildFits(n, clas, gold) &&
             std::find(out.begin(), out.end(), n) == out.end())
             out.push_back(n);
     };
@@ -133,8 +138,6 @@ std::vector<Build> neighbours(const Build& b, const SearchOptions& o) {
     }
     return out;
 }
-
-}  // namespace
 
 bool buildFits(const Build& b, int clas, int gold) {
     const ClasRow* row = clasRow(clas);
@@ -213,7 +216,7 @@ std::vector<ScoredBuild> searchBuilds(const SearchOptions& o) {
         double score = firstScores[order[static_cast<size_t>(start)]];
         for (int step = 0; step < o.steps; ++step) {
             std::vector<Build> next;
-            for (Build& n : neighbours(at, o)) {
+            for (Build& n : neighbours(at, o.clas, o.gold)) {
                 if (!seen.count(key(n)))
                     next.push_back(n);
             }

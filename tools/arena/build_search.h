@@ -31,6 +31,14 @@ struct SearchOptions {
 // the tiers open to the class with that split.
 bool buildFits(const Build& b, int clas, int gold);
 
+// The build with its artifacts in one order for one multiset: the openers of further tiers first,
+// the rest by number.
+Build normalised(Build b);
+
+// The builds one step from `b` that the rules take: points moved by 1, 3 or 7 between two
+// characteristics, an artifact taken out, changed for another or added.
+std::vector<Build> neighbours(const Build& b, int clas, int gold);
+
 // The build's score: greedy play with it against greedy play with the sensible build (or the
 // strongest) of each class, or of the one class of opponent.
 double scoreBuild(const Build& b, const SearchOptions& o, int gamesPerOpponent);

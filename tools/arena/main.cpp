@@ -13,13 +13,16 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "arena.h"
 #include "build_search.h"
 #include "computer/duel_setup.h"
+#include "exploit_line.h"
 #include "game/classes.h"
 #include "game/printed_text.h"
 #include "heatmap.h"
@@ -75,6 +78,14 @@ Player player(const std::string& name) {
     if (const auto p = playerByName(name))
         return *p;
     usage("no player " + quoted(name));
+}
+
+Player level(const std::string& name) {
+    for (const Player p : {Player::Novice, Player::Fighter, Player::Master}) {
+        if (playerName(p) == name)
+            return p;
+    }
+    usage("--exploit takes novice, fighter or master, not " + quoted(name));
 }
 
 // Set by Ctrl-C, read by the match's workers before each game.
@@ -245,6 +256,37 @@ void printSearchedBuilds(const Match& m, int searchGames, bool searchEach, bool 
     }
 }
 
+void showExploitProgress(int seat, const ExploitProgress& p) {
+    if (!progressShown)
+        return;
+    if (p.confirming == 0) {
+        std::fprintf(stderr, "\rseat %d: %ld games searched", seat, p.searched);
+    } else {
+        // Shorter than the match's bar, to leave room for the seat within what is wiped.
+        constexpr int kWidth = kBarWidth / 2;
+        const int filled = static_cast<int>(kWidth * p.confirmed / std::max(1L, p.confirming));
+        std::fprintf(stderr, "\rseat %d: confirming [%s%s] %ld/%ld", seat,
+                     std::string(static_cast<size_t>(filled), '#').c_str(),
+                     std::string(static_cast<size_t>(kWidth - filled), ' ').c_str(), p.confirmed,
+                     p.confirming);
+    }
+    std::fflush(stderr);
+}
+
+// Searches each seat asked for in turn and prints its line as soon as it is found; a Ctrl-C ends
+// the search under way with what it found, and starts no other.
+void printExploits(ExploitOptions o, const std::vector<int>& seats) {
+    for (int seat : seats) {
+        o.seat = seat;
+        const ExploitResult r = findBestResponse(
+            o, [seat](const ExploitProgress& p) { showExploitProgress(seat, p); }, &interrupted);
+        clearProgress();
+        std::cout << exploitLine(o, r) << std::endl;
+        if (interrupted.load())
+            return;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -262,6 +304,9 @@ int main(int argc, char* argv[]) {
     bool showBuildsOnly = false;
     bool searchEach = false;
     bool againstStrongest = false;
+    std::optional<Player> exploited;
+    std::vector<int> seats = {1, 2};
+    std::vector<std::string_view> given;
     using Set = std::function<void(const std::string&)>;
     const std::map<std::string_view, Set> options = {
         {"--a", [&](const std::string& v) { m.a = player(v); }},
@@ -317,6 +362,8 @@ int main(int argc, char* argv[]) {
          }},
         {"--show-builds",
          [&](const std::string& v) { showBuildsOnly = yesOrNo("--show-builds", v); }},
+        {"--exploit", [&](const std::string& v) { exploited = level(v); }},
+        {"--seat", [&](const std::string& v) { seats = {static_cast<int>(number(v, 1, 2))}; }},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -330,6 +377,32 @@ int main(int argc, char* argv[]) {
         if (i + 1 >= argc)
             usage(quoted(arg) + " needs a value");
         option->second(argv[++i]);
+        given.push_back(option->first);
+    }
+
+    // The search sets up its own games: an option of the match's would be quietly ignored.
+    const std::string_view withExploit[] = {"--exploit", "--gold",    "--seat",    "--games",
+                                            "--seed",    "--threads", "--max-acts"};
+    for (std::string_view option : given) {
+        const bool goesWith = std::find(std::begin(withExploit), std::end(withExploit), option) !=
+                              std::end(withExploit);
+        if (exploited && !goesWith)
+            usage(std::string(option) + " does not go with --exploit");
+        if (!exploited && option == "--seat")
+            usage("--seat goes with --exploit only");
+    }
+    if (exploited) {
+        ExploitOptions o;
+        o.level = *exploited;
+        o.gold = m.gold;
+        o.seed = m.seed;
+        o.threads = threads;
+        o.maxActs = m.maxActs;
+        if (std::find(given.begin(), given.end(), "--games") != given.end())
+            o.games = m.games;
+        stopMatchOnInterrupt();
+        printExploits(o, seats);
+        return finish(interrupted.load() ? 130 : 0);
     }
 
     if (showBuildsOnly) {

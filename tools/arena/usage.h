@@ -11,6 +11,8 @@ inline constexpr const char* kUsage =
     "                    [--threads T] [--search-each yes|no]\n"
     "                    [--search-against sensible|strongest]\n"
     "       dolmir-arena --show-builds yes [--a PLAYER] [--b PLAYER] [--gold G] [--seed S]\n"
+    "       dolmir-arena --exploit novice|fighter|master [--gold G] [--seat 1|2] [--games N]\n"
+    "                    [--seed S] [--threads T] [--max-acts N]\n"
     "       dolmir-arena --help\n";
 
 inline constexpr const char* kAbout =
@@ -39,8 +41,22 @@ inline constexpr const char* kAbout =
     "                      builds that answer them)\n"
     "  --show-builds yes   prints the build each player makes for each class, in the first\n"
     "                      game of its pair\n"
+    "  --exploit LEVEL     searches the best response to the level (novice, fighter or\n"
+    "                      master): a hero of any class, split and artifacts, fighting as\n"
+    "                      greedy does, against the level's hero of each class in turn (the\n"
+    "                      game lets the fighter and the master take any class, and the\n"
+    "                      novice takes one at random); prints its build, its win rate on\n"
+    "                      --games fresh games (2000) and against the level's class it beats\n"
+    "                      least. The search weighs its starts (the table's builds of every\n"
+    "                      class, greedy's and 10 random builds a class) and every step of\n"
+    "                      climbs from the best start of every class, at most 15 steps each, on\n"
+    "                      the same 420 games, then its 8 best builds on 1400 fresh games:\n"
+    "                      some 230,000 to 420,000 games a seat, 2 to 50 seconds on 2 cores\n"
+    "  --seat 1|2          with --exploit: the response's hero, 1 who acts first or 2; both\n"
+    "                      in turn by default\n"
     "  --help, -h          prints this\n"
     "Ctrl-C stops the match: the figures of the games finished are printed, and the status\n"
-    "is 130. A second Ctrl-C ends it at once.\n";
+    "is 130; it stops a search likewise, printing the best response found so far and the\n"
+    "confirming games finished. A second Ctrl-C ends it at once.\n";
 
 }  // namespace dolmir

@@ -113,9 +113,13 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* form) {
 void applyColors(const ControlSpec& row, QWidget* w) {
     QPalette pal = w->palette();
     const QColor ink = toQColor(row.font.color);
-    pal.setColor(QPalette::WindowText, ink);
-    pal.setColor(QPalette::ButtonText, ink);
-    pal.setColor(QPalette::Text, ink);
+    // The control's own ink while a player can use it; a disabled one (a computer hero's class
+    // list) keeps the style's grey, so that it looks out of reach.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(g, QPalette::WindowText, ink);
+        pal.setColor(g, QPalette::ButtonText, ink);
+        pal.setColor(g, QPalette::Text, ink);
+    }
     if (row.background == Background::ScrollBar) {
         pal.setColor(QPalette::Base, QColor(200, 200, 200));
     }

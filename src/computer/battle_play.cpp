@@ -69,8 +69,8 @@ Move battleAct(const RulesState& s, Player p) {
                 return randomBattleAct(s, rolls);
             return greedyBattleAct(s);
         }
-        case Player::Master:
         case Player::Fighter:
+        case Player::Master:
             return raceBattleAct(s);
         case Player::Greedy:
         case Player::Expert:

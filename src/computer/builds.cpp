@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "computer/build_mixtures.h"
 #include "computer/build_table.h"
 #include "computer/class_table.h"
 #include "computer/tailor.h"
@@ -182,6 +183,32 @@ Worth makeSensible() {
     return w;
 }
 
+// The master's build, drawn from its mixture against the other hero's class among the builds of
+// its own class: the same draw at every step of the game's set-up. None where no mixture was
+// worked out.
+const Build* masterBuild(const RulesState& s, Hero h) {
+    const chel& c = s.hero(h);
+    std::vector<const MixedBuild*> mine;
+    std::vector<double> weights;
+    for (const MixedBuild* m :
+         masterMixture(goldAtShopOpening(c), h.number(), s.hero(h.other()).Clas)) {
+        if (m->clas == c.Clas) {
+            mine.push_back(m);
+            weights.push_back(m->weight);
+        }
+    }
+    if (mine.empty())
+        return nullptr;
+    ThinkRolls r(gameSeed(s, h) ^ 0x3c6ef372fe94f82bULL);
+    return &mine[drawWeighted(weights, r)]->build;
+}
+
+// A fighter takes a strong class, and three games in five its strongest build; in the others
+// it builds as a sensible player does: a fair fighter, now and then at its best.
+bool fighterAtBest(const RulesState& s, Hero h) {
+    return ThinkRolls(gameSeed(s, h)).below(5) < 3;
+}
+
 Split splitOf(const RulesState& s, Hero h, Player p) {
     switch (p) {
         case Player::Random:
@@ -191,10 +218,12 @@ Split splitOf(const RulesState& s, Hero h, Player p) {
         case Player::Fighter:
             // One game in three with the strongest build's split, the others with an even one:
             // a fair fighter, now and then at its best.
-            if (ThinkRolls(gameSeed(s, h)).below(3) != 0)
+            if (!fighterAtBest(s, h))
                 return kEvenSplit;
             break;
         case Player::Master:
+            if (const Build* b = masterBuild(s, h))
+                return b->split;
             // Hero 2 trains having seen hero 1's class and, if hero 1 has trained already, its
             // split: when that is the split of its class's strongest build, the split of the
             // build that answers that build, if one was found.
@@ -214,6 +243,12 @@ Split splitOf(const RulesState& s, Hero h, Player p) {
     if (const Build* b = strongestBuild(c.Clas, c.dengi))
         return b->split;
     return kEvenSplit;
+}
+
+// The next purchase of the sensible build, or "Готово".
+Move sensiblePurchase(const RulesState& s, const chel& c) {
+    const std::vector<int> next = cachedPlan(c, s.tiersOpen, sensibleWorth());
+    return next.empty() ? move(Act::ShopDone) : move(Act::Buy, next.front());
 }
 
 // Follows a fixed list of purchases; "Готово" once it is done, or if the shop has left it.
@@ -241,8 +276,7 @@ Move followWhatFits(const RulesState& s, const chel& c, const std::vector<int>& 
         if (left[static_cast<size_t>(n)] > 0 && artRow(n)->tier <= s.tiersOpen && CanBuy(s, n))
             return move(Act::Buy, n);
     }
-    const std::vector<int> next = cachedPlan(c, s.tiersOpen, sensibleWorth());
-    return next.empty() ? move(Act::ShopDone) : move(Act::Buy, next.front());
+    return sensiblePurchase(s, c);
 }
 
 // The artifacts of the open tiers, cheapest first, for each number of open tiers: what a hero
@@ -329,11 +363,19 @@ int chooseClass(const RulesState& s, Hero h, Player p) {
         case Player::Random:
         case Player::Novice: return r.below(kClassCount);
         case Player::Fighter: return drawClass(strongClasses(gold, h.number()), r) - 1;
-        case Player::Master:
-            // Hero 2 has seen hero 1's class selected; hero 1 can only mix its own.
+        case Player::Master: {
+            // The other hero's class is selected as the class choice closes: the master draws
+            // its build, and so its class, from its mixture against that class.
+            const int against = s.classChoice[static_cast<size_t>(h.other().index())] + 1;
+            std::vector<double> weights;
+            const std::vector<const MixedBuild*> mix = masterMixture(gold, h.number(), against);
+            for (const MixedBuild* m : mix) weights.push_back(m->weight);
+            if (!mix.empty())
+                return mix[drawWeighted(weights, r)]->clas - 1;
             if (h == Hero::two())
                 return answerTo(gold, s.classChoice[0] + 1) - 1;
             return drawClass(heroOneMixture(gold), r) - 1;
+        }
         default: return selected;
     }
 }
@@ -360,23 +402,23 @@ Move shopAct(const RulesState& s, Hero h, Player p) {
         case Player::Random:
             return randomPurchase(s);
         case Player::Novice:
-        case Player::Greedy: {
-            const std::vector<int> next = cachedPlan(c, s.tiersOpen, sensibleWorth());
-            return next.empty() ? move(Act::ShopDone) : move(Act::Buy, next.front());
-        }
+        case Player::Greedy:
+            return sensiblePurchase(s, c);
         case Player::Master:
+            if (const Build* b = masterBuild(s, h))
+                return followList(s, c, b->arts);
             return masterShopAct(s, h);
         case Player::Fighter:
-            if (const Build* b = strongestBuild(c.Clas, goldAtShopOpening(c)))
+            if (const Build* b = strongestBuild(c.Clas, goldAtShopOpening(c));
+                b != nullptr && fighterAtBest(s, h))
                 return followWhatFits(s, c, b->arts);
-            break;
+            return sensiblePurchase(s, c);
         case Player::Expert:
             break;
     }
     if (const Build* b = strongestBuild(c.Clas, goldAtShopOpening(c)))
         return followList(s, c, b->arts);
-    const std::vector<int> next = cachedPlan(c, s.tiersOpen, sensibleWorth());
-    return next.empty() ? move(Act::ShopDone) : move(Act::Buy, next.front());
+    return sensiblePurchase(s, c);
 }
 
 }  // namespace dolmir

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
+
+#include "computer/minimax.h"
 
 namespace dolmir {
 
@@ -68,25 +71,16 @@ double classScore(int gold, int clas1, int clas2) {
 
 namespace {
 ClassWeights solveMixture(int gold) {
-    // Fictitious play: hero 1's counts converge to a minimax mixture of the zero-sum game.
-    std::array<double, kClassCount> against1{}, against2{};  // payoffs so far of each pure reply
-    ClassWeights counts{};
-    int pick1 = 1, pick2 = 1;
-    for (int round = 0; round < kFictitiousRounds; ++round) {
-        counts[static_cast<size_t>(pick1 - 1)] += 1;
-        for (int c = 1; c <= kClassCount; ++c) {
-            against2[static_cast<size_t>(c - 1)] += 1 - classScore(gold, pick1, c);
-            against1[static_cast<size_t>(c - 1)] += classScore(gold, c, pick2);
-        }
-        pick1 = static_cast<int>(std::max_element(against1.begin(), against1.end()) -
-                                 against1.begin()) +
-                1;
-        pick2 = static_cast<int>(std::max_element(against2.begin(), against2.end()) -
-                                 against2.begin()) +
-                1;
+    std::vector<std::vector<double>> payoff(kClassCount, std::vector<double>(kClassCount));
+    for (int c1 = 1; c1 <= kClassCount; ++c1) {
+        for (int c2 = 1; c2 <= kClassCount; ++c2)
+            payoff[static_cast<size_t>(c1 - 1)][static_cast<size_t>(c2 - 1)] =
+                classScore(gold, c1, c2);
     }
-    for (double& w : counts) w /= kFictitiousRounds;
-    return counts;
+    const std::vector<double> mixture = minimaxMixture(payoff, kFictitiousRounds);
+    ClassWeights weights{};
+    std::copy(mixture.begin(), mixture.end(), weights.begin());
+    return weights;
 }
 }  // namespace
 
@@ -128,21 +122,7 @@ ClassWeights strongClasses(int gold, int seat) {
 }
 
 int drawClass(const ClassWeights& weights, ThinkRolls& rolls) {
-    constexpr int kSteps = 1 << 20;
-    double total = 0;
-    for (double w : weights) total += w;
-    double at = rolls.below(kSteps) * total / kSteps;
-    for (int c = 1; c <= kClassCount; ++c) {
-        at -= weights[static_cast<size_t>(c - 1)];
-        if (at < 0)
-            return c;
-    }
-    // Rounding left a sliver past the last weight: the last class that has one.
-    for (int c = kClassCount; c > 1; --c) {
-        if (weights[static_cast<size_t>(c - 1)] > 0)
-            return c;
-    }
-    return 1;
+    return static_cast<int>(drawWeighted(weights, rolls)) + 1;
 }
 
 }  // namespace dolmir

@@ -1,6 +1,7 @@
 // duel_setup.cpp: setting games nobody watches up to their battle.
 #include "computer/duel_setup.h"
 
+#include "computer/turns.h"
 #include "creation/training.h"
 #include "moves/apply.h"
 
@@ -35,6 +36,10 @@ void shop(RulesState& s, Hero h, const Builder& b, RollSource& rolls, ThinkRolls
     }
 }
 
+bool isLevel(Player p) {
+    return p == Player::Novice || p == Player::Fighter || p == Player::Master;
+}
+
 }  // namespace
 
 void trainBySplit(RulesState& s, Hero h, const Split& split) {
@@ -50,19 +55,42 @@ void trainBySplit(RulesState& s, Hero h, const Split& split) {
 
 void setUpGame(RulesState& s, int gold, int class1, int class2, const Builder& hero1,
                const Builder& hero2, std::uint64_t salt, RollSource& rolls) {
+    // A level's hero without a build of its own is the computer's, and takes the computer's
+    // turns as the window gives them; the other players sit where a person would.
+    ComputerSeats seats;
+    const auto builder = [&](Hero h) -> const Builder& { return h == Hero::one() ? hero1 : hero2; };
+    for (Hero h : kBothHeroes) {
+        const Builder& b = builder(h);
+        if (isLevel(b.player) && !b.build)
+            seats[static_cast<size_t>(h.index())] = b.player;
+    }
     s.editName = {hex(salt), hex(salt >> 16 ^ 0x5bd1e995)};
     apply(s, move(Act::NewGame), rolls);
     apply(s, move(Act::Gold, gold), rolls);
     apply(s, move(Act::SaveNames), rolls);
     apply(s, move(Act::ChooseClass, Hero::one(), class1 - 1), rolls);
     apply(s, move(Act::ChooseClass, Hero::two(), class2 - 1), rolls);
-    apply(s, move(Act::SaveClasses), rolls);
     for (Hero h : kBothHeroes) {
-        const Builder& b = h == Hero::one() ? hero1 : hero2;
-        // The player's split at once rather than point by point: the same points in the same
-        // order.
+        if (const auto choice = computerClassChoice(s, h, seats))
+            apply(s, *choice, rolls);
+    }
+    apply(s, move(Act::SaveClasses), rolls);
+    // The persons train first, then the computer's heroes as their turns come; each split at
+    // once rather than point by point: the same points in the same order.
+    const auto train = [&](Hero h) {
+        const Builder& b = builder(h);
         trainBySplit(s, h, b.build ? b.build->split : plannedSplit(s, h, b.player));
         while (s.ochkiOf(h) > 0) apply(s, *decide(s, h, b.player), rolls);
+    };
+    for (Hero h : kBothHeroes) {
+        if (!seats[static_cast<size_t>(h.index())])
+            train(h);
+    }
+    for (int computers = 0; computers < 2; ++computers) {
+        const auto due = computerActDue(s, seats);
+        if (!due || due->act != Act::Train)
+            break;
+        train(due->hero);
     }
     apply(s, move(Act::TrainingDone), rolls);
     ThinkRolls picks(salt ^ 0xbb67ae8584caa73bULL);

@@ -45,6 +45,24 @@ std::uint64_t stateSeed(const RulesState& s) {
     return m.seed();
 }
 
+std::size_t drawWeighted(std::span<const double> weights, ThinkRolls& rolls) {
+    constexpr int kSteps = 1 << 20;
+    double total = 0;
+    for (double w : weights) total += w;
+    double at = rolls.below(kSteps) * total / kSteps;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        at -= weights[i];
+        if (at < 0)
+            return i;
+    }
+    // Rounding left a sliver past the last weight: the last that has one.
+    for (std::size_t i = weights.size(); i > 1; --i) {
+        if (weights[i - 1] > 0)
+            return i - 1;
+    }
+    return 0;
+}
+
 std::uint64_t gameSeed(const RulesState& s, Hero h) {
     SeedMixer m;
     m.add(s.p1.Name).add(s.p2.Name);

@@ -2,7 +2,9 @@
 // choice is the same whenever the state is; the game's roll source is never touched.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "game/rules_state.h"
 #include "game/rolls.h"
@@ -30,6 +32,9 @@ class ThinkRolls : public RollSource {
   private:
     std::uint64_t x_;
 };
+
+// An index drawn by the weights, which need not add up to 1; 0 when none has weight.
+std::size_t drawWeighted(std::span<const double> weights, ThinkRolls& rolls);
 
 // Mixes numbers into a seed, in order.
 class SeedMixer {

@@ -1,17 +1,19 @@
 // turns.cpp: the computer's due acts.
 #include "computer/turns.h"
 
-#include "computer/players.h"
-
 namespace dolmir {
 
-namespace {
-Player playerInForce(const RulesState& s) {
-    return levelPlayer(s.computerLevel);
+ComputerSeats windowSeats(const RulesState& s) {
+    ComputerSeats seats;
+    for (Hero h : kBothHeroes) {
+        if (s.playedByComputer(h))
+            seats[static_cast<size_t>(h.index())] = levelPlayer(s.computerLevel);
+    }
+    return seats;
 }
-}  // namespace
 
-std::optional<Move> computerActDue(const RulesState& s) {
+std::optional<Move> computerActDue(const RulesState& s, const ComputerSeats& seats) {
+    const auto seat = [&seats](Hero h) { return seats[static_cast<size_t>(h.index())]; };
     if (s.closed)
         return std::nullopt;
     switch (s.screen) {
@@ -20,19 +22,18 @@ std::optional<Move> computerActDue(const RulesState& s) {
             // them as a player sitting there would; of two computers, hero 1 first.
             for (Hero h : kBothHeroes) {
                 const Hero o = h.other();
-                const bool otherDone =
-                    s.ochkiOf(o) == 0 || (s.playedByComputer(o) && h == Hero::one());
-                if (s.playedByComputer(h) && s.ochkiOf(h) > 0 && otherDone)
-                    return decide(s, h, playerInForce(s));
+                const bool otherDone = s.ochkiOf(o) == 0 || (seat(o) && h == Hero::one());
+                if (seat(h) && s.ochkiOf(h) > 0 && otherDone)
+                    return decide(s, h, *seat(h));
             }
             break;
         case Screen::Shop:
-            if (s.playedByComputer(s.shopper()))
-                return decide(s, s.shopper(), playerInForce(s));
+            if (const auto p = seat(s.shopper()))
+                return decide(s, s.shopper(), *p);
             break;
         case Screen::Battle:
-            if (s.playedByComputer(s.turn()))
-                return decide(s, s.turn(), playerInForce(s));
+            if (const auto p = seat(s.turn()))
+                return decide(s, s.turn(), *p);
             break;
         default:
             break;
@@ -40,10 +41,11 @@ std::optional<Move> computerActDue(const RulesState& s) {
     return std::nullopt;
 }
 
-std::optional<Move> computerClassChoice(const RulesState& s, Hero h) {
-    if (s.closed || s.screen != Screen::Classes || !s.playedByComputer(h))
+std::optional<Move> computerClassChoice(const RulesState& s, Hero h, const ComputerSeats& seats) {
+    const auto& seat = seats[static_cast<size_t>(h.index())];
+    if (s.closed || s.screen != Screen::Classes || !seat)
         return std::nullopt;
-    return decide(s, h, playerInForce(s));
+    return decide(s, h, *seat);
 }
 
 bool computerBattleTurn(const RulesState& s) {

@@ -16,17 +16,26 @@ struct Case {
 };
 
 TEST(Strength, EachLevelWinsAsOftenAsItShould) {
+    // The levels choose their own classes and train after the other hero, as in the window;
+    // greedy and the expert sit where a person would.
     const Case cases[] = {
-        {Player::Master, Player::Greedy, 200, 0.90, 1.00},
-        {Player::Master, Player::Greedy, 500, 0.90, 1.00},
-        {Player::Master, Player::Random, 300, 0.90, 1.00},
-        // Little gold: random builds that dodge or heal stall a build tuned to greed alone.
+        {Player::Master, Player::Greedy, 200, 0.92, 1.00},
+        {Player::Master, Player::Greedy, 300, 0.92, 1.00},
+        {Player::Master, Player::Greedy, 500, 0.92, 1.00},
         {Player::Master, Player::Random, 200, 0.95, 1.00},
-        {Player::Fighter, Player::Greedy, 300, 0.55, 0.90},
-        {Player::Novice, Player::Greedy, 300, 0.15, 0.50},
-        {Player::Expert, Player::Greedy, 300, 0.85, 1.00},
-        // Hero 2 sees hero 1's build before it buys, and answers the strongest one.
+        {Player::Master, Player::Random, 300, 0.95, 1.00},
+        {Player::Master, Player::Random, 500, 0.95, 1.00},
+        // Hero 2 draws its build against hero 1's class from its mixture.
+        {Player::Master, Player::Expert, 200, 0.65, 1.00, Sides::AHeroTwo},
         {Player::Master, Player::Expert, 300, 0.65, 1.00, Sides::AHeroTwo},
+        {Player::Master, Player::Expert, 500, 0.65, 1.00, Sides::AHeroTwo},
+        {Player::Fighter, Player::Greedy, 200, 0.55, 0.85},
+        {Player::Fighter, Player::Greedy, 300, 0.55, 0.85},
+        {Player::Fighter, Player::Greedy, 500, 0.55, 0.85},
+        {Player::Novice, Player::Greedy, 200, 0.12, 0.48},
+        {Player::Novice, Player::Greedy, 300, 0.12, 0.48},
+        {Player::Novice, Player::Greedy, 500, 0.12, 0.48},
+        {Player::Expert, Player::Greedy, 300, 0.85, 1.00},
     };
     for (const Case& c : cases) {
         Match m;

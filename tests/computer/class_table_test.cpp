@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "computer/build_mixtures.h"
 #include "computer/builds.h"
 #include "moves/apply.h"
 #include "support/seeded_rolls.h"
@@ -77,16 +78,21 @@ TEST(ClassTable, EachLevelChoosesItsOwnClass) {
         for (int game = 0; game < 60; ++game) {
             const RulesState s =
                 atClassChoice(gold, game % kClassCount + 1, "Игрок" + std::to_string(game));
-            // The master as hero 2 answers what hero 1 has selected, whatever its own list says.
-            EXPECT_EQ(chooseClass(s, Hero::two(), Player::Master) + 1,
-                      answerTo(gold, game % kClassCount + 1));
+            // The master draws from its mixture against the class the other hero has selected,
+            // whatever its own list says.
+            for (Hero h : kBothHeroes) {
+                const int other = s.classChoice[static_cast<size_t>(h.other().index())] + 1;
+                const int m = chooseClass(s, h, Player::Master) + 1;
+                const auto mix = masterMixture(gold, h.number(), other);
+                EXPECT_TRUE(std::any_of(mix.begin(), mix.end(),
+                                        [m](const MixedBuild* b) { return b->clas == m; }))
+                    << "hero " << h.number() << " took class " << m << " against " << other;
+            }
             const int f1 = chooseClass(s, Hero::one(), Player::Fighter) + 1;
             const int f2 = chooseClass(s, Hero::two(), Player::Fighter) + 1;
             EXPECT_EQ(strong1[static_cast<size_t>(f1 - 1)], 1) << f1;
             EXPECT_EQ(strong2[static_cast<size_t>(f2 - 1)], 1) << f2;
             fighter.insert(f1);
-            const int m1 = chooseClass(s, Hero::one(), Player::Master) + 1;
-            EXPECT_GT(heroOneMixture(gold)[static_cast<size_t>(m1 - 1)], 0) << m1;
             novice.insert(chooseClass(s, Hero::one(), Player::Novice) + 1);
         }
         // The novice's class is any at all; the fighter's any of the strong ones.

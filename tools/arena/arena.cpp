@@ -82,11 +82,14 @@ std::vector<std::pair<int, int>> allClassPairs() {
     return out;
 }
 
-GameResult playArenaGame(const Match& m, long index) {
+GameResult playArenaGame(const Match& m, long index, std::pair<int, int>* played) {
     const Seating seat = seating(m, index);
     RulesState& s = freshState();
     ThinkRolls rolls(seat.seed);
     setUp(m, seat, s, rolls);
+    if (played != nullptr) {
+        *played = seat.aFirst ? std::pair{s.p1.Clas, s.p2.Clas} : std::pair{s.p2.Clas, s.p1.Clas};
+    }
 
     GameResult g;
     ThinkRolls picks(seat.seed ^ 0x6a09e667f3bcc909ULL);
@@ -154,7 +157,15 @@ MatchResult runMatch(const Match& m, int threads, const std::function<void(long)
                 const long last = std::min(m.games, first + kChunk);
                 long i = first;
                 for (; i < last && !stopped(); ++i) {
-                    add(mine[static_cast<size_t>(i) % pairs], playArenaGame(m, i));
+                    // A computer hero chooses its own class: the game counts for the classes
+                    // that fought, when the match goes round that pair.
+                    std::pair<int, int> played;
+                    const GameResult g = playArenaGame(m, i, &played);
+                    const auto at = std::find(m.classes.begin(), m.classes.end(), played);
+                    const size_t pair = at != m.classes.end()
+                                            ? static_cast<size_t>(at - m.classes.begin())
+                                            : static_cast<size_t>(i) % pairs;
+                    add(mine[pair], g);
                 }
                 done += i - first;
             }

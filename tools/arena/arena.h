@@ -52,8 +52,9 @@ struct MatchResult {
 std::vector<std::pair<int, int>> allClassPairs();
 
 // Plays one game of the match, number `index`: its classes, sides and rolls follow from the
-// match's seed and the index alone.
-GameResult playArenaGame(const Match& m, long index);
+// match's seed and the index alone. `played`, if given, is told the classes A and B fought
+// with: a computer hero chooses its own, whatever class the match gave it.
+GameResult playArenaGame(const Match& m, long index, std::pair<int, int>* played = nullptr);
 
 // Plays the match on `threads` threads; `progress` is told the games done now and then. Once
 // `stop` is set no game starts: the games begun are finished and the result is theirs alone.

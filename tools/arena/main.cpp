@@ -23,6 +23,7 @@
 #include "build_search.h"
 #include "computer/duel_setup.h"
 #include "exploit_line.h"
+#include "mix_builds.h"
 #include "game/classes.h"
 #include "game/printed_text.h"
 #include "heatmap.h"
@@ -275,13 +276,15 @@ void showExploitProgress(int seat, const ExploitProgress& p) {
 
 // Searches each seat asked for in turn and prints its line as soon as it is found; a Ctrl-C ends
 // the search under way with what it found, and starts no other.
-void printExploits(ExploitOptions o, const std::vector<int>& seats) {
+void printExploits(ExploitOptions o, const std::vector<int>& seats, bool rows) {
     for (int seat : seats) {
         o.seat = seat;
         const ExploitResult r = findBestResponse(
             o, [seat](const ExploitProgress& p) { showExploitProgress(seat, p); }, &interrupted);
         clearProgress();
         std::cout << exploitLine(o, r) << std::endl;
+        if (rows)
+            std::cout << exploitRows(o, r);
         if (interrupted.load())
             return;
     }
@@ -306,6 +309,8 @@ int main(int argc, char* argv[]) {
     bool againstStrongest = false;
     std::optional<Player> exploited;
     std::vector<int> seats = {1, 2};
+    long mixGames = 0;
+    bool exploitRowsToo = false;
     std::vector<std::string_view> given;
     using Set = std::function<void(const std::string&)>;
     const std::map<std::string_view, Set> options = {
@@ -364,6 +369,9 @@ int main(int argc, char* argv[]) {
          [&](const std::string& v) { showBuildsOnly = yesOrNo("--show-builds", v); }},
         {"--exploit", [&](const std::string& v) { exploited = level(v); }},
         {"--seat", [&](const std::string& v) { seats = {static_cast<int>(number(v, 1, 2))}; }},
+        {"--exploit-rows",
+         [&](const std::string& v) { exploitRowsToo = yesOrNo("--exploit-rows", v); }},
+        {"--mix-builds", [&](const std::string& v) { mixGames = number(v, 1, 100'000); }},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -381,8 +389,8 @@ int main(int argc, char* argv[]) {
     }
 
     // The search sets up its own games: an option of the match's would be quietly ignored.
-    const std::string_view withExploit[] = {"--exploit", "--gold",    "--seat",    "--games",
-                                            "--seed",    "--threads", "--max-acts"};
+    const std::string_view withExploit[] = {"--exploit", "--gold",    "--seat",     "--games",
+                                            "--seed",    "--threads", "--max-acts", "--exploit-rows"};
     for (std::string_view option : given) {
         const bool goesWith = std::find(std::begin(withExploit), std::end(withExploit), option) !=
                               std::end(withExploit);
@@ -401,10 +409,26 @@ int main(int argc, char* argv[]) {
         if (std::find(given.begin(), given.end(), "--games") != given.end())
             o.games = m.games;
         stopMatchOnInterrupt();
-        printExploits(o, seats);
+        printExploits(o, seats, exploitRowsToo);
         return finish(interrupted.load() ? 130 : 0);
     }
 
+    if (mixGames > 0) {
+        const std::string_view withMix[] = {"--mix-builds", "--gold", "--seed", "--threads",
+                                            "--max-acts"};
+        for (std::string_view option : given) {
+            if (std::find(std::begin(withMix), std::end(withMix), option) == std::end(withMix))
+                usage(std::string(option) + " does not go with --mix-builds");
+        }
+        MixSearch x;
+        x.gold = m.gold;
+        x.games = mixGames;
+        x.threads = threads;
+        x.seed = m.seed;
+        x.maxActs = m.maxActs;
+        mixBuilds(x, std::cout);
+        return finish(0);
+    }
     if (showBuildsOnly) {
         showBuilds(m);
         return finish(0);

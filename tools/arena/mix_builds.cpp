@@ -1,0 +1,119 @@
+// mix_builds.cpp: every build against every build, and the minimax over them.
+#include "mix_builds.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "computer/build_table.h"
+#include "computer/duel.h"
+#include "computer/duel_setup.h"
+#include "computer/minimax.h"
+#include "computer/think_rolls.h"
+#include "exploit.h"
+#include "exploit_line.h"
+#include "game/classes.h"
+
+namespace dolmir {
+
+namespace {
+
+constexpr int kRounds = 200'000;
+// Builds weighing less than this in a mixture are left out, and the rest weighed again.
+constexpr double kLeast = 0.01;
+
+// The other hero's score (wins and half the draws) over the games against the master's build.
+double otherScore(const MixSearch& m, int seat, const ClassBuild& master, const ClassBuild& other) {
+    double score = 0;
+    for (long k = 0; k < m.games; ++k) {
+        // The same rolls for every pair: the differences are the builds'.
+        const std::uint64_t seed = SeedMixer()
+                                       .add(m.seed)
+                                       .add(static_cast<std::uint64_t>(seat))
+                                       .add(static_cast<std::uint64_t>(k))
+                                       .seed();
+        RulesState s;
+        ThinkRolls rolls(seed);
+        const Builder mine{Player::Master, master.build}, theirs{Player::Greedy, other.build};
+        const bool first = seat == 1;
+        setUpGame(s, m.gold, first ? master.clas : other.clas, first ? other.clas : master.clas,
+                  first ? mine : theirs, first ? theirs : mine, seed, rolls);
+        ThinkRolls picks(seed ^ 0x6a09e667f3bcc909ULL);
+        const Outcome o = playBattle(s, first ? Player::Master : Player::Greedy,
+                                     first ? Player::Greedy : Player::Master, rolls, m.maxActs,
+                                     nullptr, &picks);
+        if (o == Outcome::Draw)
+            score += 0.5;
+        else if ((o == Outcome::HeroTwoWins) == first)
+            score += 1;
+    }
+    return score / static_cast<double>(m.games);
+}
+
+
+}  // namespace
+
+void mixBuilds(const MixSearch& m, std::ostream& out) {
+    // The table's builds and greedy's sensible ones: a player who builds plainly must find no
+    // gap in a mixture either.
+    std::vector<ClassBuild> pool = tableBuilds(m.gold);
+    for (int clas = 1; clas <= kClassCount; ++clas) {
+        const ClassBuild plain{clas, greedysBuild(clas, m.gold)};
+        if (std::find(pool.begin(), pool.end(), plain) == pool.end())
+            pool.push_back(plain);
+    }
+    const size_t n = pool.size();
+    for (int seat = 1; seat <= 2; ++seat) {
+        // score[master][other]: the other hero's score.
+        std::vector<std::vector<double>> score(n, std::vector<double>(n));
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> workers;
+        for (int t = 0; t < m.threads; ++t) {
+            workers.emplace_back([&] {
+                for (size_t cell = next++; cell < n * n; cell = next++)
+                    score[cell / n][cell % n] = otherScore(m, seat, pool[cell / n], pool[cell % n]);
+            });
+        }
+        for (std::thread& w : workers) w.join();
+        for (int against = 1; against <= kClassCount; ++against) {
+            std::vector<size_t> theirs;
+            for (size_t o = 0; o < n; ++o) {
+                if (pool[o].clas == against)
+                    theirs.push_back(o);
+            }
+            if (theirs.empty())
+                continue;
+            // The master's score for each of its builds against each of theirs.
+            std::vector<std::vector<double>> payoff(n, std::vector<double>(theirs.size()));
+            for (size_t b = 0; b < n; ++b) {
+                for (size_t o = 0; o < theirs.size(); ++o) payoff[b][o] = 1 - score[b][theirs[o]];
+            }
+            std::vector<double> mix = minimaxMixture(payoff, kRounds);
+            double total = 0;
+            for (double& w : mix) total += w < kLeast ? (w = 0) : w;
+            double worst = 0;
+            for (size_t o = 0; o < theirs.size(); ++o) {
+                double s = 0;
+                for (size_t b = 0; b < n; ++b) s += mix[b] / total * score[b][theirs[o]];
+                worst = std::max(worst, s);
+            }
+            char head[96];
+            std::snprintf(head, sizeof head,
+                          "        // gold %d, the master hero %d against class %d: at most %.3f\n",
+                          m.gold, seat, against, worst);
+            out << head;
+            for (size_t b = 0; b < n; ++b) {
+                if (mix[b] == 0)
+                    continue;
+                char w[96];
+                std::snprintf(w, sizeof w, "        {%d, %d, %d, %.3f, ", m.gold, seat, against,
+                              mix[b] / total);
+                out << w << pool[b].clas << ", " << buildFields(pool[b].build) << "},\n";
+            }
+        }
+    }
+}
+
+}  // namespace dolmir

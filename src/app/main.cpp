@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <ctime>
 #include <exception>
 #include <iostream>
@@ -38,6 +39,9 @@ int main(int argc, char* argv[]) {
     try {
         dolmir::ClockRolls rolls(static_cast<std::uint32_t>(std::time(nullptr)));
         dolmir::TForm1 Form1(rolls, desktop);
+        // Each game plays a computer of its own, drawn before the record starts so that the
+        // record can say which.
+        Form1.session().drawComputerSeeds([] { return QRandomGenerator::system()->generate64(); });
         // Every game is written down as it is played, so that any game can be replayed; a game
         // that cannot be recorded is still played, once the player has been told why.
         dolmir::WindowRecord record(Form1, desktop, dolmir::recordsFolder(),

@@ -68,6 +68,10 @@ std::uint64_t gameSeed(const RulesState& s, Hero h) {
     m.add(s.p1.Name).add(s.p2.Name);
     m.add(static_cast<std::uint64_t>(s.p1.Clas)).add(static_cast<std::uint64_t>(s.p2.Clas));
     m.add(static_cast<std::uint64_t>(h.number()));
+    // Mixed in last and only when there is one, so that the records made before there was one
+    // still play the same computer.
+    if (s.computerSeed)
+        m.add(*s.computerSeed);
     return m.seed();
 }
 

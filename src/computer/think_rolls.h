@@ -54,8 +54,8 @@ class SeedMixer {
 // A seed from what every action changes and from the players' names: the same state gives the
 // same seed.
 std::uint64_t stateSeed(const RulesState& s);
-// A seed that stays the same through one game's set-up (the players' names and classes), so a
-// build chosen at random is followed to its end.
+// A seed that stays the same through one game's set-up (the players' names and classes, and the
+// computer's seed in force), so a build chosen at random is followed to its end.
 std::uint64_t gameSeed(const RulesState& s, Hero h);
 
 }  // namespace dolmir

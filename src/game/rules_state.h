@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/hero.h"
@@ -72,6 +74,10 @@ struct RulesState {
     int levelChoice = kFirstLevel;
     std::array<bool, 2> computer = {false, false};
     int computerLevel = kFirstLevel;
+    // Mixed into the computer's own draws, so that two games of the same names and classes need
+    // not play the same computer. The game draws a fresh one for each game; no move changes it,
+    // and a record says where each took force.
+    std::optional<std::uint64_t> computerSeed;
 
     chel& hero(Hero h) { return h == Hero::two() ? p2 : p1; }
     const chel& hero(Hero h) const { return h == Hero::two() ? p2 : p1; }

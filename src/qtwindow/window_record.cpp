@@ -18,7 +18,8 @@ WindowRecord::WindowRecord(TForm1& form, Desktop& desktop, const std::string& fo
                                "; play it again with: dolmir-replay FILE\n")) {
     if (!started_.file)
         return;
-    recorder_ = std::make_unique<Recorder>(started_.file->stream());
+    // The seed the window's first game will play on, if it has one, leads the record.
+    recorder_ = std::make_unique<Recorder>(started_.file->stream(), form_.state().computerSeed);
     // A record that fails in mid-game (a full disk) is told once, and the game goes on. The box
     // waits until the move that failed is over, so as not to open in the middle of it.
     recorder_->setWriteFailed([this] {

@@ -16,8 +16,8 @@ class TForm1;
 
 class WindowRecord {
   public:
-    // Starts the record of the window's game in `folder`; a game that cannot be recorded is
-    // played all the same.
+    // Starts the record of the window's game in `folder`, from the seed of the computer's
+    // choices in force; a game that cannot be recorded is played all the same.
     WindowRecord(TForm1& form, Desktop& desktop, const std::string& folder, const QDateTime& start);
     ~WindowRecord();
     WindowRecord(const WindowRecord&) = delete;

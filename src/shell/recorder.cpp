@@ -41,7 +41,13 @@ std::string typeCommand(const std::string& box, const std::string& text) {
     return "type-escaped " + box + " " + escapeForPrint(text);
 }
 
-Recorder::Recorder(std::ostream& out) : out_(out) {
+std::string seedCommand(std::uint64_t seed) {
+    return "computer seed " + std::to_string(seed);
+}
+
+Recorder::Recorder(std::ostream& out, std::optional<std::uint64_t> computerSeed) : out_(out) {
+    if (computerSeed)
+        out_ << seedCommand(*computerSeed) << '\n';
     out_ << "pace script\n";
     flush();
 }
@@ -86,6 +92,14 @@ void Recorder::settle() {
     if (pending_ && !pending_->empty())
         out_ << *pending_ << '\n';
     pending_.reset();
+    flush();
+}
+
+void Recorder::computerSeed(std::uint64_t seed) {
+    // What came before it was played on the seed before it, typing too.
+    settle();
+    writeTyping();
+    out_ << seedCommand(seed) << '\n';
     flush();
 }
 

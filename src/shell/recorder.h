@@ -1,6 +1,7 @@
 // recorder.h: writes a game down as a replay script while it is played.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -19,6 +20,9 @@ std::string scriptCommand(const Move& m);
 // name can break its line in two or lose a carriage return at its end.
 std::string typeCommand(const std::string& box, const std::string& text);
 
+// The script line that sets the seed of the computer's choices: `computer seed N`.
+std::string seedCommand(std::uint64_t seed);
+
 // Each move becomes the script line that makes it again, after a `rolls` line with the rolls
 // it drew, if any; the record is only ever appended to, and flushed after every move, so a
 // game cut short leaves a script that plays up to its last finished move.
@@ -29,9 +33,12 @@ std::string typeCommand(const std::string& box, const std::string& text);
 // the move that made them due, in the window as in the replay; they are not written, and their
 // rolls join that move's `rolls` line, which is why a move is written once those acts are over.
 // Typing is written once the player does something else, so a name typed key by key is one line.
+//
+// The seed of the computer's choices in force as the record starts comes before `pace script`,
+// and each later one as a `computer seed` line where it took force, after the moves before it.
 class Recorder {
   public:
-    explicit Recorder(std::ostream& out);
+    explicit Recorder(std::ostream& out, std::optional<std::uint64_t> computerSeed = {});
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -40,6 +47,8 @@ class Recorder {
     void record(const Move& m, const std::vector<int>& rolls, bool byComputer = false);
     // The last move and the acts of the computer that came at once after it are over.
     void settle();
+    // A new seed of the computer's choices takes force before the next move.
+    void computerSeed(std::uint64_t seed);
 
     // Told once, the first time the record cannot be written (a full disk, a closed file).
     void setWriteFailed(std::function<void()> told) { writeFailed_ = std::move(told); }

@@ -1,6 +1,8 @@
 // session.cpp: input to moves, moves to the state, the state to the window; then the computer.
 #include "shell/session.h"
 
+#include <utility>
+
 #include "computer/turns.h"
 #include "moves/apply.h"
 #include "shell/pictures.h"
@@ -39,7 +41,26 @@ void Session::computerActs() {
     }
 }
 
+void Session::setComputerSeed(std::uint64_t seed) {
+    s_.computerSeed = seed;
+    if (recorder_ != nullptr)
+        recorder_->computerSeed(seed);
+}
+
+void Session::drawComputerSeeds(std::function<std::uint64_t()> draw) {
+    drawSeed_ = std::move(draw);
+    seedPlayed_ = false;
+    setComputerSeed(drawSeed_());
+}
+
 void Session::play(const Move& m) {
+    // Each game plays a computer of its own: a new game draws a fresh seed, but for the first,
+    // which plays on the seed drawn at the start. A new game refused draws nothing.
+    if (m.act == Act::NewGame && drawSeed_ && offered(s_, m)) {
+        if (seedPlayed_)
+            setComputerSeed(drawSeed_());
+        seedPlayed_ = true;
+    }
     // A computer hero's class list is the computer's, which fills it as the classes are saved:
     // the player's selection in it is undone.
     if (m.act == Act::ChooseClass && s_.computerBox[static_cast<size_t>(m.hero.index())])

@@ -1,6 +1,7 @@
 // session.h: one window's game: the state, the rules applied to it, and the window drawn from it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,6 +51,11 @@ class Session {
     void present() { presenter_.present(s_, w_); }
 
     void setRecorder(Recorder* r) { recorder_ = r; }
+    // The seed of the computer's choices from now on; the record says where it took force.
+    void setComputerSeed(std::uint64_t seed);
+    // The game's own seeds, from `draw`: one at once for the game to come, and a fresh one at
+    // each new game after it. Replays and tests draw none: their seeds are the script's, if any.
+    void drawComputerSeeds(std::function<std::uint64_t()> draw);
     void setPace(Pace p) { pace_ = p; }
     // Told of each move just before it is carried out, and whether the computer made it.
     void setMoveListener(std::function<void(const Move&, bool byComputer)> l) {
@@ -86,6 +92,8 @@ class Session {
     Pace pace_ = Pace::AtOnce;
     std::function<void(const Move&, bool)> listener_;
     std::function<void()> waiting_;
+    std::function<std::uint64_t()> drawSeed_;
+    bool seedPlayed_ = false;  // a new game has begun on the seed drawn last
 };
 
 }  // namespace dolmir

@@ -1,9 +1,10 @@
 // computer_play_test.cpp: the computer playing its heroes through the session: every act legal,
 // each at its moment, drawing rolls exactly as the same click by a player, and the same game
-// again from the same state and from the game's record.
+// again from the same state and from the game's record, each game of a launch on its own seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -57,12 +58,29 @@ class ComputerGame {
         });
     }
 
+    // The game draws the seeds of the computer's choices from `seeds`, in order, as the window
+    // draws them from the system; more draws than seeds is a fault.
+    void drawSeeds(std::vector<std::uint64_t> seeds) {
+        seeds_ = std::move(seeds);
+        session_.drawComputerSeeds([this] {
+            if (drawn_ >= seeds_.size()) {
+                fault("a seed drawn beyond those given");
+                return std::uint64_t{0};
+            }
+            return seeds_[drawn_++];
+        });
+    }
+    size_t seedsDrawn() const { return drawn_; }
+
+    // Plays a game from the main menu; again after it for another game of the same launch.
     Game play(Recorder* recorder = nullptr) {
         session_.setRecorder(recorder);
         input(move(Act::NewGame));
         input(move(Act::Gold, setup_.gold));
+        // The boxes keep their marks from the game before, if any.
         for (Hero h : kBothHeroes) {
-            if (setup_.boxes[static_cast<size_t>(h.index())])
+            const size_t i = static_cast<size_t>(h.index());
+            if (s().computerBox[i] != setup_.boxes[i])
                 input(move(Act::ComputerBox, h));
         }
         input(move(Act::ComputerLevel, setup_.level));
@@ -163,6 +181,8 @@ class ComputerGame {
     Session session_{w_, rolls_};
     Game game_;
     std::string fault_;
+    std::vector<std::uint64_t> seeds_;
+    size_t drawn_ = 0;
 };
 
 // The same moves clicked by people, with no computer at all: its boxes stay unchecked.
@@ -267,6 +287,80 @@ TEST(ComputerPlay, TheRecordPlaysTheSameGameBack) {
         }
         EXPECT_EQ(printed, expected);
     }
+}
+
+// The class the computer selected at the game's nth class choice, from 0.
+int computerClass(const Game& g, size_t nth) {
+    size_t seen = 0;
+    for (size_t i = 0; i < g.moves.size(); ++i) {
+        if (g.byComputer[i] && g.moves[i].act == Act::ChooseClass && seen++ == nth)
+            return g.moves[i].n;
+    }
+    return -1;
+}
+
+// Games of one launch on the seeds given, the record written to `record` if there is one, as
+// the window writes it from the seed in force at its start.
+Game gamesOfALaunch(const Settings& setup, const std::vector<std::uint64_t>& seeds, int games,
+                    std::ostream* record = nullptr) {
+    std::optional<Recorder> recorder;
+    ComputerGame launch(setup);
+    if (!seeds.empty())
+        launch.drawSeeds(seeds);
+    if (record != nullptr)
+        recorder.emplace(*record, launch.s().computerSeed);
+    Game g;
+    for (int i = 0; i < games; ++i) {
+        EXPECT_EQ(launch.s().screen, Screen::MainMenu) << "game " << i << " cannot start";
+        g = launch.play(recorder ? &*recorder : nullptr);
+        g.state = dumpState(launch.s());
+    }
+    EXPECT_EQ(launch.seedsDrawn(), std::min<size_t>(seeds.size(), static_cast<size_t>(games)));
+    return g;
+}
+
+TEST(ComputerPlay, EachGameOfALaunchIsRecordedWithItsSeedAndPlaysBack) {
+    const Settings setup = allSettings()[0];  // "Новичок" plays hero 2
+    SCOPED_TRACE(describe(setup));
+    // Seeds whose games a replay that missed either seed line would not play again: the first
+    // picks another class than a game without a seed, the second another than the first seed
+    // kept for the second game.
+    const int unseeded = computerClass(gamesOfALaunch(setup, {}, 1), 0);
+    std::uint64_t first = 1;
+    while (first < 64 && computerClass(gamesOfALaunch(setup, {first}, 1), 0) == unseeded) ++first;
+    const int firstKept = computerClass(gamesOfALaunch(setup, {first, first}, 2), 1);
+    std::uint64_t second = first + 1;
+    while (second < first + 64 &&
+           computerClass(gamesOfALaunch(setup, {first, second}, 2), 1) == firstKept)
+        ++second;
+
+    AppendOnlyStream written;
+    const Game g = gamesOfALaunch(setup, {first, second}, 2, &written.out);
+    ASSERT_NE(computerClass(g, 0), unseeded) << "no seed below 64 changes the first class";
+    ASSERT_NE(computerClass(g, 1), firstKept) << "no later seed changes the second class";
+    EXPECT_EQ(written.buf.seeks, 0);
+    // The launch's seed leads the record; the second game's comes just before its new game.
+    const std::string& record = written.buf.text();
+    std::vector<std::string> seedLinesAndNewGames;
+    std::istringstream lines(record);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("computer seed ") || line == "click Newgame" || line == "pace script")
+            seedLinesAndNewGames.push_back(line);
+    }
+    const std::vector<std::string> expected = {seedCommand(first), "pace script", "click Newgame",
+                                               seedCommand(second), "click Newgame"};
+    EXPECT_EQ(seedLinesAndNewGames, expected) << record;
+    EXPECT_TRUE(record.starts_with(seedCommand(first) + "\npace script\nclick Newgame\n"));
+    EXPECT_NE(record.find("\n" + seedCommand(second) + "\nclick Newgame\n"), std::string::npos);
+
+    MemoryTarget target;
+    std::istringstream script(record);
+    std::ostringstream out, err;
+    ASSERT_EQ(runScript(script, out, err, target), 0) << err.str();
+    EXPECT_EQ(target.rolls.pending(), 0u);
+    EXPECT_EQ(dumpState(target.state()), g.state);
+    EXPECT_TRUE(target.state().log == g.log) << "the battle logs differ";
+    EXPECT_EQ(target.state().computerSeed, second);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // event lines before their effects, and a battle of two computers that cannot end.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "memory_target.h"
@@ -45,6 +46,33 @@ TEST(ComputerReplay, BoxesPrintTheirCaptionAndStateAndTheActsPrintAsTheyHappen) 
     }
     EXPECT_EQ(t.state().ochki2, 0);
     EXPECT_EQ(t.state().ochki1, 0);
+}
+
+// The class "Новичок" selects for hero 2 in a game a script sets up after `computer seed`, if
+// it has one; the command prints nothing.
+int noviceClass(std::optional<std::uint64_t> seed) {
+    MemoryTarget t;
+    if (seed) {
+        EXPECT_EQ(playScript(t, seedCommand(*seed) + "\n"), "");
+    }
+    playScript(t,
+               "click Newgame\nclick gold300\nclick Computer2\nselect ComputerLevel 0\n"
+               "click Savenames\nclick Saveclases\n");
+    EXPECT_EQ(t.state().computerSeed, seed);
+    return t.state().p2.Clas;
+}
+
+TEST(ComputerReplay, TheNovicesClassComesFromTheSeedInForce) {
+    // The same seed, the same class: a record plays its game again.
+    const int onZero = noviceClass(0);
+    EXPECT_EQ(noviceClass(0), onZero);
+    // Seven classes, each as likely: another seed picks another class before long.
+    std::optional<std::uint64_t> other;
+    for (std::uint64_t seed = 1; seed <= 64 && !other; ++seed) {
+        if (noviceClass(seed) != onZero)
+            other = seed;
+    }
+    EXPECT_TRUE(other) << "no seed from 1 to 64 changes the novice's class";
 }
 
 TEST(ComputerReplay, TwoComputersInABattleThatCannotEndStopAndGoOnAtTheNextCommand) {

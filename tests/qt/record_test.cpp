@@ -203,6 +203,32 @@ TEST(Record, EscHandsTheComputersBattleToThePlayersAndTheRecordKeepsWhere) {
     EXPECT_EQ(replayedState(record.buf.text()), played);
 }
 
+TEST(Record, AGameOnASeedOfTheComputersReplaysOnItToTheSameGame) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    constexpr std::uint64_t kSeed = 18446744073709551557ULL;
+    AppendOnlyStream record;
+    std::string played;
+    {
+        ScriptedRolls rolls(13);
+        RecordingDesktop desktop;
+        TForm1 form(rolls, desktop);
+        form.session().drawComputerSeeds([] { return kSeed; });
+        Recorder recorder(record.out, form.state().computerSeed);
+        form.session().setRecorder(&recorder);
+        form.show();
+        toBattle(form, false, true);
+        played = dumpState(form.state());
+        form.session().setRecorder(nullptr);
+    }
+    ASSERT_TRUE(record.buf.text().starts_with("computer seed 18446744073709551557\n"));
+    QtTarget replay;
+    std::istringstream script(record.buf.text());
+    std::ostringstream out, err;
+    ASSERT_EQ(runScript(script, out, err, replay), 0) << err.str();
+    EXPECT_EQ(replay.state().computerSeed, kSeed);
+    EXPECT_EQ(dumpState(replay.state()), played);
+}
+
 TEST(Record, APasteWithLineBreaksIsOneNameOnOneLine) {
     InFolder here({"mag.bmp", "Var.bmp"});
     AppendOnlyStream record;

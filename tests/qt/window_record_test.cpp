@@ -1,5 +1,5 @@
 // window_record_test.cpp: the window's own record: a record that cannot be started, or that
-// fails in mid-game, is told once in the error box, and the game goes on.
+// fails in mid-game, is told once in the error box, and the game goes on; each game's seed.
 #include "qtwindow/window_record.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +106,37 @@ TEST(QtWindowRecord, ARecordThatFailsInMidGameIsToldOnceAndTheGameGoesOn) {
     QTest::qWait(50);
     EXPECT_EQ(errorsShown(desktop), 1) << "told once only";
     EXPECT_EQ(form.state().screen, Screen::Shop);
+}
+
+// The game's seeds of the computer's choices, as the program draws them: the one in force at the
+// start leads the record, and each new game after the first draws one, written before it.
+TEST(QtWindowRecord, TheRecordSaysEachGamesSeedWhereItTookForce) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    const std::string folder = QFile::encodeName(here.path() + "/records").toStdString();
+    ScriptedRolls rolls(1);
+    RecordingDesktop desktop;
+    TForm1 form(rolls, desktop);
+    std::uint64_t drawn = 41;
+    form.session().drawComputerSeeds([&drawn] { return ++drawn; });
+    WindowRecord record(form, desktop, folder, QDateTime::currentDateTime());
+    ASSERT_NE(record.file(), nullptr);
+    form.show();
+    press(form, Ctl::Newgame);
+    press(form, Ctl::gold300);
+    EXPECT_EQ(form.state().computerSeed, 42u) << "the first game plays on the start's seed";
+    // A finished battle brings the main menu back; stood in for here.
+    form.session().state().screen = Screen::MainMenu;
+    form.session().present();
+    press(form, Ctl::Newgame);
+    EXPECT_EQ(form.state().computerSeed, 43u);
+    QFile written(QFile::decodeName(record.file()->path().c_str()));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const std::string text = written.readAll().toStdString();
+    const std::string headerEnd = "dolmir-replay FILE\n";
+    const std::string afterHeader = text.substr(text.find(headerEnd) + headerEnd.size());
+    EXPECT_EQ(afterHeader,
+              "computer seed 42\npace script\nclick Newgame\nclick gold300\ncomputer seed "
+              "43\nclick Newgame\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // record_commands_test.cpp: the commands records are written with: `pace script`, after which
-// the computer's battle actions wait for `computer` lines naming them, and `type-escaped`.
+// the computer's battle actions wait for `computer` lines naming them, `computer seed` and
+// `type-escaped`.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -71,6 +72,20 @@ TEST(RecordCommands, FaultsOfTheRecordsCommands) {
         {"type-escaped EditName1 a\\x4\n", "line 1: a bad escape in the text for 'EditName1'\n"},
         {"type-escaped EditName1 \\ud800\n", "line 1: a bad escape in the text for 'EditName1'\n"},
         {"type-escaped Golova x\n", "line 1: 'Golova' is not an edit box\n"},
+        {"computer seed\n", "line 1: 'computer seed' needs a number\n"},
+        {"computer seed \n", "line 1: 'computer seed' needs a number\n"},
+        {"computer seed -1\n",
+         "line 1: a seed must be a whole number 0..18446744073709551615, not '-1'\n"},
+        {"computer seed 18446744073709551616\n",
+         "line 1: a seed must be a whole number 0..18446744073709551615, not "
+         "'18446744073709551616'\n"},
+        {"computer seed +5\n",
+         "line 1: a seed must be a whole number 0..18446744073709551615, not '+5'\n"},
+        {"computer seed 0x10\n",
+         "line 1: a seed must be a whole number 0..18446744073709551615, not '0x10'\n"},
+        {"computer seed 5 6\n", "line 1: 'computer seed' takes one number, not '5 6'\n"},
+        {"computer seed 5 \n", "line 1: 'computer seed' takes one number, not '5 '\n"},
+        {"computer seeds 5\n", "line 1: no act of the computer waits\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -89,6 +104,18 @@ TEST(RecordCommands, FaultsOfTheRecordsCommands) {
     MemoryTarget hotSeat;
     EXPECT_EQ(faultOf(hotSeat, "pace script\ncomputer click Golova\n"),
               "line 2: no act of the computer waits\n");
+}
+
+TEST(RecordCommands, ComputerSeedSetsTheSeedFromThenOnAndPrintsNothing) {
+    MemoryTarget seeded;
+    EXPECT_EQ(playScript(seeded, "computer seed 18446744073709551615\n"), "");
+    EXPECT_EQ(seeded.state().computerSeed, 18446744073709551615ULL);
+    EXPECT_EQ(playScript(seeded, "computer seed 0\nclick Newgame\n"), "");
+    EXPECT_EQ(seeded.state().computerSeed, 0u) << "the last one is in force";
+    // The seed is the computer's own: `state` prints the game as it would without it.
+    MemoryTarget plain;
+    playScript(plain, "click Newgame\n");
+    EXPECT_EQ(playScript(seeded, "state\n"), playScript(plain, "state\n"));
 }
 
 TEST(RecordCommands, TypeEscapedTypesTheTextTheEscapesStandFor) {

@@ -1,5 +1,5 @@
 // recorder_test.cpp: what a record holds: names that type back whatever characters they hold,
-// the name typed last, and a write that fails told once.
+// the name typed last, a replay's seed where it took force, and a write that fails told once.
 #include "shell/recorder.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "game/printed_text.h"
+#include "game/state_dump.h"
 #include "memory_target.h"
 #include "script_runner.h"
 #include "support/append_only_stream.h"
+#include "support/play_script.h"
 
 namespace dolmir {
 namespace {
@@ -84,6 +86,29 @@ TEST(Recorder, TheNameTypedLastIsWrittenWhenTheGameEnds) {
         EXPECT_EQ(replayed(record, "get EditName1\nget EditName2\n"),
                   "EditName1\tПервый\nEditName2\tВторой\n");
     }
+}
+
+TEST(Recorder, ASeedSetInAReplayIsWrittenWhereItTookForce) {
+    // dolmir-replay --record: the script's seed comes after the name typed before it, and the
+    // record plays on it as the script did.
+    AppendOnlyStream written;
+    MemoryTarget game;
+    {
+        Recorder recorder(written.out);
+        game.session.setRecorder(&recorder);
+        EXPECT_EQ(playScript(game,
+                             "click Newgame\nclick gold300\ntype EditName1 Ёж\n"
+                             "computer seed 5\nclick Savenames\ncomputer seed 6\n"),
+                  "");
+        game.session.setRecorder(nullptr);
+    }
+    EXPECT_EQ(written.buf.text(),
+              "pace script\nclick Newgame\nclick gold300\ntype EditName1 Ёж\ncomputer seed 5\n"
+              "click Savenames\ncomputer seed 6\n");
+    MemoryTarget replay;
+    EXPECT_EQ(playScript(replay, written.buf.text()), "");
+    EXPECT_EQ(dumpState(replay.state()), dumpState(game.state()));
+    EXPECT_EQ(replay.state().computerSeed, 6u);
 }
 
 TEST(Recorder, AWriteThatFailsIsToldOnceAndTheGameGoesOn) {

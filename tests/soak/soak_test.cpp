@@ -21,8 +21,11 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     int played = 0;
     int battles = 0;
     int melee = 0;
+    int laterSeeds = 0;
     while (played < kClicks) {
-        testing::RandomPlayer soak(seed);
+        // Every other process draws a seed of the computer's choices for each game, as the
+        // game does; the others play as dolmir-replay and the tests do, without.
+        testing::RandomPlayer soak(seed, seed % 2 == 1);
         const std::string fault = soak.play(kPerProcess);
         ASSERT_TRUE(fault.empty())
             << "seed " << seed << ": " << fault << "\nreplay with dolmir-replay:\n"
@@ -37,6 +40,12 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
             << soak.record();
         ASSERT_EQ(dumpState(replay.state()), dumpState(soak.state())) << "seed " << seed;
         ASSERT_TRUE(replay.state().log == soak.state().log) << "seed " << seed;
+        ASSERT_EQ(replay.state().computerSeed, soak.state().computerSeed) << "seed " << seed;
+        // The seeds of the games after a process's first, each on a line of its own.
+        const std::string written = soak.record();
+        for (size_t at = written.find("\ncomputer seed "); at != std::string::npos;
+             at = written.find("\ncomputer seed ", at + 1))
+            ++laterSeeds;
         played += soak.done();
         battles += soak.battles;
         melee += soak.meleeClicks;
@@ -45,8 +54,9 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     // Random clicks must reach the battle often, or the checks above prove little.
     EXPECT_GT(battles, 100);
     EXPECT_GT(melee, 1000);
+    EXPECT_GT(laterSeeds, 100);
     std::cout << "soak: " << played << " clicks, " << battles << " battles, " << melee
-              << " melee attacks\n";
+              << " melee attacks, " << laterSeeds << " seeds of later games\n";
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // classes and the computer's level, presses Esc and the close box now and then, lets the
 // computer's paused battle actions come or acts in their pause, checks what must always hold
 // after each step, and writes the game down as a replay script with the rolls it drew; the game
-// keeps its own record as the window does.
+// keeps its own record as the window does, on seeds of the computer's choices drawn as the
+// window draws them if asked.
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -92,12 +94,20 @@ inline std::string randomName(std::mt19937& rng) {
 
 class RandomPlayer {
   public:
-    explicit RandomPlayer(std::uint32_t seed) : rng_(seed), rolls_(seed * 7919u + 1) {
+    // With `drawSeeds` the game draws a seed of the computer's choices for each game, as the
+    // window does, from a generator of its own.
+    explicit RandomPlayer(std::uint32_t seed, bool drawSeeds = false)
+        : rng_(seed), rolls_(seed * 7919u + 1), seeds_(seed) {
         // The computer's battle actions wait, as for the window's timer, so that the player
         // can act in their pause.
         session_.setPace(Pace::Waits);
-        session_.setRecorder(&recorder_);
+        if (drawSeeds)
+            session_.drawComputerSeeds([this] { return seeds_(); });
+        recorder_.emplace(record_, s_.computerSeed);
+        session_.setRecorder(&*recorder_);
         session_.create();
+        if (s_.computerSeed)
+            script_ << seedCommand(*s_.computerSeed) << "\n";
         script_ << "pace script\n";
     }
     ~RandomPlayer() { session_.setRecorder(nullptr); }
@@ -193,7 +203,10 @@ class RandomPlayer {
             --done_;
             return {};
         }
+        const std::optional<std::uint64_t> seedBefore = s_.computerSeed;
         session_.click(c);
+        if (s_.computerSeed != seedBefore)  // a new game's own seed
+            script_ << seedCommand(*s_.computerSeed) << "\n";
         writeRolls();
         script_ << "click " << controlName(c) << "\n";
         if (std::find(kZoneButtons.begin(), kZoneButtons.end(), c) != kZoneButtons.end()) {
@@ -282,7 +295,8 @@ class RandomPlayer {
     const GameState& s_ = session_.state();
     std::ostringstream script_;
     std::ostringstream record_;
-    Recorder recorder_{record_};
+    std::mt19937_64 seeds_;
+    std::optional<Recorder> recorder_;
     int done_ = 0;
 };
 

@@ -20,6 +20,7 @@ class MemoryTarget : public ReplayTarget {
     void resumeComputer() override;
     void holdComputer() override { session.setPace(Pace::Waits); }
     std::string playComputerAct(const std::string& expected) override;
+    void setComputerSeed(std::uint64_t seed) override { session.setComputerSeed(seed); }
 
     bool shown(Ctl c) const override { return window.visible(c); }
     bool enabled(Ctl c) const override { return window.enabled(c); }

@@ -36,6 +36,7 @@ class QtTarget : public ReplayTarget {
     void resumeComputer() override;
     void holdComputer() override;
     std::string playComputerAct(const std::string& expected) override;
+    void setComputerSeed(std::uint64_t seed) override { form_.session().setComputerSeed(seed); }
 
     bool shown(Ctl c) const override { return form_.shown(c); }
     bool enabled(Ctl c) const override { return form_.enabled(c); }

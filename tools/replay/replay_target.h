@@ -1,6 +1,7 @@
 // replay_target.h: the window a replay script plays on, as a player sees and uses it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class ReplayTarget {
     // The computer's battle action that waits, as a script command, played when it is
     // `expected`; empty when none waits.
     virtual std::string playComputerAct(const std::string& expected) = 0;
+    // The seed of the computer's choices from now on, as the game drew it.
+    virtual void setComputerSeed(std::uint64_t seed) = 0;
 
     virtual bool shown(Ctl c) const = 0;
     // Whether a player can change the control (a computer hero's class list cannot be).

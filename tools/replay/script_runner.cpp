@@ -1,10 +1,11 @@
-// script_runner.cpp: the replay script language: click, key, close, type, select, rolls, dump,
-// get, hint and state.
+// script_runner.cpp: the replay script language: click, key, close, type, select, rolls, pace,
+// computer, dump, get, hint and state.
 #include "script_runner.h"
 
 #include <charconv>
 #include <cstdint>
 #include <istream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -120,7 +121,11 @@ class Runner {
                 throw ScriptFault("unknown pace " + quoted(rest));
             target_.holdComputer();
         } else if (command == "computer") {
-            computerAct(rest);
+            const auto [word, number] = splitFirst(rest);
+            if (word == "seed")
+                computerSeed(number);
+            else
+                computerAct(rest);
         } else if (command == "dump") {
             noArguments(command, rest);
             for (const ControlSpec& row : layoutTable()) {
@@ -174,6 +179,23 @@ class Runner {
             throw ScriptFault("no act of the computer waits");
         if (due != expected)
             throw ScriptFault("the computer's act is " + quoted(due) + ", not " + quoted(expected));
+    }
+
+    // The seed the game drew for the computer's choices, where it took force.
+    void computerSeed(const std::string& number) {
+        if (number.empty())
+            throw ScriptFault("'computer seed' needs a number");
+        if (number.find(' ') != std::string::npos)
+            throw ScriptFault("'computer seed' takes one number, not " + quoted(number));
+        std::uint64_t seed = 0;
+        const char* end = number.data() + number.size();
+        const auto [ptr, ec] = std::from_chars(number.data(), end, seed);
+        if (ec != std::errc() || ptr != end) {
+            throw ScriptFault("a seed must be a whole number 0.." +
+                              std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " +
+                              quoted(number));
+        }
+        target_.setComputerSeed(seed);
     }
 
     void rolls(const std::string& rest) {

@@ -183,24 +183,46 @@ Worth makeSensible() {
     return w;
 }
 
-// The master's build, drawn from its mixture against the other hero's class among the builds of
-// its own class: the same draw at every step of the game's set-up. None where no mixture was
+// The master's builds of its own class in its mixture against the other hero's class, the one
+// drawn first: the same draw at every step of the game's set-up. None where no mixture was
 // worked out.
-const Build* masterBuild(const RulesState& s, Hero h) {
+std::vector<const Build*> masterBuilds(const RulesState& s, Hero h) {
     const chel& c = s.hero(h);
-    std::vector<const MixedBuild*> mine;
+    std::vector<const Build*> mine;
     std::vector<double> weights;
     for (const MixedBuild* m :
          masterMixture(goldAtShopOpening(c), h.number(), s.hero(h.other()).Clas)) {
         if (m->clas == c.Clas) {
-            mine.push_back(m);
+            mine.push_back(&m->build);
             weights.push_back(m->weight);
         }
     }
     if (mine.empty())
-        return nullptr;
+        return mine;
     ThinkRolls r(gameSeed(s, h) ^ 0x3c6ef372fe94f82bULL);
-    return &mine[drawWeighted(weights, r)]->build;
+    std::swap(mine.front(), mine[drawWeighted(weights, r)]);
+    return mine;
+}
+
+// Hero 2's builds to weigh against hero 1 as bought: those of its mixture for its class, the one
+// drawn first, then those of its class in its mixtures against the other classes.
+std::vector<const Build*> answerCandidates(const RulesState& s, Hero h) {
+    std::vector<const Build*> out = masterBuilds(s, h);
+    const chel& c = s.hero(h);
+    for (int against = 1; against <= kClassCount; ++against) {
+        for (const MixedBuild* m : masterMixture(goldAtShopOpening(c), h.number(), against)) {
+            const bool known =
+                std::any_of(out.begin(), out.end(), [m](const Build* b) { return *b == m->build; });
+            if (m->clas == c.Clas && !known)
+                out.push_back(&m->build);
+        }
+    }
+    return out;
+}
+
+const Build* masterBuild(const RulesState& s, Hero h) {
+    const std::vector<const Build*> mine = masterBuilds(s, h);
+    return mine.empty() ? nullptr : mine.front();
 }
 
 // A fighter takes a strong class, and three games in five its strongest build; in the others
@@ -224,17 +246,6 @@ Split splitOf(const RulesState& s, Hero h, Player p) {
         case Player::Master:
             if (const Build* b = masterBuild(s, h))
                 return b->split;
-            // Hero 2 trains having seen hero 1's class and, if hero 1 has trained already, its
-            // split: when that is the split of its class's strongest build, the split of the
-            // build that answers that build, if one was found.
-            if (h == Hero::two()) {
-                const chel& c = s.hero(h);
-                const chel& other = s.hero(h.other());
-                const Build* theirs = strongestBuild(other.Clas, other.dengi);
-                const std::vector<const Build*> answers = answersTo(c.Clas, c.dengi, other.Clas);
-                if (theirs != nullptr && trainedSoFar(other) == theirs->split && !answers.empty())
-                    return answers.front()->split;
-            }
             break;
         case Player::Expert:
             break;
@@ -372,9 +383,7 @@ int chooseClass(const RulesState& s, Hero h, Player p) {
             for (const MixedBuild* m : mix) weights.push_back(m->weight);
             if (!mix.empty())
                 return mix[drawWeighted(weights, r)]->clas - 1;
-            if (h == Hero::two())
-                return answerTo(gold, s.classChoice[0] + 1) - 1;
-            return drawClass(heroOneMixture(gold), r) - 1;
+            return drawClass(strongClasses(gold, h.number()), r) - 1;
         }
         default: return selected;
     }
@@ -405,9 +414,11 @@ Move shopAct(const RulesState& s, Hero h, Player p) {
         case Player::Greedy:
             return sensiblePurchase(s, c);
         case Player::Master:
-            if (const Build* b = masterBuild(s, h))
+            // Hero 1 buys its drawn build, blind to what hero 2 will buy; hero 2 has seen hero
+            // 1's and answers it, trying the drawn build first.
+            if (const Build* b = masterBuild(s, h); b != nullptr && h == Hero::one())
                 return followList(s, c, b->arts);
-            return masterShopAct(s, h);
+            return masterShopAct(s, h, answerCandidates(s, h));
         case Player::Fighter:
             if (const Build* b = strongestBuild(c.Clas, goldAtShopOpening(c));
                 b != nullptr && fighterAtBest(s, h))

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
-
-#include "computer/minimax.h"
 
 namespace dolmir {
 
@@ -56,10 +53,6 @@ bool isClass(int clas) {
     return clas >= 1 && clas <= kClassCount;
 }
 
-// Rounds of fictitious play: each side answers the other's mixture so far. Enough for a 7 x 7
-// game to settle within a few thousandths.
-constexpr int kFictitiousRounds = 20000;
-
 }  // namespace
 
 double classScore(int gold, int clas1, int clas2) {
@@ -67,44 +60,6 @@ double classScore(int gold, int clas1, int clas2) {
     if (t == nullptr || !isClass(clas1) || !isClass(clas2))
         return 0.5;
     return t->score[clas1 - 1][clas2 - 1];
-}
-
-namespace {
-ClassWeights solveMixture(int gold) {
-    std::vector<std::vector<double>> payoff(kClassCount, std::vector<double>(kClassCount));
-    for (int c1 = 1; c1 <= kClassCount; ++c1) {
-        for (int c2 = 1; c2 <= kClassCount; ++c2)
-            payoff[static_cast<size_t>(c1 - 1)][static_cast<size_t>(c2 - 1)] =
-                classScore(gold, c1, c2);
-    }
-    const std::vector<double> mixture = minimaxMixture(payoff, kFictitiousRounds);
-    ClassWeights weights{};
-    std::copy(mixture.begin(), mixture.end(), weights.begin());
-    return weights;
-}
-}  // namespace
-
-ClassWeights heroOneMixture(int gold) {
-    // Worked out once for each gold measured.
-    static const std::array<ClassWeights, std::size(kTables)> mixtures = [] {
-        std::array<ClassWeights, std::size(kTables)> m{};
-        for (size_t i = 0; i < m.size(); ++i) m[i] = solveMixture(kTables[i].gold);
-        return m;
-    }();
-    for (size_t i = 0; i < mixtures.size(); ++i) {
-        if (kTables[i].gold == gold)
-            return mixtures[i];
-    }
-    return solveMixture(gold);
-}
-
-int answerTo(int gold, int clas1) {
-    int best = 1;
-    for (int c = 2; c <= kClassCount; ++c) {
-        if (classScore(gold, clas1, c) < classScore(gold, clas1, best))
-            best = c;
-    }
-    return best;
 }
 
 ClassWeights strongClasses(int gold, int seat) {

@@ -16,11 +16,6 @@ using ClassWeights = std::array<double, kClassCount>;
 // gold that was not measured.
 double classScore(int gold, int clas1, int clas2);
 
-// The mixture of classes for hero 1 that leaves hero 2's best answer the least: the weights of a
-// minimax over the table, so that no single class of hero 2 does well against it.
-ClassWeights heroOneMixture(int gold);
-// Hero 2's best answer to hero 1's class.
-int answerTo(int gold, int clas1);
 // The classes within a tenth of the best average score in the hero's seat (1 or 2).
 ClassWeights strongClasses(int gold, int seat);
 

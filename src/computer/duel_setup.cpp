@@ -49,12 +49,14 @@ void trainBySplit(RulesState& s, Hero h, const Split& split) {
     const Split done = trainedSoFar(s.hero(h));
     const int want[3] = {split.Sila - done.Sila, split.Konc - done.Konc, split.Lovk - done.Lovk};
     for (int p = 0; p < 3; ++p) {
-        for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i) Train(s, h, static_cast<Primary>(p), untold());
+        for (int i = 0; i < want[p] && s.ochkiOf(h) > 0; ++i)
+            Train(s, h, static_cast<Primary>(p), untold());
     }
 }
 
 void setUpGame(RulesState& s, int gold, int class1, int class2, const Builder& hero1,
-               const Builder& hero2, std::uint64_t salt, RollSource& rolls) {
+               const Builder& hero2, std::uint64_t salt, RollSource& rolls,
+               std::array<Split, 2>* trained) {
     // A level's hero without a build of its own is the computer's, and takes the computer's
     // turns as the window gives them; the other players sit where a person would.
     ComputerSeats seats;
@@ -68,8 +70,12 @@ void setUpGame(RulesState& s, int gold, int class1, int class2, const Builder& h
     apply(s, move(Act::NewGame), rolls);
     apply(s, move(Act::Gold, gold), rolls);
     apply(s, move(Act::SaveNames), rolls);
-    apply(s, move(Act::ChooseClass, Hero::one(), class1 - 1), rolls);
-    apply(s, move(Act::ChooseClass, Hero::two(), class2 - 1), rolls);
+    // A computer hero's list is the computer's: the class the match gives it goes unselected,
+    // as a person cannot select one there.
+    for (Hero h : kBothHeroes) {
+        if (!seats[static_cast<size_t>(h.index())])
+            apply(s, move(Act::ChooseClass, h, (h == Hero::one() ? class1 : class2) - 1), rolls);
+    }
     for (Hero h : kBothHeroes) {
         if (const auto choice = computerClassChoice(s, h, seats))
             apply(s, *choice, rolls);
@@ -92,6 +98,8 @@ void setUpGame(RulesState& s, int gold, int class1, int class2, const Builder& h
             break;
         train(due->hero);
     }
+    if (trained != nullptr)
+        *trained = {trainedSoFar(s.p1), trainedSoFar(s.p2)};
     apply(s, move(Act::TrainingDone), rolls);
     ThinkRolls picks(salt ^ 0xbb67ae8584caa73bULL);
     shop(s, Hero::one(), hero1, rolls, picks);

@@ -2,6 +2,7 @@
 // by a fixed build, for the arena and for the computer's own weighing of builds.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -22,8 +23,11 @@ struct Builder {
 void trainBySplit(RulesState& s, Hero h, const Split& split);
 
 // From the main menu through gold, classes, training and both shops into the battle's first
-// turn, each hero built by its builder; `salt` tells the games' random builds apart.
+// turn, each hero built by its builder; `salt` tells the games' random builds apart. `trained`,
+// if given, is told each hero's split as the training closed: once the heroes have shopped,
+// their characteristics hold the artifacts' bonuses too.
 void setUpGame(RulesState& s, int gold, int class1, int class2, const Builder& hero1,
-               const Builder& hero2, std::uint64_t salt, RollSource& rolls);
+               const Builder& hero2, std::uint64_t salt, RollSource& rolls,
+               std::array<Split, 2>* trained = nullptr);
 
 }  // namespace dolmir

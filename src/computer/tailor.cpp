@@ -1,4 +1,4 @@
-// tailor.cpp: weighing the candidate builds by battles against the other hero.
+// tailor.cpp: weighing a master hero 2's candidate builds by battles against hero 1 as bought.
 #include "computer/tailor.h"
 
 #include <algorithm>
@@ -18,44 +18,18 @@ namespace dolmir {
 
 namespace {
 
-// Battles played out for each candidate against a hero that has shopped: enough to tell a poor
-// match from a good one, few enough to decide well within a moment.
-constexpr int kTrials = 16;
-
-// A hero still to shop may buy anything. Each candidate meets it as the sensible build would
-// buy, for half of its battles, and as a few players buying at random would, for the rest: a
-// build tuned only to the sensible one loses to a hero who happens to buy dodging.
-constexpr int kRandomGuesses = 8;
-constexpr int kTrialsPerGuess = 2;
-constexpr int kSensibleTrials = kTrials / 2;
+// Battles played out for each candidate against hero 1 as bought: enough to tell a poor match
+// from a good one, few enough to decide well within a moment.
+constexpr int kTrials = 48;
 // The actions all the battles played out for one purchase may take, so that no purchase keeps
 // the player waiting; counted in actions rather than time so that the choice stays the same.
-constexpr long kThinkActs = 40'000;
+constexpr long kThinkActs = 120'000;
 // A battle played out longer than this is no win: a stalemate, counted as such.
 constexpr int kPlayoutActs = 400;
 
-std::uint64_t recordSeed(const chel& h);
-
-// The other hero's purchases as one guess: 0 the sensible build's, 1.. random affordable ones
-// as a random player makes them, seeded from its record alone, so every candidate meets the
-// same guesses.
-void otherShops(RulesState& t, int guess, RollSource& none) {
-    const Hero o = t.shopper();
-    if (guess == 0) {
-        for (int i = 0; i < kMostShopActs && t.screen == Screen::Shop; ++i)
-            apply(t, *decide(t, o, Player::Greedy), none);
-        return;
-    }
-    ThinkRolls pick(
-        SeedMixer().add(recordSeed(t.hero(o))).add(static_cast<std::uint64_t>(guess)).seed());
-    for (int i = 0; i < kMostShopActs && t.screen == Screen::Shop; ++i)
-        apply(t, randomPurchase(t, pick), none);
-}
-
-// The battle's first turn after the hero buys the rest of `arts` and the other hero, if still to
-// shop, buys by the guess; none when the shop refuses any of them.
-std::optional<RulesState> battleAfter(const RulesState& s, Hero h, const std::vector<int>& arts,
-                                     int guess) {
+// The battle's first turn after the hero buys the rest of `arts`; none when the shop refuses
+// any of them.
+std::optional<RulesState> battleAfter(const RulesState& s, Hero h, const std::vector<int>& arts) {
     RulesState t = s;
     // Battles played out in the head are seeded from the heroes' numbers alone, so a position
     // weighs the same whoever plays it.
@@ -69,7 +43,6 @@ std::optional<RulesState> battleAfter(const RulesState& s, Hero h, const std::ve
             return std::nullopt;
     }
     apply(t, move(Act::ShopDone), none);
-    otherShops(t, guess, none);
     return t;
 }
 
@@ -98,21 +71,17 @@ struct Weighed {
     long acts = 0;  // actions played out to find them
 };
 
-// The hero's wins in battles played out from the battle's start; the rolls follow from the two
-// records alone, so every step of the shop weighs alike.
-Weighed winsFrom(const RulesState& start, Hero h, int trials, bool randomFoe) {
+// The hero's wins in battles played out from the battle's start, the master against hero 1
+// fighting as the plainest good player does; the rolls follow from the two records alone, so
+// every step of the shop weighs alike.
+Weighed winsFrom(const RulesState& start, Hero h) {
     const std::uint64_t seed =
         SeedMixer().add(recordSeed(start.p1)).add(recordSeed(start.p2)).seed();
     Weighed w;
-    for (int k = 0; k < trials; ++k) {
+    for (int k = 0; k < kTrials; ++k) {
         RulesState b = start;
         ThinkRolls rolls(seed + static_cast<std::uint64_t>(k));
-        // The master plays as it will. The other hero, guessed to buy at random, plays at
-        // random too; otherwise mostly as the plainest good player does, and one battle in four
-        // at random, which heals and drains as greed never does: a build that cannot outpace a
-        // healer is only a draw against one.
-        const Player me = Player::Master;
-        const Player other = randomFoe || k % 4 == 3 ? Player::Random : Player::Greedy;
+        const Player me = Player::Master, other = Player::Greedy;
         const Outcome o = playBattle(b, h == Hero::one() ? me : other,
                                      h == Hero::two() ? me : other, rolls, kPlayoutActs, &w.acts);
         w.wins += (o == Outcome::HeroOneWins && h == Hero::one()) ||
@@ -146,22 +115,22 @@ bool builtAsStrongest(const chel& h) {
 
 // The builds to weigh: the strong ones found for the class, then what the hero has bought
 // followed by the purchases each way of valuing bonuses would make now.
-std::vector<Build> candidates(const RulesState& s, Hero h) {
+std::vector<Build> candidates(const RulesState& s, Hero h, const std::vector<const Build*>& mixed) {
     const chel& c = s.hero(h);
     std::vector<Build> out;
-    // Hero 1 cannot see what the other hero will buy: the builds strong against every class
-    // come first. Hero 2 facing the strongest build of the other's class tries first those
-    // found to answer it; then those found against its class.
+    const auto add = [&out](const Build& b) {
+        if (std::find(out.begin(), out.end(), b) == out.end())
+            out.push_back(b);
+    };
+    for (const Build* b : mixed) add(*b);
+    // Facing the strongest build of hero 1's class, the builds found to answer it; then those
+    // found against its class.
     const int gold = goldAtShopOpening(c);
-    if (h == Hero::one()) {
-        for (const Build* b : candidateBuilds(c.Clas, gold, 0)) out.push_back(*b);
-    } else if (const chel& other = s.hero(h.other()); builtAsStrongest(other)) {
-        for (const Build* b : answersTo(c.Clas, gold, other.Clas)) out.push_back(*b);
+    const chel& other = s.hero(h.other());
+    if (builtAsStrongest(other)) {
+        for (const Build* b : answersTo(c.Clas, gold, other.Clas)) add(*b);
     }
-    for (const Build* b : candidateBuilds(c.Clas, gold, s.hero(h.other()).Clas)) {
-        if (std::find(out.begin(), out.end(), *b) == out.end())
-            out.push_back(*b);
-    }
+    for (const Build* b : candidateBuilds(c.Clas, gold, other.Clas)) add(*b);
     thread_local const std::vector<Worth> worths = leaningWorths();
     std::vector<int> bought(c.Art.begin(), c.Art.begin() + std::clamp(c.artCount, 0, kSlots));
     std::vector<const Worth*> ways = {&sensibleWorth()};
@@ -186,55 +155,36 @@ int goldAtShopOpening(const chel& h) {
     return gold;
 }
 
-Move masterShopAct(const RulesState& s, Hero h) {
+Move masterShopAct(const RulesState& s, Hero h, const std::vector<const Build*>& mixed) {
     const chel& c = s.hero(h);
-    const std::vector<Build> builds = candidates(s, h);
+    const std::vector<Build> builds = candidates(s, h, mixed);
     // Every purchase asks again; each candidate's battles are the same at every step, since they
     // start from the same two records, so they are played once.
-    using Key = std::tuple<std::uint64_t, std::uint64_t, int, int, bool>;
+    using Key = std::tuple<std::uint64_t, std::uint64_t, int>;
     thread_local std::map<Key, Weighed> weighed;
     if (weighed.size() > 10'000)
         weighed.clear();
-    // Hero 2 shops second and meets hero 1 as bought; hero 1 can only guess.
-    const bool otherBought = h == Hero::two();
-    const int guesses = otherBought ? 1 : 1 + kRandomGuesses;
-    const int most = otherBought ? kTrials : kSensibleTrials + kRandomGuesses * kTrialsPerGuess;
     const Build* best = nullptr;
     int bestWins = -1;
     long spent = 0;  // counted alike whether weighed now or before, so every step cuts alike
     for (const Build& build : builds) {
         if (spent > kThinkActs)
             break;
-        const Build* b = &build;
-        if (!startsWith(c, b->arts))
+        if (!startsWith(c, build.arts))
             continue;
-        int wins = 0;
-        bool allowed = true;
-        for (int guess = 0; guess < guesses; ++guess) {
-            const std::optional<RulesState> start = battleAfter(s, h, b->arts, guess);
-            if (!start) {
-                allowed = false;
-                break;
-            }
-            const int trials = otherBought  ? kTrials
-                               : guess == 0 ? kSensibleTrials
-                                            : kTrialsPerGuess;
-            const bool randomFoe = !otherBought && guess > 0;
-            const Key key{recordSeed(start->p1), recordSeed(start->p2), h.number(), trials,
-                          randomFoe};
-            auto it = weighed.find(key);
-            if (it == weighed.end())
-                it = weighed.emplace(key, winsFrom(*start, h, trials, randomFoe)).first;
-            wins += it->second.wins;
-            spent += it->second.acts;
-        }
-        if (!allowed)
+        const std::optional<RulesState> start = battleAfter(s, h, build.arts);
+        if (!start)
             continue;
-        if (wins > bestWins) {
-            bestWins = wins;
-            best = b;
+        const Key key{recordSeed(start->p1), recordSeed(start->p2), h.number()};
+        auto it = weighed.find(key);
+        if (it == weighed.end())
+            it = weighed.emplace(key, winsFrom(*start, h)).first;
+        spent += it->second.acts;
+        if (it->second.wins > bestWins) {
+            bestWins = it->second.wins;
+            best = &build;
         }
-        if (bestWins == most)
+        if (bestWins == kTrials)
             break;  // none can do better
     }
     if (best == nullptr)

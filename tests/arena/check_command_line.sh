@@ -58,6 +58,9 @@ refused "not a number from 1 to 2: '3'" --exploit novice --seat 3
 refused "--seat goes with --exploit only" --games 10 --seat 2
 refused "--heatmap does not go with --exploit" --exploit master --heatmap map.png
 refused "--a does not go with --exploit" --a novice --exploit novice
+refused "--a does not go with --mix-builds" --mix-builds 2 --a master
+refused "not a number from 1 to 100000: '0'" --mix-builds 0
+refused "--exploit-rows takes yes or no" --exploit master --exploit-rows maybe
 refused "gold '250'" --exploit fighter --gold 250
 [ -e map.png ] && fail "the refused search left a heat map"
 
@@ -86,7 +89,7 @@ run --help
 [ -s err.txt ] && fail "--help wrote on standard error: $(cat err.txt)"
 for option in --a --b --gold --classes --games --seed --threads --sides --max-acts --builds \
               --heatmap --search-builds --search-each --search-against --show-builds --exploit \
-              --seat --help; do
+              --seat --exploit-rows --mix-builds --help; do
     grep -qE -- "(^|[[ ])$option([] ,]|\$)" out.txt || fail "--help does not show $option"
 done
 cp out.txt help.txt
@@ -116,5 +119,9 @@ grep -q "^overall .* 49 " out.txt || fail "a match with a heat map printed: $(ca
 run --show-builds yes --gold 200 --a expert
 [ "$status" -eq 0 ] || fail "--show-builds at 200 gold: status $status"
 grep -q "^expert   class 7 gold 200" out.txt || fail "--show-builds printed: $(cat out.txt)"
+# The split as trained, before the artifacts' bonuses: greedy's is the even one.
+run --show-builds yes --gold 300 --a greedy --b greedy
+grep -q "^greedy   class 1 gold 300: split 7/7/6, artifacts" out.txt ||
+    fail "--show-builds printed greedy's split as: $(grep '^greedy   class 1' out.txt)"
 
 exit "$failed"

@@ -22,9 +22,9 @@ TEST(PlaySignature, EachLevelsMatchEndsExactlyAsPinned) {
         long acts;
     };
     const Case cases[] = {
-        {Player::Novice, 300, 35, 10, 53, 18255},
-        {Player::Fighter, 200, 70, 10, 18, 17530},
-        {Player::Master, 500, 97, 0, 1, 2672},
+        {Player::Novice, 300, 36, 10, 52, 18928},
+        {Player::Fighter, 200, 72, 17, 9, 24185},
+        {Player::Master, 500, 94, 0, 4, 4487},
         {Player::Expert, 300, 96, 0, 2, 2729},
     };
     for (const Case& c : cases) {

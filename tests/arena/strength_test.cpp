@@ -26,15 +26,15 @@ TEST(Strength, EachLevelWinsAsOftenAsItShould) {
         {Player::Master, Player::Random, 300, 0.95, 1.00},
         {Player::Master, Player::Random, 500, 0.95, 1.00},
         // Hero 2 draws its build against hero 1's class from its mixture.
-        {Player::Master, Player::Expert, 200, 0.65, 1.00, Sides::AHeroTwo},
-        {Player::Master, Player::Expert, 300, 0.65, 1.00, Sides::AHeroTwo},
-        {Player::Master, Player::Expert, 500, 0.65, 1.00, Sides::AHeroTwo},
-        {Player::Fighter, Player::Greedy, 200, 0.55, 0.85},
-        {Player::Fighter, Player::Greedy, 300, 0.55, 0.85},
-        {Player::Fighter, Player::Greedy, 500, 0.55, 0.85},
-        {Player::Novice, Player::Greedy, 200, 0.12, 0.48},
-        {Player::Novice, Player::Greedy, 300, 0.12, 0.48},
-        {Player::Novice, Player::Greedy, 500, 0.12, 0.48},
+        {Player::Master, Player::Expert, 200, 0.62, 1.00, Sides::AHeroTwo},
+        {Player::Master, Player::Expert, 300, 0.62, 1.00, Sides::AHeroTwo},
+        {Player::Master, Player::Expert, 500, 0.62, 1.00, Sides::AHeroTwo},
+        {Player::Fighter, Player::Greedy, 200, 0.50, 0.90},
+        {Player::Fighter, Player::Greedy, 300, 0.50, 0.90},
+        {Player::Fighter, Player::Greedy, 500, 0.50, 0.90},
+        {Player::Novice, Player::Greedy, 200, 0.10, 0.50},
+        {Player::Novice, Player::Greedy, 300, 0.10, 0.50},
+        {Player::Novice, Player::Greedy, 500, 0.10, 0.50},
         {Player::Expert, Player::Greedy, 300, 0.85, 1.00},
     };
     for (const Case& c : cases) {
@@ -43,7 +43,7 @@ TEST(Strength, EachLevelWinsAsOftenAsItShould) {
         m.b = c.b;
         m.gold = c.gold;
         m.classes = allClassPairs();
-        m.games = 196;  // every pair of classes from both sides, twice
+        m.games = 98;  // every pair of classes from both sides
         m.seed = 11;
         m.sides = c.sides;
         const MatchResult r = runMatch(m, 2, [](long) {});

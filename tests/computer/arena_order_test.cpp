@@ -18,12 +18,26 @@ struct Pairing {
     int gold;
 };
 
+// A hero as a failure shows it: its name, class, characteristics and artifacts.
+std::string describe(const chel& h) {
+    std::string out = "'" + h.Name + "' class " + std::to_string(h.Clas) + ", " +
+                      std::to_string(h.Sila) + "/" + std::to_string(h.Konc) + "/" +
+                      std::to_string(h.Lovk) + ", artifacts";
+    for (int a : h.Art) out += " " + std::to_string(a);
+    for (int v : {h.dengi, h.lastSpell, h.artCount, h.HP, h.MP, h.HPreg, h.Mpreg, h.Toch, h.Uclon,
+                  h.ispart, h.Atak, h.Bron})
+        out += " " + std::to_string(v);
+    return out;
+}
+
 // The window's game: a person who builds as greedy does selects its class and trains and shops
 // move by move; the computer plays the other hero at the level, by the session's own turns.
 RulesState windowGame(const Pairing& p, const RulesState& arena) {
     SeededRolls rolls(7);
     MemoryWindow w;
     Session session(w, rolls);
+    // The heroes are compared as the battle opens, before the computer's first action.
+    session.setPace(Pace::Waits);
     const Hero computer = Hero::of(p.computerHero), person = computer.other();
     session.play(move(Act::NewGame));
     session.play(move(Act::Gold, p.gold));
@@ -73,8 +87,8 @@ TEST(ArenaOrder, TheArenaBuildsTheHeroesTheWindowBuilds) {
         ASSERT_EQ(arena.screen, Screen::Battle);
         const RulesState window = windowGame(p, arena);
         ASSERT_EQ(window.screen, Screen::Battle);
-        EXPECT_TRUE(arena.p1 == window.p1);
-        EXPECT_TRUE(arena.p2 == window.p2);
+        EXPECT_TRUE(arena.p1 == window.p1) << describe(arena.p1) << " / " << describe(window.p1);
+        EXPECT_TRUE(arena.p2 == window.p2) << describe(arena.p2) << " / " << describe(window.p2);
         EXPECT_EQ(arena.hero(Hero::of(p.computerHero)).Clas,
                   window.hero(Hero::of(p.computerHero)).Clas);
         computerClassesSeen |= 1 << arena.hero(Hero::of(p.computerHero)).Clas;

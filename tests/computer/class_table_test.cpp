@@ -1,5 +1,5 @@
-// class_table_test.cpp: the computer's class choices: a mixture no class answers well, the best
-// answer to a class, and each level choosing by them.
+// class_table_test.cpp: the computer's class choices: each level choosing its own, by the table
+// of classes or the master's mixtures.
 #include "computer/class_table.h"
 
 #include <gtest/gtest.h>
@@ -16,47 +16,6 @@ namespace dolmir {
 namespace {
 
 constexpr int kGolds[] = {200, 300, 500};
-
-// Hero 1's score with the mixture against hero 2's class.
-double mixtureScore(const ClassWeights& w, int gold, int clas2) {
-    double sum = 0;
-    for (int c = 1; c <= kClassCount; ++c)
-        sum += w[static_cast<size_t>(c - 1)] * classScore(gold, c, clas2);
-    return sum;
-}
-
-TEST(ClassTable, HeroOnesMixtureIsAtLeastAsSafeAsAnyOneClass) {
-    for (int gold : kGolds) {
-        SCOPED_TRACE(gold);
-        const ClassWeights w = heroOneMixture(gold);
-        double total = 0;
-        for (double x : w) {
-            EXPECT_GE(x, 0);
-            total += x;
-        }
-        EXPECT_NEAR(total, 1, 1e-9);
-        double worstOfMixture = 1;
-        for (int c2 = 1; c2 <= kClassCount; ++c2)
-            worstOfMixture = std::min(worstOfMixture, mixtureScore(w, gold, c2));
-        // No single class of hero 1 is safer against hero 2's best answer.
-        for (int c1 = 1; c1 <= kClassCount; ++c1) {
-            double worst = 1;
-            for (int c2 = 1; c2 <= kClassCount; ++c2)
-                worst = std::min(worst, classScore(gold, c1, c2));
-            EXPECT_GE(worstOfMixture, worst - 0.005) << "class " << c1;
-        }
-    }
-}
-
-TEST(ClassTable, HeroTwoAnswersWithTheClassThatFaresBest) {
-    for (int gold : kGolds) {
-        for (int c1 = 1; c1 <= kClassCount; ++c1) {
-            const int a = answerTo(gold, c1);
-            for (int c2 = 1; c2 <= kClassCount; ++c2)
-                EXPECT_LE(classScore(gold, c1, a), classScore(gold, c1, c2)) << gold << " " << c1;
-        }
-    }
-}
 
 // A state at the class choice with both heroes' gold, hero 1's selection and the names.
 RulesState atClassChoice(int gold, int selected1, const std::string& name) {

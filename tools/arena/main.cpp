@@ -126,11 +126,6 @@ int finish(int status) {
     return 1;
 }
 
-std::string percent(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%5.1f%%", v * 100);
-    return buf;
-}
 
 // A match stopped before its first game has no rates to show.
 std::string rateLine(const GameResult& g) {
@@ -140,8 +135,9 @@ std::string rateLine(const GameResult& g) {
     if (n > 0) {
         const Interval i = wilson(g.aWins, n);
         std::snprintf(buf + at, sizeof buf - static_cast<size_t>(at), "   %s [%s, %s]   score %s",
-                      percent(g.aWins / double(n)).c_str(), percent(i.low).c_str(),
-                      percent(i.high).c_str(), percent((g.aWins + 0.5 * g.draws) / n).c_str());
+                      percent(g.aWins / double(n), 5).c_str(), percent(i.low, 5).c_str(),
+                      percent(i.high, 5).c_str(),
+                      percent((g.aWins + 0.5 * g.draws) / n, 5).c_str());
     }
     return buf;
 }
@@ -209,11 +205,16 @@ void showBuilds(const Match& m) {
         for (int clas = 1; clas <= kClassCount; ++clas) {
             RulesState s;
             ThinkRolls rolls(m.seed);
-            setUpGame(s, m.gold, clas, clas, Builder{p, {}}, Builder{p, {}}, m.seed, rolls);
+            std::array<Split, 2> trained;
+            setUpGame(s, m.gold, clas, clas, Builder{p, {}}, Builder{p, {}}, m.seed, rolls,
+                      &trained);
             const chel& h = s.p1;
-            const Split split = trainedSoFar(h);
-            std::printf("%-8s class %d gold %d: split %d/%d/%d, artifacts",
-                        std::string(playerName(p)).c_str(), clas, m.gold, split.Sila, split.Konc,
+            const Split& split = trained[0];
+            // A level chooses its own class: the one it took is shown, its list's beside it.
+            std::printf("%-8s class %d", std::string(playerName(p)).c_str(), h.Clas);
+            if (h.Clas != clas)
+                std::printf(" (its list %d)", clas);
+            std::printf(" gold %d: split %d/%d/%d, artifacts", m.gold, split.Sila, split.Konc,
                         split.Lovk);
             for (int i = 0; i < h.artCount; ++i) std::printf(" %d", h.Art[static_cast<size_t>(i)]);
             std::printf("; HP %d HPreg %d MP %d Mpreg %d Atak %d Bron %d Toch %d Uclon %d\n", h.HP,
@@ -389,8 +390,9 @@ int main(int argc, char* argv[]) {
     }
 
     // The search sets up its own games: an option of the match's would be quietly ignored.
-    const std::string_view withExploit[] = {"--exploit", "--gold",    "--seat",     "--games",
-                                            "--seed",    "--threads", "--max-acts", "--exploit-rows"};
+    const std::string_view withExploit[] = {"--exploit",  "--gold",        "--seat",
+                                            "--games",    "--seed",        "--threads",
+                                            "--max-acts", "--exploit-rows"};
     for (std::string_view option : given) {
         const bool goesWith = std::find(std::begin(withExploit), std::end(withExploit), option) !=
                               std::end(withExploit);

@@ -2,6 +2,7 @@
 #include "mix_builds.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -10,11 +11,11 @@
 #include "computer/build_table.h"
 #include "computer/duel.h"
 #include "computer/duel_setup.h"
-#include "computer/minimax.h"
 #include "computer/think_rolls.h"
 #include "exploit.h"
 #include "exploit_line.h"
 #include "game/classes.h"
+#include "minimax.h"
 
 namespace dolmir {
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int kRounds = 200'000;
 // Builds weighing less than this in a mixture are left out, and the rest weighed again.
 constexpr double kLeast = 0.01;
+// How far each build's score leans towards its score against greedy's build of the class.
+constexpr double kLean = 0.25;
 
 // The other hero's score (wins and half the draws) over the games against the master's build.
 double otherScore(const MixSearch& m, int seat, const ClassBuild& master, const ClassBuild& other) {
@@ -41,9 +44,9 @@ double otherScore(const MixSearch& m, int seat, const ClassBuild& master, const 
         setUpGame(s, m.gold, first ? master.clas : other.clas, first ? other.clas : master.clas,
                   first ? mine : theirs, first ? theirs : mine, seed, rolls);
         ThinkRolls picks(seed ^ 0x6a09e667f3bcc909ULL);
-        const Outcome o = playBattle(s, first ? Player::Master : Player::Greedy,
-                                     first ? Player::Greedy : Player::Master, rolls, m.maxActs,
-                                     nullptr, &picks);
+        const Outcome o =
+            playBattle(s, first ? Player::Master : Player::Greedy,
+                       first ? Player::Greedy : Player::Master, rolls, m.maxActs, nullptr, &picks);
         if (o == Outcome::Draw)
             score += 0.5;
         else if ((o == Outcome::HeroTwoWins) == first)
@@ -52,16 +55,18 @@ double otherScore(const MixSearch& m, int seat, const ClassBuild& master, const 
     return score / static_cast<double>(m.games);
 }
 
-
 }  // namespace
 
 void mixBuilds(const MixSearch& m, std::ostream& out) {
     // The table's builds and greedy's sensible ones: a player who builds plainly must find no
     // gap in a mixture either.
     std::vector<ClassBuild> pool = tableBuilds(m.gold);
+    std::array<size_t, kClassCount> plainAt{};  // where greedy's build of each class is
     for (int clas = 1; clas <= kClassCount; ++clas) {
         const ClassBuild plain{clas, greedysBuild(clas, m.gold)};
-        if (std::find(pool.begin(), pool.end(), plain) == pool.end())
+        const auto at = std::find(pool.begin(), pool.end(), plain);
+        plainAt[static_cast<size_t>(clas - 1)] = static_cast<size_t>(at - pool.begin());
+        if (at == pool.end())
             pool.push_back(plain);
     }
     const size_t n = pool.size();
@@ -86,9 +91,16 @@ void mixBuilds(const MixSearch& m, std::ostream& out) {
             if (theirs.empty())
                 continue;
             // The master's score for each of its builds against each of theirs.
+            // Of builds that hold the best builds off alike, hero 1's mixture takes more of
+            // the one that beats the plain build of the class: each score leans a little
+            // towards the build's score against greedy's, so that a hero 1 blind to hero 2's
+            // purchases does not give up the easy games. Hero 2 answers what it sees.
+            const double lean = seat == 1 ? kLean : 0;
             std::vector<std::vector<double>> payoff(n, std::vector<double>(theirs.size()));
             for (size_t b = 0; b < n; ++b) {
-                for (size_t o = 0; o < theirs.size(); ++o) payoff[b][o] = 1 - score[b][theirs[o]];
+                for (size_t o = 0; o < theirs.size(); ++o)
+                    payoff[b][o] = (1 - lean) * (1 - score[b][theirs[o]]) +
+                                   lean * (1 - score[b][plainAt[against - 1]]);
             }
             std::vector<double> mix = minimaxMixture(payoff, kRounds);
             double total = 0;

@@ -14,10 +14,11 @@ struct MixSearch {
     int maxActs = 1000;
 };
 
-// Plays every build of the table at the gold and greedy's sensible build of each class, fighting as the master does, against every build
-// fighting greedily, in both seats; then for each seat and each class of the other hero prints
-// the mixture of the master's builds that leaves the other hero's best build of that class the
-// lowest score, as rows of the master's table, each group headed by that score.
+// Plays every build of the table at the gold and greedy's sensible build of each class, fighting as
+// the master does, against every build fighting greedily, in both seats; then for each seat and
+// each class of the other hero prints the mixture of the master's builds that leaves the other
+// hero's best build of that class the lowest score, as rows of the master's table, each group
+// headed by that score.
 void mixBuilds(const MixSearch& m, std::ostream& out);
 
 }  // namespace dolmir

@@ -1,5 +1,5 @@
 // minimax.cpp: fictitious play over a table of scores.
-#include "computer/minimax.h"
+#include "minimax.h"
 
 #include <algorithm>
 

@@ -24,7 +24,7 @@ TEST(PlaySignature, EachLevelsMatchEndsExactlyAsPinned) {
     const Case cases[] = {
         {Player::Novice, 300, 36, 10, 52, 18928},
         {Player::Fighter, 200, 72, 17, 9, 24185},
-        {Player::Master, 500, 94, 0, 4, 4487},
+        {Player::Master, 500, 94, 0, 4, 5247},
         {Player::Expert, 300, 96, 0, 2, 2729},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -24,11 +25,15 @@ namespace {
 constexpr int kRounds = 200'000;
 // Builds weighing less than this in a mixture are left out, and the rest weighed again.
 constexpr double kLeast = 0.01;
-// How far each build's score leans towards its score against greedy's build of the class.
+// How far hero 1's score with each build leans towards its score against greedy's build of the
+// class, and towards its wins against a random player of the class.
 constexpr double kLean = 0.25;
+constexpr double kLeanRandom = 0.15;
 
-// The other hero's score (wins and half the draws) over the games against the master's build.
-double otherScore(const MixSearch& m, int seat, const ClassBuild& master, const ClassBuild& other) {
+// The other hero's score over the games against the master's build: its wins and `drawn` of
+// each draw. `other` none: a random player of class `otherClass`, building and fighting at random.
+double otherScore(const MixSearch& m, int seat, const ClassBuild& master, const ClassBuild* other,
+                  int otherClass, double drawn = 0.5) {
     double score = 0;
     for (long k = 0; k < m.games; ++k) {
         // The same rolls for every pair: the differences are the builds'.
@@ -39,16 +44,18 @@ double otherScore(const MixSearch& m, int seat, const ClassBuild& master, const 
                                        .seed();
         RulesState s;
         ThinkRolls rolls(seed);
-        const Builder mine{Player::Master, master.build}, theirs{Player::Greedy, other.build};
+        const Player them = other != nullptr ? Player::Greedy : Player::Random;
+        const Builder mine{Player::Master, master.build};
+        const Builder theirs{them, other != nullptr ? std::optional(other->build) : std::nullopt};
         const bool first = seat == 1;
-        setUpGame(s, m.gold, first ? master.clas : other.clas, first ? other.clas : master.clas,
+        setUpGame(s, m.gold, first ? master.clas : otherClass, first ? otherClass : master.clas,
                   first ? mine : theirs, first ? theirs : mine, seed, rolls);
         ThinkRolls picks(seed ^ 0x6a09e667f3bcc909ULL);
         const Outcome o =
-            playBattle(s, first ? Player::Master : Player::Greedy,
-                       first ? Player::Greedy : Player::Master, rolls, m.maxActs, nullptr, &picks);
+            playBattle(s, first ? Player::Master : them, first ? them : Player::Master, rolls,
+                       m.maxActs, nullptr, &picks);
         if (o == Outcome::Draw)
-            score += 0.5;
+            score += drawn;
         else if ((o == Outcome::HeroTwoWins) == first)
             score += 1;
     }
@@ -77,11 +84,30 @@ void mixBuilds(const MixSearch& m, std::ostream& out) {
         std::vector<std::thread> workers;
         for (int t = 0; t < m.threads; ++t) {
             workers.emplace_back([&] {
-                for (size_t cell = next++; cell < n * n; cell = next++)
-                    score[cell / n][cell % n] = otherScore(m, seat, pool[cell / n], pool[cell % n]);
+                for (size_t cell = next++; cell < n * n; cell = next++) {
+                    const ClassBuild& other = pool[cell % n];
+                    score[cell / n][cell % n] =
+                        otherScore(m, seat, pool[cell / n], &other, other.clas);
+                }
             });
         }
         for (std::thread& w : workers) w.join();
+        // Hero 1's games against a random player of each class, a draw counted as no win.
+        std::vector<std::array<double, kClassCount>> random(n);
+        if (seat == 1) {
+            std::atomic<size_t> cell{0};
+            std::vector<std::thread> more;
+            for (int t = 0; t < m.threads; ++t) {
+                more.emplace_back([&] {
+                    for (size_t c = cell++; c < n * kClassCount; c = cell++) {
+                        const int clas = static_cast<int>(c % kClassCount) + 1;
+                        random[c / kClassCount][c % kClassCount] =
+                            otherScore(m, seat, pool[c / kClassCount], nullptr, clas, 1.0);
+                    }
+                });
+            }
+            for (std::thread& w : more) w.join();
+        }
         for (int against = 1; against <= kClassCount; ++against) {
             std::vector<size_t> theirs;
             for (size_t o = 0; o < n; ++o) {
@@ -96,11 +122,13 @@ void mixBuilds(const MixSearch& m, std::ostream& out) {
             // towards the build's score against greedy's, so that a hero 1 blind to hero 2's
             // purchases does not give up the easy games. Hero 2 answers what it sees.
             const double lean = seat == 1 ? kLean : 0;
+            const double leanRandom = seat == 1 ? kLeanRandom : 0;
             std::vector<std::vector<double>> payoff(n, std::vector<double>(theirs.size()));
             for (size_t b = 0; b < n; ++b) {
                 for (size_t o = 0; o < theirs.size(); ++o)
-                    payoff[b][o] = (1 - lean) * (1 - score[b][theirs[o]]) +
-                                   lean * (1 - score[b][plainAt[against - 1]]);
+                    payoff[b][o] = (1 - lean - leanRandom) * (1 - score[b][theirs[o]]) +
+                                   lean * (1 - score[b][plainAt[against - 1]]) +
+                                   leanRandom * (1 - random[b][static_cast<size_t>(against - 1)]);
             }
             std::vector<double> mix = minimaxMixture(payoff, kRounds);
             double total = 0;

@@ -238,8 +238,6 @@ Split splitOf(const RulesState& s, Hero h, Player p) {
         case Player::Greedy:
             return kEvenSplit;
         case Player::Fighter:
-            // One game in three with the strongest build's split, the others with an even one:
-            // a fair fighter, now and then at its best.
             if (!fighterAtBest(s, h))
                 return kEvenSplit;
             break;

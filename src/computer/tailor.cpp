@@ -113,8 +113,8 @@ bool builtAsStrongest(const chel& h) {
            static_cast<size_t>(h.artCount) == b->arts.size();
 }
 
-// The builds to weigh: the strong ones found for the class, then what the hero has bought
-// followed by the purchases each way of valuing bonuses would make now.
+// The builds to weigh: those of the master's mixtures, the strong ones found for the class, then
+// what the hero has bought followed by the purchases each way of valuing bonuses would make now.
 std::vector<Build> candidates(const RulesState& s, Hero h, const std::vector<const Build*>& mixed) {
     const chel& c = s.hero(h);
     std::vector<Build> out;

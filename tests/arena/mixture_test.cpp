@@ -1,5 +1,5 @@
 // mixture_test.cpp: the master's mixtures of builds leave no build the tables know a way to beat
-// it most of the time, from either seat, and the mixture's minimax is one.
+// it most of the time, from either seat; the minimax behind them finds known answers.
 #include <gtest/gtest.h>
 
 #include "build_search.h"

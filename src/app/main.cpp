@@ -14,6 +14,7 @@
 #include "qtwindow/desktop.h"
 #include "qtwindow/fonts.h"
 #include "qtwindow/main_window.h"
+#include "qtwindow/picture_folders.h"
 #include "qtwindow/records_folder.h"
 #include "qtwindow/window_record.h"
 
@@ -38,7 +39,7 @@ int main(int argc, char* argv[]) {
     dolmir::SystemDesktop desktop;
     try {
         dolmir::ClockRolls rolls(static_cast<std::uint32_t>(std::time(nullptr)));
-        dolmir::TForm1 Form1(rolls, desktop);
+        dolmir::TForm1 Form1(rolls, desktop, dolmir::programPictureFolders());
         // Each game plays a computer of its own, drawn before the record starts so that the
         // record can say which.
         Form1.session().drawComputerSeeds([] { return QRandomGenerator::system()->generate64(); });

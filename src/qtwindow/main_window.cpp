@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "qtwindow/fonts.h"
 #include "qtwindow/game_text.h"
@@ -21,6 +22,7 @@
 #include "qtwindow/memo_view.h"
 #include "qtwindow/one_line.h"
 #include "qtwindow/picture_file.h"
+#include "qtwindow/picture_folders.h"
 #include "qtwindow/radio_group.h"
 #include "qtwindow/shown_text.h"
 #include "qtwindow/widget_factory.h"
@@ -46,11 +48,12 @@ std::string ss(const QString& s) {
 }
 }  // namespace
 
-TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
+TForm1::TForm1(RollSource& rolls, Desktop& desktop, QStringList pictureFolders, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       desktop_(desktop),
+      pictureFolders_(std::move(pictureFolders)),
       session_(*this, rolls) {
     loadWindowResources();
     setObjectName(QStringLiteral("Form1"));
@@ -298,7 +301,7 @@ void TForm1::setGaugeProgress(Ctl c, int progress) {
 
 PictureLoad TForm1::loadPicture(Ctl c, const std::string& file) {
     QImage image;
-    const PictureLoad result = readPicture(qs(file), image);
+    const PictureLoad result = readPicture(pictureToRead(qs(file), pictureFolders_), image);
     if (result != PictureLoad::Loaded)
         return result;
     // The frame shows the picture from its top left corner, clipped; only that part is kept.

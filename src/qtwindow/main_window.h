@@ -1,6 +1,7 @@
 // main_window.h: the game's one window `TForm1`, built from the layout table.
 #pragma once
 
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -17,8 +18,10 @@ namespace dolmir {
 class TForm1 : public QWidget, public Window {
     Q_OBJECT
   public:
-    // Builds every control, then loads the pictures.
-    TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent = nullptr);
+    // Builds every control, then loads the pictures: from the current folder, or from the first
+    // of `pictureFolders` that holds them when it has none.
+    TForm1(RollSource& rolls, Desktop& desktop, QStringList pictureFolders = {},
+           QWidget* parent = nullptr);
 
     using QWidget::setVisible;
 
@@ -74,6 +77,7 @@ class TForm1 : public QWidget, public Window {
     static constexpr int kComputerPauseMs = 800;
 
     Desktop& desktop_;
+    QStringList pictureFolders_;
     Session session_;
     bool closing_ = false;  // the window is closing: the game's own close must not close it again
     QTimer computerTimer_;  // the computer's pause before its battle action

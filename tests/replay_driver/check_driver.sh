@@ -94,6 +94,15 @@ timeout 60 "$replay" --record "$tmp/battle-record" "$tmp/battle" > /dev/null 2> 
 status=$?
 expect "rolls not given, with a record" 0 ""
 
+# A record played from a folder without the pictures finds them where the game does.
+mkdir "$tmp/elsewhere"
+printf 'get Image1\nget Image2\n' > "$tmp/pictures"
+(cd "$tmp/elsewhere" && timeout 60 "$replay" "$tmp/pictures" > "$tmp/printed" 2> "$tmp/err")
+status=$?
+expect "pictures from elsewhere" 0 ""
+[ "$(cat "$tmp/printed")" = "$(printf 'Image1\t250x350\nImage2\t250x350')" ] ||
+    fail "pictures from elsewhere: printed '$(head -c 300 "$tmp/printed")'"
+
 # Two drivers killed while they play leave at most one folder behind, whatever they made.
 mkdir "$tmp/t"
 mkfifo "$tmp/in" "$tmp/out"

@@ -15,6 +15,7 @@
 #include "game/printed_text.h"
 #include "qt_target.h"
 #include "qtwindow/fonts.h"
+#include "qtwindow/picture_folders.h"
 #include "runtime_folder.h"
 #include "script_runner.h"
 #include "shell/recorder.h"
@@ -54,7 +55,8 @@ int play(char* argv[], std::istream& script, std::ostream* record) {
     std::optional<dolmir::Recorder> recorder;
     if (record != nullptr)
         recorder.emplace(*record);
-    dolmir::QtTarget target;
+    // The pictures are found where the game finds them, so a record plays from any folder.
+    dolmir::QtTarget target(dolmir::programPictureFolders());
     if (recorder)
         target.form().session().setRecorder(&*recorder);
     // With a record the rolls drawn at random are written down, so the record plays the same.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <ctime>
+#include <utility>
 
 #include "shell/layout.h"
 #include "shell/recorder.h"
@@ -29,8 +30,9 @@ void clickLink(QWidget* link) {
 
 }  // namespace
 
-QtTarget::QtTarget()
-    : rolls_(static_cast<std::uint32_t>(std::time(nullptr))), form_(rolls_, desktop_) {
+QtTarget::QtTarget(QStringList pictureFolders)
+    : rolls_(static_cast<std::uint32_t>(std::time(nullptr))),
+      form_(rolls_, desktop_, std::move(pictureFolders)) {
     // A replay plays the computer's acts at once, each printed before its effects.
     form_.session().setPace(Pace::AtOnce);
     form_.session().setMoveListener([this](const Move& m, bool byComputer) {

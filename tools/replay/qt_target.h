@@ -25,7 +25,8 @@ class RecordingDesktop : public Desktop {
 
 class QtTarget : public ReplayTarget {
   public:
-    QtTarget();
+    // The window finds its pictures in the current folder, else in the first of `pictureFolders`.
+    explicit QtTarget(QStringList pictureFolders = {});
 
     void click(Ctl c) override;
     void pressEscape() override;

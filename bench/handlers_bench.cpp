@@ -6,11 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "memory_target.h"
 #include "moves/apply.h"
+#include "script/memory_target.h"
+#include "script/script_runner.h"
 #include "shell/present.h"
 #include "shell/routes.h"
-#include "script_runner.h"
 
 namespace dolmir {
 namespace {
@@ -27,7 +27,8 @@ const std::string kVersions = "click Button4\n";
 const std::string kToGold = "click Newgame\n";
 const std::string kToNames = kToGold + "click gold500\n";
 const std::string kToClasses = kToNames + "click Savenames\n";
-const std::string kToTraining = kToClasses + "select ChooseHero1 5\nselect ChooseHero2 1\nclick Saveclases\n";
+const std::string kToTraining =
+    kToClasses + "select ChooseHero1 5\nselect ChooseHero2 1\nclick Saveclases\n";
 const std::string kTrained =
     kToTraining + repeat("click KoncProkachka1", 20) + repeat("click LovkProkachka2", 20);
 const std::string kShop1 = kTrained + "click KonecProkachka\n";
@@ -94,7 +95,8 @@ Scene prepare(const std::string* prelude) {
     if (prelude) {
         std::istringstream in(*prelude);
         std::ostringstream out, err;
-        if (runScript(in, out, err, t) != 0) throw std::runtime_error(err.str());
+        if (runScript(in, out, err, t) != 0)
+            throw std::runtime_error(err.str());
     }
     Scene scene{t.session.state(), t.window, Presenter()};
     scene.p.present(scene.s, scene.w);  // the presenter learns what the window shows

@@ -1,8 +1,8 @@
 // main.cpp: starts the game: the application, the one window, and its message loop.
 #include <QApplication>
-#include <QDateTime>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <ctime>
 #include <exception>
 #include <iostream>
@@ -13,6 +13,7 @@
 #include "app/display.h"
 #include "qtwindow/desktop.h"
 #include "qtwindow/fonts.h"
+#include "qtwindow/kept_settings.h"
 #include "qtwindow/main_window.h"
 #include "qtwindow/picture_folders.h"
 #include "qtwindow/records_folder.h"
@@ -40,16 +41,19 @@ int main(int argc, char* argv[]) {
     try {
         dolmir::ClockRolls rolls(static_cast<std::uint32_t>(std::time(nullptr)));
         dolmir::TForm1 Form1(rolls, desktop, dolmir::programPictureFolders());
+        Form1.holdBattleEnds();
         // Each game plays a computer of its own, drawn before the record starts so that the
         // record can say which.
         Form1.session().drawComputerSeeds([] { return QRandomGenerator::system()->generate64(); });
         // Every game is written down as it is played, so that any game can be replayed; a game
         // that cannot be recorded is still played, once the player has been told why.
-        dolmir::WindowRecord record(Form1, desktop, dolmir::recordsFolder(),
-                                    QDateTime::currentDateTime());
+        dolmir::WindowRecord record(Form1, desktop, dolmir::recordsFolder());
+        // The nicknames and the computer's settings as the last launch left them.
+        dolmir::keepSettings(Form1.session(), dolmir::gameSettings());
         Form1.show();
         Form1.centre();
-        record.tellStartFault();
+        // A game left under way at the last close is offered once the menu is on show.
+        QTimer::singleShot(0, &Form1, [&record] { record.offerUnfinishedGame(); });
         app->exec();
     } catch (const std::exception& e) {
         desktop.showError(nullptr, e.what());

@@ -31,6 +31,9 @@ struct GameTexts {
     std::string turnLine;                 // whose turn it is, as the battle screen says it
     std::string winnerLine;               // the last winner's message
     std::string log = kBattleLogCaption;  // never cleared: battle after battle
+    // The main menu offers to take up again the game left under way at the last close, until
+    // a new game begins.
+    bool resumeOffered = false;
 
     chelMirrors& heroText(Hero h) { return h == Hero::two() ? p2Text : p1Text; }
     const chelMirrors& heroText(Hero h) const { return h == Hero::two() ? p2Text : p1Text; }

@@ -26,13 +26,16 @@ enum class Act {
     SaveClasses,
     Train,  // hero, n: the characteristic (Primary)
     TrainingDone,
-    Buy,       // n: the artifact, for the shopping hero
-    ShopDone,  // the shop's "Готово"
-    Melee,     // n: the zone, for the hero whose turn it is
+    Buy,         // n: the artifact, for the shopping hero
+    ShopDone,    // the shop's "Готово"
+    Melee,       // n: the zone, for the hero whose turn it is
     ClassSpell,  // hero, n: the hero's first or second class spell
     ArtSlot,     // hero, n: the hero's slot 1..6
     Escape,      // the Esc key
     CloseBox,    // the window's close box
+    // hero, n: the hero's "Играет компьютер" box checked (1) or not (0), on show or not, as the
+    // settings kept from the last launch leave it
+    SetComputerBox,
 };
 
 // The three primary characteristics a training point goes into.

@@ -90,4 +90,9 @@ struct RulesState {
     bool operator==(const RulesState&) const = default;
 };
 
+// A game is under way from "Новая игра" to the battle's end, unless the window has closed.
+inline bool gameUnderWay(const RulesState& s) {
+    return !s.closed && s.screen >= Screen::Gold && s.screen <= Screen::Battle;
+}
+
 }  // namespace dolmir

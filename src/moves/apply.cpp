@@ -113,6 +113,9 @@ void carryOut(RulesState& s, const Move& m, RollSource& rolls, Story& story) {
             box = !box;
             return;
         }
+        case Act::SetComputerBox:
+            s.computerBox[static_cast<size_t>(m.hero.index())] = m.n == 1;
+            return;
         case Act::SaveNames:
             return SaveNames(s);
         case Act::SaveClasses:
@@ -150,6 +153,8 @@ bool offered(const RulesState& s, const Move& m) {
         case Act::CloseBox:
         case Act::Name:
             return true;
+        case Act::SetComputerBox:
+            return m.n == 0 || m.n == 1;
         case Act::ChooseClass:
             return within(m.n, kClassCount);
         case Act::ComputerLevel:

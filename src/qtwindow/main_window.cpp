@@ -54,7 +54,11 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QStringList pictureFolders, 
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       desktop_(desktop),
       pictureFolders_(std::move(pictureFolders)),
-      session_(*this, rolls) {
+      session_(*this, rolls),
+      battleEndHold_(*this, [this] {
+          session_.present();
+          focusFirstControl();
+      }) {
     loadWindowResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvik-Dolmir"));
@@ -94,6 +98,7 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QStringList pictureFolders, 
     computerTimer_.setSingleShot(true);
     computerTimer_.setInterval(kComputerPauseMs);
     connect(&computerTimer_, &QTimer::timeout, this, [this] {
+        showThinking(false);
         guarded([this] {
             if (const auto m = session_.computerActWaiting())
                 session_.playComputerAct(*m);
@@ -103,9 +108,32 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QStringList pictureFolders, 
     session_.setComputerWaiting([this] {
         if (!computerTimer_.isActive())
             computerTimer_.start();
+        showThinking(true);
     });
+    thinking_ = new QLabel(QStringLiteral("думает…"), this);
+    thinking_->setObjectName(QStringLiteral("thinking"));
+    thinking_->setStyleSheet(QStringLiteral("color: #606060; font-style: italic;"));
+    thinking_->hide();
     session_.create();
     focusFirstControl();
+}
+
+void TForm1::showThinking(bool on) {
+    // Beside the turn line, which says whose turn it is: the computer's hero is thinking.
+    const QWidget* turn = widget(Ctl::hodit);
+    on = on && !turn->isHidden();
+    if (on) {
+        thinking_->adjustSize();
+        thinking_->move(turn->geometry().right() + 8, turn->y());
+    }
+    thinking_->setVisible(on);
+}
+
+void TForm1::holdBattleEnds() {
+    session_.setBattleEndHold([this] {
+        showThinking(false);
+        battleEndHold_.start();
+    });
 }
 
 void TForm1::centre() {
@@ -161,6 +189,12 @@ void TForm1::focusFirstControl() {
 }
 
 void TForm1::onClick(Ctl c) {
+    // Taking a game up again is the window's, not a move: it plays the game's record back.
+    if (c == Ctl::Resume) {
+        if (resume_)
+            guarded(resume_);
+        return;
+    }
     guarded([this, c] { session_.click(c); });
 }
 
@@ -183,6 +217,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     computerTimer_.stop();
+    battleEndHold_.finish();
     // The close box, or the game's own close: either way the game is over.
     closing_ = true;
     if (!session_.state().closed)
@@ -284,9 +319,17 @@ void TForm1::setChecked(Ctl c, bool on) {
 void TForm1::setEnabled(Ctl c, bool enabled) {
     QWidget* w = widget(c);
     // A disabled control takes no keys: the focus must not stay in it, or Esc would go nowhere.
-    if (!enabled && w->isAncestorOf(focusWidget()))
+    // It comes back when the control does, unless the player has moved it meanwhile.
+    if (!enabled && (w == focusWidget() || w->isAncestorOf(focusWidget()))) {
         setFocus();
+        focusLent_ = c;
+    }
     w->setEnabled(enabled);
+    if (enabled && focusLent_ == c) {
+        focusLent_.reset();
+        if (focusWidget() == this && w->isVisible())
+            w->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TForm1::setGaugeMax(Ctl c, int max) {

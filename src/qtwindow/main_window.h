@@ -1,13 +1,17 @@
 // main_window.h: the game's one window `TForm1`, built from the layout table.
 #pragma once
 
+#include <QLabel>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/rolls.h"
+#include "qtwindow/battle_end_hold.h"
 #include "qtwindow/desktop.h"
 #include "qtwindow/keyboard.h"
 #include "shell/session.h"
@@ -56,6 +60,12 @@ class TForm1 : public QWidget, public Window {
 
     // Puts the window in the middle of the desktop.
     void centre();
+    // A battle's last act stays on show for a moment before the main menu, as in the game; the
+    // replay and the tests have the menu at once.
+    void holdBattleEnds();
+    bool holdingBattleEnd() const { return battleEndHold_.holding(); }
+    // What "Продолжить игру" does, when the main menu offers it.
+    void setResume(std::function<void()> resume) { resume_ = std::move(resume); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +83,9 @@ class TForm1 : public QWidget, public Window {
     template <typename Step>
     void guarded(Step step);
 
+    // Says beside the turn line that the computer's hero is thinking, or no longer.
+    void showThinking(bool on);
+
     // How long the computer waits before each battle action, so a person can follow the log.
     static constexpr int kComputerPauseMs = 800;
 
@@ -81,6 +94,8 @@ class TForm1 : public QWidget, public Window {
     Session session_;
     bool closing_ = false;  // the window is closing: the game's own close must not close it again
     QTimer computerTimer_;  // the computer's pause before its battle action
+    QLabel* thinking_ = nullptr;
+    BattleEndHold battleEndHold_;
     std::vector<QWidget*> widgets_;
     std::vector<std::string> hints_;
     // A picture's own size; the widget keeps only the part its frame shows.
@@ -88,6 +103,8 @@ class TForm1 : public QWidget, public Window {
     // Each control's caption as the game set it; a label draws only what can be seen of it.
     std::vector<std::string> captions_;
     EnterPressesButtons enterKeys_;
+    std::function<void()> resume_;
+    std::optional<Ctl> focusLent_;  // the control that had the focus when it was disabled
 };
 
 }  // namespace dolmir

@@ -49,6 +49,15 @@ void removeUnlessInUse(int folder, const std::string& name) {
 }
 }  // namespace
 
+std::vector<std::string> recordsByTime(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        for (const Found& f : recordsIn(dir)) names.push_back(f.name);
+        ::closedir(dir);
+    }
+    return names;
+}
+
 void removeOldRecords(const std::string& folder, int keep) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace dolmir {
 
@@ -9,5 +10,8 @@ namespace dolmir {
 // records count: regular files named as the game names them. A record that a game still holds
 // locked is in use and stays, however old.
 void removeOldRecords(const std::string& folder, int keep);
+
+// The game's own records in the folder, oldest first: their names.
+std::vector<std::string> recordsByTime(const std::string& folder);
 
 }  // namespace dolmir

@@ -1,6 +1,7 @@
 // record_names.cpp: the records' names, made and read back by the one pattern.
 #include "qtwindow/record_names.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace dolmir {
@@ -33,11 +34,37 @@ std::optional<int> copyNumber(std::string_view between) {
 }
 }  // namespace
 
-std::string recordName(const QDateTime& start, int copy) {
+std::string nicknameForName(const std::string& nickname) {
+    const QString from = QString::fromStdString(nickname);
+    QString safe;
+    int letters = 0;
+    for (qsizetype i = 0; i < from.size() && letters < kNicknameInName; ++i) {
+        const char32_t ch = from.at(i).isHighSurrogate() && i + 1 < from.size()
+                                ? QChar::surrogateToUcs4(from.at(i), from.at(i + 1))
+                                : from.at(i).unicode();
+        const int units = ch > 0xFFFF ? 2 : 1;
+        if (QChar::isLetterOrNumber(ch)) {
+            safe += from.mid(i, units);
+        } else if (!safe.endsWith(QLatin1Char('-'))) {
+            safe += QLatin1Char('-');
+        }
+        ++letters;
+        i += units - 1;
+    }
+    while (safe.startsWith(QLatin1Char('-'))) safe.remove(0, 1);
+    while (safe.endsWith(QLatin1Char('-'))) safe.chop(1);
+    return safe.isEmpty() ? std::string("-") : safe.toStdString();
+}
+
+std::string recordName(const QDateTime& start, int copy,
+                       const std::array<std::string, 2>* nicknames) {
     std::string name =
         std::string(kPrefix) + start.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")).toStdString();
     if (copy > 1)
         name += "-" + std::to_string(copy);
+    if (nicknames != nullptr) {
+        for (const std::string& n : *nicknames) name += "_" + nicknameForName(n);
+    }
     return name + std::string(kSuffix);
 }
 
@@ -50,8 +77,22 @@ std::optional<std::pair<std::string, int>> recordOrder(std::string_view name) {
         if (kStamp[i] == '#' ? !isDigit(stamp[i]) : stamp[i] != kStamp[i])
             return std::nullopt;
     }
-    const std::optional<int> copy =
-        copyNumber(name.substr(kPrefix.size() + kStamp.size(), name.size() - least));
+    // The nicknames, when the name has them, follow the copy number after a '_'; only what
+    // nicknameForName leaves of a name is there: no dot, no slash, no control character.
+    std::string_view between = name.substr(kPrefix.size() + kStamp.size(), name.size() - least);
+    if (const size_t heroes = between.find('_'); heroes != std::string_view::npos) {
+        const std::string_view names = between.substr(heroes);
+        const bool safe = std::all_of(names.begin(), names.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= 0x80 || std::isalnum(byte) != 0 || c == '-' || c == '_';
+        });
+        const size_t second = names.find('_', 1);
+        if (!safe || std::count(names.begin(), names.end(), '_') != 2 || second == 1 ||
+            second + 1 == names.size())
+            return std::nullopt;
+        between = between.substr(0, heroes);
+    }
+    const std::optional<int> copy = copyNumber(between);
     if (!copy)
         return std::nullopt;
     return std::pair{std::string(stamp), *copy};

@@ -61,13 +61,27 @@ std::string notRecorded(const std::string& path, int error) {
     return "Игра не записывается: " + path + ": " + reason(error);
 }
 
+bool RecordFile::nameFor(const std::array<std::string, 2>& nicknames) {
+    const size_t slash = path_.rfind('/');
+    const std::string path = path_.substr(0, slash + 1) + recordName(start_, copy_, &nicknames);
+    if (path == path_)
+        return true;
+    // A link, then the old name goes: never over another file of that name.
+    if (::link(path_.c_str(), path.c_str()) != 0)
+        return false;
+    ::unlink(path_.c_str());
+    path_ = path;
+    return true;
+}
+
 StartedRecord startRecord(const std::string& folder, const QDateTime& start,
-                          const std::string& firstLine, int keep) {
+                          const std::string& firstLine, int keep,
+                          const std::array<std::string, 2>* nicknames) {
     if (const auto fault = makeFolders(folder))
         return notStarted(*fault);
     removeOldRecords(folder, keep - 1);
     for (int copy = 1; copy <= kLastRecordCopy; ++copy) {
-        const std::string path = folder + "/" + recordName(start, copy);
+        const std::string path = folder + "/" + recordName(start, copy, nicknames);
         // A new file only: never another game's record begun in the same millisecond, nor
         // whatever a link of that name points to.
         const int fd =
@@ -76,7 +90,7 @@ StartedRecord startRecord(const std::string& folder, const QDateTime& start,
             continue;
         if (fd < 0)
             return notStarted({path, errno});
-        auto file = std::make_unique<RecordFile>(path, fd);
+        auto file = std::make_unique<RecordFile>(path, fd, start, copy);
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
             return abandon(std::move(file), errno);
         file->stream() << firstLine << std::flush;
@@ -84,7 +98,7 @@ StartedRecord startRecord(const std::string& folder, const QDateTime& start,
             return abandon(std::move(file), error);
         return {std::move(file), {}};
     }
-    return notStarted({folder + "/" + recordName(start), EEXIST});
+    return notStarted({folder + "/" + recordName(start, 1, nicknames), EEXIST});
 }
 
 }  // namespace dolmir

@@ -1,47 +1,133 @@
-// window_record.cpp: a window's record started, written by the game's moves, and its faults told.
+// window_record.cpp: a record started by each new game, ended by its battle's end or the window's
+// close, renamed for the nicknames, and its faults told.
 #include "qtwindow/window_record.h"
 
+#include <unistd.h>
+
 #include <QTimer>
+#include <utility>
 
 #include "qtwindow/desktop.h"
 #include "qtwindow/main_window.h"
+#include "qtwindow/unfinished_game.h"
 
 namespace dolmir {
 
-WindowRecord::WindowRecord(TForm1& form, Desktop& desktop, const std::string& folder,
-                           const QDateTime& start)
-    : form_(form),
-      desktop_(desktop),
-      started_(startRecord(folder, start,
-                           "# dolmir " DOLMIR_VERSION ", a game recorded on " +
-                               start.toString(Qt::ISODate).toStdString() +
-                               "; play it again with: dolmir-replay FILE\n")) {
-    if (!started_.file)
-        return;
-    // The seed the window's first game will play on, if it has one, leads the record.
-    recorder_ = std::make_unique<Recorder>(started_.file->stream(), form_.state().computerSeed);
-    // A record that fails in mid-game (a full disk) is told once, and the game goes on. The box
-    // waits until the move that failed is over, so as not to open in the middle of it.
-    recorder_->setWriteFailed([this] {
-        Desktop& desktop = desktop_;
-        TForm1& form = form_;
-        QTimer::singleShot(0, &form_,
-                           [&desktop, &form,
-                            message = notRecorded(started_.file->path(), started_.file->error())] {
-                               desktop.showError(&form, message);
-                           });
-    });
+namespace {
+std::string header(const QDateTime& start) {
+    return "# dolmir " DOLMIR_VERSION ", a game recorded on " +
+           start.toString(Qt::ISODate).toStdString() + "; play it again with: dolmir-replay FILE\n";
+}
+
+// Where the record's own game begins among the launch's moves.
+const char* const kGameBegins = "# the game of this record begins here\n";
+}  // namespace
+
+WindowRecord::WindowRecord(TForm1& form, Desktop& desktop, std::string folder, Clock clock)
+    : form_(form), desktop_(desktop), folder_(std::move(folder)), clock_(std::move(clock)) {
+    // The seed the window's first game will play on, if it has one, leads the launch's script.
+    recorder_ = std::make_unique<Recorder>(out_, form_.state().computerSeed);
+    settledSize_ = launch_.text().size();
     form_.session().setRecorder(recorder_.get());
+    form_.session().addSettledListener([this] { settled(); });
 }
 
 WindowRecord::~WindowRecord() {
-    if (recorder_)
-        form_.session().setRecorder(nullptr);
+    form_.session().setRecorder(nullptr);
+    recorder_.reset();  // its last lines go to the record still open
+    endGame();
 }
 
-void WindowRecord::tellStartFault() {
-    if (!started_.error.empty())
-        desktop_.showError(&form_, started_.error);
+void WindowRecord::settled() {
+    const GameState& s = form_.state();
+    const bool game = gameUnderWay(s);
+    if (game && !gameWas_) {
+        const std::string& text = launch_.text();
+        startGame(text.substr(0, settledSize_), text.substr(settledSize_));
+    }
+    if (file_ && s.stage > Screen::Nicknames && s.editName != namedFor_) {
+        namedFor_ = s.editName;  // once: a name that is taken keeps the record's name as it was
+        file_->nameFor(namedFor_);
+    }
+    if (file_ && file_->error() != 0) {
+        tell(notRecorded(file_->path(), file_->error()));
+        endGame();
+    }
+    // The battle's last act, or the close, is on the disk: the record is whole.
+    if (file_ && !game)
+        endGame();
+    gameWas_ = game;
+    settledSize_ = launch_.text().size();
+}
+
+void WindowRecord::startGame(const std::string& before, const std::string& lead) {
+    const QDateTime start = clock_();
+    StartedRecord started =
+        startRecord(folder_, start, header(start), kRecordsKept, &form_.state().editName);
+    if (!started.file)
+        return tell(started.error);
+    file_ = std::move(started.file);
+    namedFor_ = form_.state().editName;
+    file_->stream() << before << kGameBegins << lead << std::flush;
+    launch_.copyTo(&file_->stream());
+}
+
+void WindowRecord::endGame() {
+    launch_.copyTo(nullptr);
+    file_.reset();
+}
+
+void WindowRecord::goOnWith(const UnfinishedGame& game) {
+    // The launch so far is replaced by the game taken up, its moves exactly as they were
+    // written: what was typed since the launch goes with the recorder that held it.
+    form_.session().setRecorder(nullptr);
+    recorder_.reset();
+    endGame();
+    launch_.reset(game.script);
+    recorder_ = std::make_unique<Recorder>(out_, std::nullopt, Recorder::Opening::None);
+    form_.session().setRecorder(recorder_.get());
+    const QDateTime start = clock_();
+    StartedRecord started =
+        startRecord(folder_, start, header(start), kRecordsKept, &form_.state().editName);
+    gameWas_ = true;
+    settledSize_ = launch_.text().size();
+    if (!started.file)
+        return tell(started.error);
+    file_ = std::move(started.file);
+    namedFor_ = form_.state().editName;
+    file_->stream() << game.script << std::flush;
+    if (const int error = file_->error()) {
+        tell(notRecorded(file_->path(), error));
+        return endGame();
+    }
+    launch_.copyTo(&file_->stream());
+    // All of it is in the new record now.
+    ::unlink(game.path.c_str());
+}
+
+void WindowRecord::offerUnfinishedGame() {
+    std::optional<UnfinishedGame> game = findUnfinishedGame(folder_);
+    if (!game)
+        return;
+    unfinished_ = std::make_unique<UnfinishedGame>(std::move(*game));
+    form_.setResume([this] {
+        if (!unfinished_ || !form_.state().resumeOffered)
+            return;
+        const std::unique_ptr<UnfinishedGame> taken = std::move(unfinished_);
+        goOnWith(*taken);
+        form_.session().goOnWith(taken->state);
+    });
+    form_.session().offerResume(true);
+}
+
+void WindowRecord::tell(const std::string& message) {
+    if (told_)
+        return;
+    told_ = true;
+    // The box waits until the move is over, so as not to open in the middle of it.
+    QTimer::singleShot(0, &form_, [&desktop = desktop_, &form = form_, message] {
+        desktop.showError(&form, message);
+    });
 }
 
 }  // namespace dolmir

@@ -1,11 +1,15 @@
-// window_record.h: the game played in a window written down as it is played, and the player told
-// once when it cannot be.
+// window_record.h: the games played in a window written down as they are played, a record per
+// game, and the player told once when a record cannot be written.
 #pragma once
 
 #include <QDateTime>
+#include <array>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
+#include "qtwindow/launch_script.h"
 #include "qtwindow/records.h"
 #include "shell/recorder.h"
 
@@ -13,26 +17,54 @@ namespace dolmir {
 
 class Desktop;
 class TForm1;
+struct UnfinishedGame;
 
+// Each game, from "Новая игра" to the battle's end or the window's close, gets a record of its
+// own in `folder`, named by the time it began and the heroes' nicknames. A game goes on from the
+// ones before it in the same launch, so its record holds the launch's moves before it too, and
+// replays alone; a launch that starts no game writes none.
 class WindowRecord {
   public:
-    // Starts the record of the window's game in `folder`, from the seed of the computer's
-    // choices in force; a game that cannot be recorded is played all the same.
-    WindowRecord(TForm1& form, Desktop& desktop, const std::string& folder, const QDateTime& start);
+    using Clock = std::function<QDateTime()>;
+
+    WindowRecord(TForm1& form, Desktop& desktop, std::string folder,
+                 Clock clock = &QDateTime::currentDateTime);
     ~WindowRecord();
     WindowRecord(const WindowRecord&) = delete;
     WindowRecord& operator=(const WindowRecord&) = delete;
 
-    // Says in the error box why the record could not be started; for once the window is on show.
-    void tellStartFault();
-    // The record's file, while it is written.
-    const RecordFile* file() const { return started_.file.get(); }
+    // The record of the game under way, while it is written.
+    const RecordFile* file() const { return file_.get(); }
+    // Everything played since the launch, as a script.
+    const std::string& launchScript() const { return launch_.text(); }
+
+    // The window has taken up `game` again: its moves are the launch's from now on, and its
+    // record goes on in a new one, which takes the old one's place once it holds all of it.
+    void goOnWith(const UnfinishedGame& game);
+    // Looks at the newest record: when it ends in a game under way, the main menu offers to
+    // take it up again, and "Продолжить игру" does.
+    void offerUnfinishedGame();
 
   private:
+    void settled();
+    void startGame(const std::string& before, const std::string& lead);
+    void endGame();
+    // Says in the error box, once a launch, why a record could not be written.
+    void tell(const std::string& message);
+
     TForm1& form_;
     Desktop& desktop_;
-    StartedRecord started_;
+    std::string folder_;
+    Clock clock_;
+    LaunchScriptBuf launch_;
+    std::ostream out_{&launch_};
     std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<RecordFile> file_;
+    std::array<std::string, 2> namedFor_;  // the nicknames the record's name has
+    size_t settledSize_ = 0;               // the launch's script as the last move left it
+    bool gameWas_ = false;                 // a game was under way as the last move ended
+    bool told_ = false;
+    std::unique_ptr<UnfinishedGame> unfinished_;
 };
 
 }  // namespace dolmir

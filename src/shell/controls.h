@@ -49,7 +49,9 @@ namespace dolmir {
     X(ProcentGolova) X(ProcentGrud) X(ProcentZivot) X(ProcentRuki) X(ProcentNogi)                 \
     X(AtakaGolova) X(AtakaGrud) X(atakaZivot) X(AtakaRuki) X(AtakaNogi) X(Memo1)                  \
     /* tutorial, versions, authors */                                                             \
-    X(Memo2) X(Nazad) X(Dalse) X(Memo3) X(Button5) X(StaticText1) X(StaticText2) X(Memo4)
+    X(Memo2) X(Nazad) X(Dalse) X(Memo3) X(Button5) X(StaticText1) X(StaticText2) X(Memo4)         \
+    /* the main menu's way back into a game left under way */                                    \
+    X(Resume)
 // clang-format on
 
 enum class Ctl : int {

@@ -220,7 +220,7 @@ void addClassChoice(std::vector<ControlSpec>& t) {
     struct Place {
         int x, y, w;
     };
-    constexpr Place kPlaces[kClassCount] = {{104, 40, 571}, {64, 80, 656},  {128, 120, 545},
+    constexpr Place kPlaces[kClassCount] = {{104, 40, 571},  {64, 80, 656},   {128, 120, 545},
                                             {168, 160, 462}, {112, 200, 578}, {72, 240, 648},
                                             {128, 288, 544}};
     for (int c = 1; c <= kClassCount; ++c) {
@@ -469,6 +469,19 @@ void addInfoScreens(std::vector<ControlSpec>& t) {
                  .background = Background::ScrollBar});
 }
 
+// "Продолжить игру": on the main menu only when the last game was left under way, above the
+// menu's own buttons, in the menu's font.
+void addResume(std::vector<ControlSpec>& t) {
+    t.push_back({.id = Ctl::Resume,
+                 .kind = Kind::Button,
+                 .x = 304,
+                 .y = 204,
+                 .w = 185,
+                 .h = 33,
+                 .text = "Продолжить игру",
+                 .font = kMenuButton});
+}
+
 std::vector<ControlSpec> buildTable() {
     std::vector<ControlSpec> t;
     t.reserve(kControlCount);
@@ -481,6 +494,7 @@ std::vector<ControlSpec> buildTable() {
     addBattleHero(t, 2);
     addBattleMiddle(t);
     addInfoScreens(t);
+    addResume(t);
     // The table is read by control index, so its rows must follow the order of the ids.
     if (static_cast<int>(t.size()) != kControlCount)
         throw std::logic_error("layout: row count");

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "computer/turns.h"
 #include "game/artifacts.h"
 #include "game/classes.h"
 #include "game/mirrors.h"
@@ -81,6 +82,14 @@ void Presenter::hint(Window& w, Ctl c, const std::string& h) {
     }
 }
 
+void Presenter::enable(Window& w, Ctl c, bool on) {
+    Shown& sh = at(c);
+    if (sh.enabled != on) {
+        sh.enabled = on;
+        w.setEnabled(c, on);
+    }
+}
+
 void Presenter::gauge(Window& w, Ctl c, int max, int progress) {
     Shown& sh = at(c);
     // A new maximum may have clamped the progress shown, so the progress follows it.
@@ -99,7 +108,8 @@ void Presenter::present(const GameState& s, Window& w) {
     presentInputs(s, w);
     if (s.stage == Screen::Classes) {
         for (Hero h : kBothHeroes)
-            text(w, ofHero(h, Ctl::ChooseHero1, Ctl::ChooseHero2), "Выберите героя " + s.hero(h).Name);
+            text(w, ofHero(h, Ctl::ChooseHero1, Ctl::ChooseHero2),
+                 "Выберите героя " + s.hero(h).Name);
     }
     if (s.stage >= Screen::Gold && s.stage <= Screen::Shop)
         text(w, Ctl::OstalMesto, s.boughtLine);
@@ -129,6 +139,11 @@ void Presenter::present(const GameState& s, Window& w) {
         closedShown_ = true;
         w.close();
     }
+}
+
+void Presenter::presentTakenUp(const GameState& s, Window& w) {
+    linksShown_ = s.linksOpened;
+    present(s, w);
 }
 
 // The nickname boxes, the class lists and the computer's boxes and level group are the players'
@@ -179,6 +194,11 @@ void Presenter::presentShop(const GameState& s, Window& w) {
 
 void Presenter::presentBattle(const GameState& s, Window& w) {
     text(w, Ctl::hodit, s.turnLine);
+    // While the computer's hero is to act no battle button takes a click, and none looks as if
+    // it would.
+    const bool computerActs = computerBattleTurn(s);
+    for (Ctl c : kZoneButtons) enable(w, c, !computerActs);
+    for (Ctl c : kActionButtons) enable(w, c, !computerActs);
     const size_t turn = static_cast<size_t>(s.turn().index());
     for (int z = 0; z < kZones; ++z) {
         text(w, kChanceLabels[static_cast<size_t>(z)], s.zoneChanceText[z][turn]);
@@ -227,17 +247,29 @@ void Presenter::showScreen(const GameState& s, Window& w) {
             on(kMainMenu);
             if (s.winnerShown)
                 onOne(Ctl::Label5);
+            if (s.resumeOffered)
+                onOne(Ctl::Resume);
             break;
-        case Screen::Tutorial: on(kTutorialScreen); break;
-        case Screen::Versions: on(kVersionsScreen); break;
-        case Screen::Authors: on(kAuthorsScreen); break;
-        case Screen::Gold: on(kGoldScreen); break;
+        case Screen::Tutorial:
+            on(kTutorialScreen);
+            break;
+        case Screen::Versions:
+            on(kVersionsScreen);
+            break;
+        case Screen::Authors:
+            on(kAuthorsScreen);
+            break;
+        case Screen::Gold:
+            on(kGoldScreen);
+            break;
         case Screen::Nicknames:
             on(kNicknamesScreen);
             if (s.computerBox[0] || s.computerBox[1])
                 onOne(Ctl::ComputerLevel);
             break;
-        case Screen::Classes: on(kClassScreen); break;
+        case Screen::Classes:
+            on(kClassScreen);
+            break;
         case Screen::Training:
             on(kTrainingScreen);
             onOne(Ctl::ClasProkachka1);
@@ -246,8 +278,7 @@ void Presenter::showScreen(const GameState& s, Window& w) {
             break;
         case Screen::Shop:
             on(kShopStatLabels);
-            for (Ctl c : {Ctl::ArtChoise, Ctl::dengi1, Ctl::OstalMesto, Ctl::KonecShop1})
-                onOne(c);
+            for (Ctl c : {Ctl::ArtChoise, Ctl::dengi1, Ctl::OstalMesto, Ctl::KonecShop1}) onOne(c);
             onOne(ofHero(s.shopper(), Ctl::ClasProkachka1, Ctl::ClasProkachka2));
             for (int n = 1; n <= kArtifactCount; ++n) {
                 // On show whether the hero can pay for it or not.

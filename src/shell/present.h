@@ -19,6 +19,9 @@ class Presenter {
     Presenter();
 
     void present(const GameState& s, Window& w);
+    // Draws a game taken up again: what it did before (the links it opened, a close) is not
+    // done again.
+    void presentTakenUp(const GameState& s, Window& w);
 
   private:
     struct Shown {
@@ -39,6 +42,7 @@ class Presenter {
     void text(Window& w, Ctl c, const std::string& t);
     void hint(Window& w, Ctl c, const std::string& h);
     void gauge(Window& w, Ctl c, int max, int progress);
+    void enable(Window& w, Ctl c, bool on);
     Shown& at(Ctl c) { return shown_[static_cast<size_t>(index(c))]; }
 
     std::vector<Shown> shown_;

@@ -23,6 +23,9 @@ std::string scriptCommand(const Move& m) {
             return "key Esc";
         case Act::CloseBox:
             return "close";
+        case Act::SetComputerBox:
+            return "check " + std::string(controlName(computerBox(m.hero))) + " " +
+                   std::to_string(m.n);
         default:
             break;
     }
@@ -45,7 +48,10 @@ std::string seedCommand(std::uint64_t seed) {
     return "computer seed " + std::to_string(seed);
 }
 
-Recorder::Recorder(std::ostream& out, std::optional<std::uint64_t> computerSeed) : out_(out) {
+Recorder::Recorder(std::ostream& out, std::optional<std::uint64_t> computerSeed, Opening opening)
+    : out_(out) {
+    if (opening == Opening::None)
+        return;
     if (computerSeed)
         out_ << seedCommand(*computerSeed) << '\n';
     out_ << "pace script\n";

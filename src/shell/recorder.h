@@ -38,7 +38,11 @@ std::string seedCommand(std::uint64_t seed);
 // and each later one as a `computer seed` line where it took force, after the moves before it.
 class Recorder {
   public:
-    explicit Recorder(std::ostream& out, std::optional<std::uint64_t> computerSeed = {});
+    // Whether the record begins here, with its seed and `pace script`, or goes on from a record
+    // that has them already.
+    enum class Opening { Write, None };
+    explicit Recorder(std::ostream& out, std::optional<std::uint64_t> computerSeed = {},
+                      Opening opening = Opening::Write);
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;

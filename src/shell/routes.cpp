@@ -44,7 +44,8 @@ std::vector<Route> buildRoutes() {
         const Ctl first = h == Hero::one() ? Ctl::SilaProkachka1 : Ctl::SilaProkachka2;
         for (int p = 0; p < 3; ++p) r.push_back({nth(first, p), move(Act::Train, h, p)});
     }
-    for (int n = 1; n <= kArtifactCount; ++n) r.push_back({nth(Ctl::Art1, n - 1), move(Act::Buy, n)});
+    for (int n = 1; n <= kArtifactCount; ++n)
+        r.push_back({nth(Ctl::Art1, n - 1), move(Act::Buy, n)});
     for (int z = 0; z < kZones; ++z) r.push_back({nth(Ctl::Golova, z), move(Act::Melee, z)});
     // A1..A6 and B1..B6 are the slots, A7, A8, B7 and B8 the class spells.
     for (Hero h : kBothHeroes) {
@@ -95,6 +96,14 @@ Ctl classList(Hero h) {
 std::optional<Hero> heroOfNameBox(Ctl c) {
     for (Hero h : kBothHeroes) {
         if (nameBox(h) == c)
+            return h;
+    }
+    return std::nullopt;
+}
+
+std::optional<Hero> heroOfComputerBox(Ctl c) {
+    for (Hero h : kBothHeroes) {
+        if (computerBox(h) == c)
             return h;
     }
     return std::nullopt;

@@ -21,5 +21,6 @@ Ctl computerBox(Hero h);
 Ctl classList(Hero h);
 std::optional<Hero> heroOfNameBox(Ctl c);
 std::optional<Hero> heroOfClassList(Ctl c);
+std::optional<Hero> heroOfComputerBox(Ctl c);
 
 }  // namespace dolmir

@@ -18,6 +18,10 @@ inline constexpr std::array kMainMenu = {Button4, Button2, Button3, Button1, Lab
 inline constexpr std::array kMainMenuWithWinner = {Button4, Button2, Button3, Button1,
                                                    Label1,  Label2,  Label3,  Label4,
                                                    Label5,  Newgame, Image1,  Image2};
+// With the way back into a game left under way, which only the game's own window offers.
+inline constexpr std::array kMainMenuAll = {Button4, Button2, Button3, Button1, Label1,
+                                            Label2,  Label3,  Label4,  Label5,  Newgame,
+                                            Image1,  Image2,  Resume};
 inline constexpr std::array kGoldScreen = {howmany, gold200, gold300, gold500};
 // The nicknames screen as the first start shows it; the computer's level group ComputerLevel
 // comes only while a "Играет компьютер" box is checked.

@@ -17,12 +17,20 @@ void Session::create() {
 void Session::carryOut(const Move& m, bool byComputer) {
     if (listener_)
         listener_(m, byComputer);
+    const bool inBattle = s_.screen == Screen::Battle;
     if (recorder_ != nullptr) {
         TappedRolls tapped(rolls_);
         apply(s_, m, tapped);
         recorder_->record(m, tapped.drawn, byComputer);
     } else {
         apply(s_, m, rolls_);
+    }
+    if (inBattle && s_.screen != Screen::Battle && !s_.closed && battleEndHold_) {
+        // The battle screen, drawn as the last act left it; the menu comes when the window says.
+        GameState lastLook = s_;
+        lastLook.screen = Screen::Battle;
+        presenter_.present(lastLook, w_);
+        return battleEndHold_();
     }
     presenter_.present(s_, w_);
 }
@@ -41,6 +49,20 @@ void Session::computerActs() {
     }
 }
 
+void Session::offerResume(bool offered) {
+    s_.resumeOffered = offered;
+    present();
+}
+
+void Session::goOnWith(const GameState& game) {
+    s_ = game;
+    s_.resumeOffered = false;
+    seedPlayed_ = true;
+    presenter_.presentTakenUp(s_, w_);
+    computerActs();
+    settle();
+}
+
 void Session::setComputerSeed(std::uint64_t seed) {
     s_.computerSeed = seed;
     if (recorder_ != nullptr)
@@ -56,10 +78,13 @@ void Session::drawComputerSeeds(std::function<std::uint64_t()> draw) {
 void Session::play(const Move& m) {
     // Each game plays a computer of its own: a new game draws a fresh seed, but for the first,
     // which plays on the seed drawn at the start. A new game refused draws nothing.
-    if (m.act == Act::NewGame && drawSeed_ && offered(s_, m)) {
-        if (seedPlayed_)
-            setComputerSeed(drawSeed_());
-        seedPlayed_ = true;
+    if (m.act == Act::NewGame && offered(s_, m)) {
+        s_.resumeOffered = false;  // the game left under way is given up
+        if (drawSeed_) {
+            if (seedPlayed_)
+                setComputerSeed(drawSeed_());
+            seedPlayed_ = true;
+        }
     }
     // A computer hero's class list is the computer's, which fills it as the classes are saved:
     // the player's selection in it is undone.
@@ -81,6 +106,7 @@ void Session::play(const Move& m) {
 void Session::settle() {
     if (recorder_ != nullptr)
         recorder_->settle();
+    for (const auto& told : settled_) told();
 }
 
 void Session::resumeComputer() {
@@ -116,6 +142,11 @@ void Session::click(Ctl c) {
 void Session::type(Ctl box, const std::string& text) {
     if (const auto h = heroOfNameBox(box))
         play(Move{Act::Name, *h, 0, text});
+}
+
+void Session::check(Ctl box, bool on) {
+    if (const auto h = heroOfComputerBox(box))
+        play(move(Act::SetComputerBox, *h, on ? 1 : 0));
 }
 
 void Session::select(Ctl list, int item) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game_state.h"
 #include "game/move.h"
@@ -44,11 +45,19 @@ class Session {
     void type(Ctl box, const std::string& text);
     // The item a player selected in a class list or the computer's level group.
     void select(Ctl list, int item);
+    // A "Играет компьютер" box checked or not as the kept settings say, on show or not.
+    void check(Ctl box, bool on);
     void pressEscape() { play(move(Act::Escape)); }
     void pressCloseBox() { play(move(Act::CloseBox)); }
 
     // For tests and tools that set the state up by hand: draws the window from it.
     void present() { presenter_.present(s_, w_); }
+
+    // The main menu offers, or no longer offers, a game left under way to take up again.
+    void offerResume(bool offered);
+    // Takes up a game again as it stood: the window drawn from it, the computer going on where
+    // it was; the next new game plays a computer of its own.
+    void goOnWith(const GameState& game);
 
     void setRecorder(Recorder* r) { recorder_ = r; }
     // The seed of the computer's choices from now on; the record says where it took force.
@@ -61,6 +70,12 @@ class Session {
     void setMoveListener(std::function<void(const Move&, bool byComputer)> l) {
         listener_ = std::move(l);
     }
+    // Told once a move and the computer's acts that came at once after it are over.
+    void addSettledListener(std::function<void()> l) { settled_.push_back(std::move(l)); }
+    // Told when a battle has just ended: the window shows the battle as its last act left it
+    // until it calls present(), so that the players see how it ended. Without it the main menu
+    // comes at once.
+    void setBattleEndHold(std::function<void()> hold) { battleEndHold_ = std::move(hold); }
     // Told when a battle action of the computer has come due and waits to be called for.
     void setComputerWaiting(std::function<void()> w) { waiting_ = std::move(w); }
 
@@ -92,6 +107,8 @@ class Session {
     Pace pace_ = Pace::AtOnce;
     std::function<void(const Move&, bool)> listener_;
     std::function<void()> waiting_;
+    std::vector<std::function<void()>> settled_;
+    std::function<void()> battleEndHold_;
     std::function<std::uint64_t()> drawSeed_;
     bool seedPlayed_ = false;  // a new game has begun on the seed drawn last
 };

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "memory_target.h"
+#include "script/memory_target.h"
 #include "shell/session.h"
 #include "support/endless_battle.h"
 #include "support/play_script.h"

@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include "memory_target.h"
 #include "qt/in_folder.h"
 #include "qt_target.h"
-#include "script_runner.h"
+#include "script/memory_target.h"
+#include "script/script_runner.h"
 #include "support/random_play.h"
 
 namespace dolmir {

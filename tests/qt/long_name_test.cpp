@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "memory_target.h"
 #include "qt/in_folder.h"
 #include "qt_target.h"
+#include "script/memory_target.h"
 #include "shell/edit_limit.h"
 #include "support/play_script.h"
 

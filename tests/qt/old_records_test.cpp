@@ -40,15 +40,31 @@ TEST(QtRecordNames, OnlyTheNamesTheGameMakesAreRecords) {
     EXPECT_EQ(recordName(gameStart()), "game-20261216-134501-123.txt");
     EXPECT_EQ(recordName(gameStart(), 2), "game-20261216-134501-123-2.txt");
     const std::pair<const char*, bool> names[] = {
-        {"game-20261216-134501-123.txt", true},      {"game-20261216-134501-123-2.txt", true},
-        {"game-20261216-134501-123-99.txt", true},   {"GAME-20261216-134501-123.txt", false},
-        {"game-20261216-134501-123.TXT", false},     {"GAME-NOTES.TXT", false},
-        {"game-0-my-best-game.txt", false},          {"game-zzz.txt", false},
-        {"game-20261216-134501-12.txt", false},      {"game-20261216-134501-1234.txt", false},
-        {"game-2026121x-134501-123.txt", false},     {"game-20261216_134501-123.txt", false},
-        {"game-20261216-134501-123.txt~", false},    {"game-20261216-134501-123-.txt", false},
-        {"game-20261216-134501-123-1.txt", false},   {"game-20261216-134501-123-02.txt", false},
-        {"game-20261216-134501-123-100.txt", false}, {"game-20261216-134501-123-2x.txt", false},
+        {"game-20261216-134501-123.txt", true},
+        {"game-20261216-134501-123-2.txt", true},
+        {"game-20261216-134501-123-99.txt", true},
+        {"GAME-20261216-134501-123.txt", false},
+        {"game-20261216-134501-123.TXT", false},
+        {"GAME-NOTES.TXT", false},
+        {"game-0-my-best-game.txt", false},
+        {"game-zzz.txt", false},
+        {"game-20261216-134501-12.txt", false},
+        {"game-20261216-134501-1234.txt", false},
+        {"game-2026121x-134501-123.txt", false},
+        {"game-20261216_134501-123.txt", false},
+        {"game-20261216-134501-123.txt~", false},
+        {"game-20261216-134501-123-.txt", false},
+        {"game-20261216-134501-123-1.txt", false},
+        {"game-20261216-134501-123-02.txt", false},
+        {"game-20261216-134501-123-100.txt", false},
+        {"game-20261216-134501-123-2x.txt", false},
+        {"game-20261216-134501-123_Варвар_Маг.txt", true},
+        {"game-20261216-134501-123-2_a-b_c.txt", true},
+        {"game-20261216-134501-123_a.b_c.txt", false},
+        {"game-20261216-134501-123_a_b_c.txt", false},
+        {"game-20261216-134501-123_a b_c.txt", false},
+        {"game-20261216-134501-123_ab.txt", false},
+        {"game-20261216-134501-123__b.txt", false},
     };
     for (const auto& [name, isRecord] : names)
         EXPECT_EQ(recordOrder(name).has_value(), isRecord) << name;
@@ -59,6 +75,24 @@ TEST(QtRecordNames, OnlyTheNamesTheGameMakesAreRecords) {
         EXPECT_LT(*recordOrder(byTime[i - 1]), *recordOrder(byTime[i])) << byTime[i];
 }
 
+TEST(QtRecordNames, ANicknameInARecordsNameIsItsLettersAndDigits) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Ратибор Смелый", "Ратибор-Смелый"},
+        {"../../etc/passwd", "etc-passwd"},
+        {"", "-"},
+        {" \t ", "-"},
+        {"a\nb\x7f", "a-b"},
+        {"x" + std::string(40, 'y'), "x" + std::string(23, 'y')},
+        {"\xF0\x9F\x98\x80 Ли", "Ли"},
+        {"\xF0\x9D\x90\x80", "\xF0\x9D\x90\x80"},  // a letter outside the first plane
+    };
+    for (const auto& [nickname, inName] : names)
+        EXPECT_EQ(nicknameForName(nickname), inName) << nickname;
+    const std::array<std::string, 2> heroes = {"Варвар", "Маг/2"};
+    EXPECT_EQ(recordName(gameStart(), 2, &heroes), "game-20261216-134501-123-2_Варвар_Маг-2.txt");
+    EXPECT_TRUE(recordOrder(recordName(gameStart(), 2, &heroes)));
+}
+
 TEST(QtOldRecords, TheFolderKeepsTheLastRecordsWithTheNewOne) {
     struct Case {
         int old;
@@ -67,9 +101,9 @@ TEST(QtOldRecords, TheFolderKeepsTheLastRecordsWithTheNewOne) {
     };
     const Case cases[] = {
         {0, std::nullopt, 0},
-        {19, std::nullopt, 19},
-        {20, std::nullopt, 19},
-        {25, std::nullopt, 19},
+        {kRecordsKept - 1, std::nullopt, kRecordsKept - 1},
+        {kRecordsKept, std::nullopt, kRecordsKept - 1},
+        {kRecordsKept + 5, std::nullopt, kRecordsKept - 1},
         {5, 3, 2},
         {5, 1, 0},
     };
@@ -91,7 +125,7 @@ TEST(QtOldRecords, TheFolderKeepsTheLastRecordsWithTheNewOne) {
 }
 
 TEST(QtOldRecords, OnlyTheGamesOwnRecordsAreCountedOrRemoved) {
-    RecordsFolder records(25);
+    RecordsFolder records(kRecordsKept + 5);
     const TestFolder elsewhere;
     const std::string target = elsewhere.path() + "/best.txt";
     writeFile(target, "my best game");
@@ -106,7 +140,7 @@ TEST(QtOldRecords, OnlyTheGamesOwnRecordsAreCountedOrRemoved) {
 
     ASSERT_TRUE(startRecord(records.folder(), gameStart(1000), kFirstLine).file);
 
-    std::vector<std::string> expected = RecordsFolder::names(6, 24);
+    std::vector<std::string> expected = RecordsFolder::names(6, kRecordsKept + 4);
     expected.push_back(recordName(gameStart(1000)));
     expected.insert(expected.end(), foreign.begin(), foreign.end());
     std::sort(expected.begin(), expected.end());
@@ -115,14 +149,15 @@ TEST(QtOldRecords, OnlyTheGamesOwnRecordsAreCountedOrRemoved) {
 }
 
 TEST(QtOldRecords, ARecordInUseStaysHoweverOld) {
-    RecordsFolder records(25);
+    RecordsFolder records(kRecordsKept + 5);
     const HeldLock first(records.path(0)), fourth(records.path(3));
     ASSERT_TRUE(first.held() && fourth.held());
 
     ASSERT_TRUE(startRecord(records.folder(), gameStart(1000), kFirstLine).file);
 
     std::vector<std::string> expected = {recordName(gameStart(0)), recordName(gameStart(3))};
-    for (const std::string& name : RecordsFolder::names(6, 24)) expected.push_back(name);
+    for (const std::string& name : RecordsFolder::names(6, kRecordsKept + 4))
+        expected.push_back(name);
     expected.push_back(recordName(gameStart(1000)));
     EXPECT_EQ(namesIn(records.folder()), expected);
 }
@@ -131,12 +166,12 @@ TEST(QtOldRecords, AGameLeftOpenWhileLaterGamesComeAndGoKeepsItsRecord) {
     RecordsFolder records(0);
     const StartedRecord open = startRecord(records.folder(), gameStart(0), kFirstLine);
     ASSERT_TRUE(open.file) << open.error;
-    for (int later = 1; later <= 25; ++later)
+    for (int later = 1; later <= kRecordsKept + 5; ++later)
         ASSERT_TRUE(startRecord(records.folder(), gameStart(later), kFirstLine).file) << later;
 
     open.file->stream() << "click Newgame\n" << std::flush;
     EXPECT_EQ(readFile(open.file->path()), kFirstLine + "click Newgame\n");
-    std::vector<std::string> expected = RecordsFolder::names(6, 25);
+    std::vector<std::string> expected = RecordsFolder::names(6, kRecordsKept + 5);
     expected.insert(expected.begin(), recordName(gameStart(0)));
     EXPECT_EQ(namesIn(records.folder()), expected);
 }

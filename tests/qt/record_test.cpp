@@ -18,7 +18,7 @@
 #include "game/state_dump.h"
 #include "qt/in_folder.h"
 #include "qt_target.h"
-#include "script_runner.h"
+#include "script/script_runner.h"
 #include "shell/recorder.h"
 #include "support/append_only_stream.h"
 

@@ -11,7 +11,7 @@
 
 #include "qt/in_folder.h"
 #include "qt_target.h"
-#include "script_runner.h"
+#include "script/script_runner.h"
 #include "shell/layout.h"
 
 namespace dolmir {

@@ -1,5 +1,5 @@
-// window_record_test.cpp: the window's own record: a record that cannot be started, or that
-// fails in mid-game, is told once in the error box, and the game goes on; each game's seed.
+// window_record_test.cpp: the window's own records: a record that cannot be started, or that
+// fails in mid-game, is told once in the error box, and the game goes on.
 #include "qtwindow/window_record.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +42,25 @@ TEST(QtWindowRecord, ARecordThatCannotBeStartedIsToldOnceAndTheGameIsPlayed) {
     ScriptedRolls rolls(1);
     RecordingDesktop desktop;
     TForm1 form(rolls, desktop);
-    WindowRecord record(form, desktop, QFile::encodeName(inTheWay.fileName()).toStdString(),
-                        QDateTime::currentDateTime());
-    EXPECT_EQ(record.file(), nullptr);
+    WindowRecord record(form, desktop, QFile::encodeName(inTheWay.fileName()).toStdString());
     form.show();
-    record.tellStartFault();
-    EXPECT_EQ(errorsShown(desktop), 1);
+    press(form, Ctl::Button3);  // no game yet: nothing to record
+    press(form, Ctl::Nazad);
+    QTest::qWait(20);
+    EXPECT_EQ(errorsShown(desktop), 0);
     press(form, Ctl::Newgame);
+    EXPECT_EQ(record.file(), nullptr);
+    QTest::qWait(20);  // the box comes once the move is over
+    EXPECT_EQ(errorsShown(desktop), 1);
     press(form, Ctl::gold200);
     EXPECT_EQ(form.state().screen, Screen::Nicknames);
+    // A finished battle brings the main menu back; stood in for here. The next game is not
+    // told again.
+    form.session().state().screen = Screen::MainMenu;
+    form.session().present();
+    press(form, Ctl::Newgame);
+    QTest::qWait(20);
+    EXPECT_EQ(errorsShown(desktop), 1);
 }
 
 // Files this process writes may not grow past a size, until it goes out of scope.
@@ -79,22 +89,25 @@ TEST(QtWindowRecord, ARecordThatFailsInMidGameIsToldOnceAndTheGameGoesOn) {
     ScriptedRolls rolls(1);
     RecordingDesktop desktop;
     TForm1 form(rolls, desktop);
-    WindowRecord record(form, desktop, folder, QDateTime::currentDateTime());
-    ASSERT_NE(record.file(), nullptr);
+    WindowRecord record(form, desktop, folder);
     form.show();
-    record.tellStartFault();
+    EXPECT_EQ(record.file(), nullptr) << "no game, no record";
+    press(form, Ctl::Newgame);
+    ASSERT_NE(record.file(), nullptr);
     EXPECT_EQ(errorsShown(desktop), 0);
-    // The record says what it is from its first line on, before any move.
+    // The record says what it is from its first line on, before the game's next move.
     QFile written(QFile::decodeName(record.file()->path().c_str()));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray first = written.readAll();
     EXPECT_TRUE(first.startsWith("# dolmir 1.02, a game recorded on ")) << first.toStdString();
-    EXPECT_TRUE(first.endsWith("; play it again with: dolmir-replay FILE\npace script\n"))
+    EXPECT_TRUE(
+        first.endsWith("; play it again with: dolmir-replay FILE\npace script\n"
+                       "# the game of this record begins here\nclick Newgame\n"))
         << first.toStdString();
     const qint64 started = first.size();
     {
         const FileSizeLimit full(static_cast<rlim_t>(started + 30));  // a few lines more
-        for (Ctl c : {Ctl::Newgame, Ctl::gold300, Ctl::Savenames, Ctl::Saveclases}) press(form, c);
+        for (Ctl c : {Ctl::gold300, Ctl::Savenames, Ctl::Saveclases}) press(form, c);
         for (int i = 0; i < 20; ++i) {
             press(form, Ctl::SilaProkachka1);
             press(form, Ctl::KoncProkachka2);
@@ -106,37 +119,6 @@ TEST(QtWindowRecord, ARecordThatFailsInMidGameIsToldOnceAndTheGameGoesOn) {
     QTest::qWait(50);
     EXPECT_EQ(errorsShown(desktop), 1) << "told once only";
     EXPECT_EQ(form.state().screen, Screen::Shop);
-}
-
-// The game's seeds of the computer's choices, as the program draws them: the one in force at the
-// start leads the record, and each new game after the first draws one, written before it.
-TEST(QtWindowRecord, TheRecordSaysEachGamesSeedWhereItTookForce) {
-    InFolder here({"mag.bmp", "Var.bmp"});
-    const std::string folder = QFile::encodeName(here.path() + "/records").toStdString();
-    ScriptedRolls rolls(1);
-    RecordingDesktop desktop;
-    TForm1 form(rolls, desktop);
-    std::uint64_t drawn = 41;
-    form.session().drawComputerSeeds([&drawn] { return ++drawn; });
-    WindowRecord record(form, desktop, folder, QDateTime::currentDateTime());
-    ASSERT_NE(record.file(), nullptr);
-    form.show();
-    press(form, Ctl::Newgame);
-    press(form, Ctl::gold300);
-    EXPECT_EQ(form.state().computerSeed, 42u) << "the first game plays on the start's seed";
-    // A finished battle brings the main menu back; stood in for here.
-    form.session().state().screen = Screen::MainMenu;
-    form.session().present();
-    press(form, Ctl::Newgame);
-    EXPECT_EQ(form.state().computerSeed, 43u);
-    QFile written(QFile::decodeName(record.file()->path().c_str()));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const std::string text = written.readAll().toStdString();
-    const std::string headerEnd = "dolmir-replay FILE\n";
-    const std::string afterHeader = text.substr(text.find(headerEnd) + headerEnd.size());
-    EXPECT_EQ(afterHeader,
-              "computer seed 42\npace script\nclick Newgame\nclick gold300\ncomputer seed "
-              "43\nclick Newgame\n");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "memory_target.h"
-#include "script_runner.h"
+#include "script/memory_target.h"
+#include "script/script_runner.h"
 #include "support/endless_battle.h"
 #include "support/play_script.h"
 

@@ -1,5 +1,5 @@
 // script_runner_test.cpp: the replay script language on the in-memory window.
-#include "script_runner.h"
+#include "script/script_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "game/rolls.h"
 #include "game/utf8.h"
-#include "memory_target.h"
+#include "script/memory_target.h"
 #include "shell/maker.h"
 
 namespace dolmir {

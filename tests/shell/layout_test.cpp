@@ -37,8 +37,10 @@ TEST(Layout, OnlyTheMainMenuIsVisibleAtStart) {
 
 TEST(Layout, EveryButtonCheckBoxAndLinkMakesAMoveAndNothingElseDoes) {
     for (const ControlSpec& row : layoutTable()) {
+        // Taking a game up again plays its record back: it is the window's, not a move.
         const bool clickable =
-            row.kind == Kind::Button || row.kind == Kind::Check || row.kind == Kind::Link;
+            (row.kind == Kind::Button || row.kind == Kind::Check || row.kind == Kind::Link) &&
+            row.id != Ctl::Resume;
         EXPECT_EQ(moveOfClick(row.id).has_value(), clickable) << controlName(row.id);
     }
 }

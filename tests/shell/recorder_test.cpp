@@ -8,8 +8,8 @@
 
 #include "game/printed_text.h"
 #include "game/state_dump.h"
-#include "memory_target.h"
-#include "script_runner.h"
+#include "script/memory_target.h"
+#include "script/script_runner.h"
 #include "support/append_only_stream.h"
 #include "support/play_script.h"
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "game/state_dump.h"
-#include "memory_target.h"
-#include "script_runner.h"
+#include "script/memory_target.h"
+#include "script/script_runner.h"
 #include "support/random_play.h"
 
 namespace dolmir {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "script_runner.h"
+#include "script/script_runner.h"
 
 namespace dolmir {
 

@@ -17,7 +17,7 @@
 #include "qtwindow/fonts.h"
 #include "qtwindow/picture_folders.h"
 #include "runtime_folder.h"
-#include "script_runner.h"
+#include "script/script_runner.h"
 #include "shell/recorder.h"
 
 namespace {

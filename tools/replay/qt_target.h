@@ -4,7 +4,7 @@
 #include "game/rolls.h"
 #include "qtwindow/desktop.h"
 #include "qtwindow/main_window.h"
-#include "replay_target.h"
+#include "script/replay_target.h"
 
 namespace dolmir {
 
@@ -33,6 +33,7 @@ class QtTarget : public ReplayTarget {
     void pressCloseBox() override;
     void type(Ctl c, const std::string& text) override { form_.typeInto(c, text); }
     void select(Ctl c, int item) override { form_.selectItem(c, item); }
+    void check(Ctl c, bool on) override { form_.session().check(c, on); }
     void queueRoll(int roll) override { rolls_.queue(roll); }
     void resumeComputer() override;
     void holdComputer() override;

@@ -10,7 +10,7 @@
 
 #include "qt_target.h"
 #include "qtwindow/fonts.h"
-#include "script_runner.h"
+#include "script/script_runner.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ bool save(dolmir::TForm1& form, const QString& file) {
     if (QScreen* screen = form.screen(); screen && QGuiApplication::platformName() != "offscreen") {
         shot = screen->grabWindow(form.winId());
     }
-    if (shot.isNull()) shot = form.grab();
+    if (shot.isNull())
+        shot = form.grab();
     return shot.save(file, "PNG");
 }
 
@@ -55,7 +56,8 @@ int main(int argc, char* argv[]) {
     while (std::getline(script, line)) {
         ++number;
         if (line.rfind("shot ", 0) == 0) {
-            if (runChunk() != 0) return 2;
+            if (runChunk() != 0)
+                return 2;
             const QString file = out.filePath(QString::fromStdString(line.substr(5)) + ".png");
             if (!save(target.form(), file)) {
                 std::cerr << "line " << number << ": cannot write " << file.toStdString() << "\n";

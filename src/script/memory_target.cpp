@@ -1,5 +1,5 @@
 // memory_target.cpp: playing a script on the in-memory window.
-#include "memory_target.h"
+#include "script/memory_target.h"
 
 #include <utility>
 

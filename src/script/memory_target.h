@@ -1,7 +1,7 @@
 // memory_target.h: a replay target on the in-memory window, for fast headless play and tests.
 #pragma once
 
-#include "replay_target.h"
+#include "script/replay_target.h"
 #include "shell/memory_window.h"
 #include "shell/session.h"
 
@@ -16,6 +16,7 @@ class MemoryTarget : public ReplayTarget {
     void pressCloseBox() override;
     void type(Ctl c, const std::string& text) override;
     void select(Ctl c, int item) override;
+    void check(Ctl c, bool on) override { session.check(c, on); }
     void queueRoll(int roll) override { rolls.queue(roll); }
     void resumeComputer() override;
     void holdComputer() override { session.setPace(Pace::Waits); }

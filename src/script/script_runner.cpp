@@ -1,6 +1,6 @@
-// script_runner.cpp: the replay script language: click, key, close, type, select, rolls, pace,
-// computer, dump, get, hint and state.
-#include "script_runner.h"
+// script_runner.cpp: the replay script language: click, key, close, type, select, check, rolls,
+// pace, computer, dump, get, hint and state.
+#include "script/script_runner.h"
 
 #include <charconv>
 #include <cstdint>
@@ -108,6 +108,8 @@ class Runner {
             target_.type(controlOfKind(name, Kind::Edit, "an edit box"), text);
         } else if (command == "select") {
             select(rest);
+        } else if (command == "check") {
+            check(rest);
         } else if (command == "type-escaped") {
             const auto [name, escaped] = splitFirst(rest);
             const std::optional<std::string> text = unescapeText(escaped);
@@ -170,6 +172,15 @@ class Runner {
         if (!target_.enabled(c))
             throw ScriptFault(quoted(name) + " is disabled");
         target_.select(c, item);
+    }
+
+    // A check box set as the settings kept from the last launch set it, before any move.
+    void check(const std::string& rest) {
+        const auto [name, state] = splitFirst(rest);
+        const Ctl c = controlOfKind(name, Kind::Check, "a check box");
+        if (state != "0" && state != "1")
+            throw ScriptFault("a check box is 0 or 1, not " + quoted(state));
+        target_.check(c, state == "1");
     }
 
     // A record's battle action of the computer, where it took effect in the game.

@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "replay_target.h"
+#include "script/replay_target.h"
 
 namespace dolmir {
 

@@ -1,0 +1,100 @@
+// kept_settings.cpp: reading, checking, writing and restoring the kept settings.
+#include "qtwindow/kept_settings.h"
+
+#include <memory>
+
+#include "game/hero.h"
+#include "shell/edit_limit.h"
+#include "shell/routes.h"
+#include "shell/session.h"
+
+namespace dolmir {
+
+namespace {
+const QString kNameKeys[2] = {QStringLiteral("names/hero1"), QStringLiteral("names/hero2")};
+const QString kComputerKeys[2] = {QStringLiteral("computer/hero1"),
+                                  QStringLiteral("computer/hero2")};
+const QString kLevelKey = QStringLiteral("computer/level");
+
+// A name as a nickname box keeps it: no line breaks or other control characters, and no more
+// than the box holds.
+std::string asTheBoxKeepsIt(const QString& name) {
+    QString kept;
+    kept.reserve(name.size());
+    for (const QChar ch : name) {
+        if (ch.category() != QChar::Other_Control)
+            kept += ch;
+    }
+    return limitToEditBox(kept.toStdString());
+}
+
+bool readBool(const QSettings& from, const QString& key, bool otherwise) {
+    const QString v = from.value(key).toString();
+    if (v == QLatin1String("true"))
+        return true;
+    if (v == QLatin1String("false"))
+        return false;
+    return otherwise;
+}
+}  // namespace
+
+QSettings& gameSettings() {
+    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("dolmir"),
+                              QStringLiteral("dolmir"));
+    return settings;
+}
+
+KeptSettings keptOf(const RulesState& s) {
+    return {s.editName, s.computerBox, s.levelChoice};
+}
+
+KeptSettings readSettings(const QSettings& from) {
+    KeptSettings kept;
+    for (int i = 0; i < 2; ++i) {
+        const QVariant name = from.value(kNameKeys[i]);
+        if (name.typeId() == QMetaType::QString)
+            kept.names[static_cast<size_t>(i)] = asTheBoxKeepsIt(name.toString());
+        kept.computer[static_cast<size_t>(i)] = readBool(from, kComputerKeys[i], false);
+    }
+    bool isNumber = false;
+    const int level = from.value(kLevelKey).toString().toInt(&isNumber);
+    if (isNumber && level >= 0 && level < kLevels)
+        kept.level = level;
+    return kept;
+}
+
+void writeSettings(QSettings& to, const KeptSettings& kept) {
+    for (int i = 0; i < 2; ++i) {
+        to.setValue(kNameKeys[i], QString::fromStdString(kept.names[static_cast<size_t>(i)]));
+        to.setValue(kComputerKeys[i], kept.computer[static_cast<size_t>(i)]);
+    }
+    to.setValue(kLevelKey, kept.level);
+    to.sync();
+}
+
+void restoreSettings(Session& session, const KeptSettings& kept) {
+    const KeptSettings now = keptOf(session.state());
+    for (Hero h : kBothHeroes) {
+        const auto i = static_cast<size_t>(h.index());
+        if (kept.names[i] != now.names[i])
+            session.type(nameBox(h), kept.names[i]);
+        if (kept.computer[i] != now.computer[i])
+            session.check(computerBox(h), kept.computer[i]);
+    }
+    if (kept.level != now.level)
+        session.select(Ctl::ComputerLevel, kept.level);
+}
+
+void keepSettings(Session& session, QSettings& settings) {
+    auto last = std::make_shared<KeptSettings>(readSettings(settings));
+    restoreSettings(session, *last);
+    session.addSettledListener([&session, &settings, last] {
+        const KeptSettings now = keptOf(session.state());
+        if (now != *last) {
+            *last = now;
+            writeSettings(settings, now);
+        }
+    });
+}
+
+}  // namespace dolmir

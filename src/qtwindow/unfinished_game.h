@@ -1,0 +1,34 @@
+// unfinished_game.h: a game left under way when its window closed, found again in its record.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/game_state.h"
+
+namespace dolmir {
+
+struct UnfinishedGame {
+    std::string path;    // its record
+    std::string script;  // the record's moves up to the window's close, which the game goes on from
+    GameState state;     // the game as it stood then
+};
+
+// The largest record looked at: a longer one is not taken up again.
+inline constexpr std::size_t kLongestResumedRecord = std::size_t{64} << 20;
+
+// The newest of the game's records in `folder`, when it ends with a game still under way: played
+// through its moves with its rolls, it leaves a game between "Новая игра" and the battle's end.
+// None when the newest record is a finished game, is being written by a game that still runs, or
+// does not play to its end.
+std::optional<UnfinishedGame> findUnfinishedGame(const std::string& folder);
+
+// The moves of a record that a game goes on from: without its first line, which says when it was
+// recorded, and without the window's close at its end.
+std::string movesToGoOnFrom(const std::string& record);
+
+// Plays a record's moves on a window of the game's own in memory; the game they leave, unless a
+// line of them is faulty.
+std::optional<GameState> playRecord(const std::string& moves);
+
+}  // namespace dolmir

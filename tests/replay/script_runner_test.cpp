@@ -83,6 +83,16 @@ TEST(ReplayScript, CloseBoxEndsTheScript) {
     EXPECT_EQ(r.out, "closed\n");
 }
 
+TEST(ReplayScript, CheckSetsAComputerBoxOnShowOrNot) {
+    const Played r = play(
+        "check Computer2 1\ncheck Computer1 0\nclick Newgame\nclick gold200\nget Computer1\n"
+        "get Computer2\nget ComputerLevel\ncheck Computer2 0\nget Computer2\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Computer1\tИграет компьютер\t0\nComputer2\tИграет компьютер\t1\n"
+              "ComputerLevel\tСила компьютера\\t1\nComputer2\tИграет компьютер\t0\n");
+}
+
 TEST(ReplayScript, FaultsNameTheLineAndStopWithStatusTwo) {
     const std::pair<const char*, const char*> cases[] = {
         {"click Nowhere\n", "line 1: "},
@@ -96,6 +106,11 @@ TEST(ReplayScript, FaultsNameTheLineAndStopWithStatusTwo) {
         {"rolls\n", "line 1: "},
         {"jump\n", "line 1: "},
         {"hint Nothing\n", "line 1: "},
+        {"check Computer1\n", "line 1: a check box is 0 or 1, not ''"},
+        {"check Computer2 2\n", "line 1: a check box is 0 or 1, not '2'"},
+        {"check Computer2 1 1\n", "line 1: a check box is 0 or 1, not '1 1'"},
+        {"check Savenames 1\n", "line 1: 'Savenames' is not a check box"},
+        {"check Nowhere 1\n", "line 1: no control named 'Nowhere'"},
     };
     for (const auto& [script, prefix] : cases) {
         const Played r = play(script);

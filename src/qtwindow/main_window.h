@@ -8,6 +8,7 @@
 
 #include "game/rolls.h"
 #include "qtwindow/desktop.h"
+#include "qtwindow/hint_tips.h"
 #include "qtwindow/keyboard.h"
 #include "shell/session.h"
 #include "shell/window.h"
@@ -84,6 +85,7 @@ class TForm1 : public QWidget, public Window {
     // Each control's caption as the game set it; a label draws only what can be seen of it.
     std::vector<std::string> captions_;
     EnterPressesButtons enterKeys_;
+    HintTips hintTips_{this};
 };
 
 }  // namespace dolmir

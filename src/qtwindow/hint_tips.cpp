@@ -20,6 +20,22 @@ QRect pointerAnchor(QPoint pointer) {
     return QRect(pointer.x() + 2, pointer.y() - 2, 1, kPointerHeight);
 }
 
+// The events that show or hide a hint; the many that paint and lay out the controls pass by.
+bool concernsHints(QEvent::Type type) {
+    switch (type) {
+        case QEvent::ToolTip:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Leave:
+        case QEvent::Hide:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
 QRect globalRect(const QWidget* w) {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
@@ -85,6 +101,8 @@ bool HintTips::eventFilter(QObject* watched, QEvent* event) {
             hide();
         return false;
     }
+    if (!concernsHints(event->type()))
+        return false;
     QWidget* control = controlOf(watched);
     if (!control)
         return false;

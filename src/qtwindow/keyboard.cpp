@@ -3,9 +3,11 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
 
+#include "qtwindow/radio_group.h"
 #include "shell/layout.h"
 
 namespace dolmir {
@@ -16,6 +18,15 @@ bool takesKeyboard(Kind kind) {
     return kind == Kind::Edit || kind == Kind::RadioGroup || kind == Kind::Button ||
            kind == Kind::Check || kind == Kind::Memo;
 }
+
+// A setting that a button takes, met before that button however they are placed: the
+// computer's strength takes effect when "Запомнить имена" is clicked, so a player who tabs to
+// the button has passed the strength on the way.
+struct SettingOfButton {
+    Ctl setting;
+    Ctl button;
+};
+constexpr SettingOfButton kSettingsBeforeButtons[] = {{Ctl::ComputerLevel, Ctl::Savenames}};
 
 std::vector<Ctl> sortedByReading() {
     std::vector<Ctl> order;
@@ -28,6 +39,10 @@ std::vector<Ctl> sortedByReading() {
         const ControlSpec& rb = layoutRow(b);
         return ra.y != rb.y ? ra.y < rb.y : ra.x < rb.x;
     });
+    for (const SettingOfButton& s : kSettingsBeforeButtons) {
+        order.erase(std::find(order.begin(), order.end(), s.setting));
+        order.insert(std::find(order.begin(), order.end(), s.button), s.setting);
+    }
     return order;
 }
 
@@ -61,6 +76,18 @@ void setReadingTabOrder(const std::vector<QWidget*>& widgets) {
             previous = stop;
         }
     }
+}
+
+void giveFirstFocus(QWidget* control) {
+    if (auto* group = qobject_cast<RadioGroup*>(control)) {
+        group->focusSelected();
+        return;
+    }
+    control->setFocus(Qt::OtherFocusReason);
+    // As Tab would: typing replaces what the box holds. Qt selects only for Tab itself, and
+    // the focus of a window not yet active comes later, for another reason.
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
 }
 
 std::optional<Ctl> zoneOfKey(const QKeyEvent& event) {

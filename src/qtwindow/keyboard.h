@@ -14,12 +14,17 @@ class QWidget;
 namespace dolmir {
 
 // The controls that take the keyboard (edit boxes, radio groups, buttons, check boxes and
-// memos), top to bottom and left to right, as the layout table places them.
+// memos), top to bottom and left to right, as the layout table places them, but for a setting
+// that a button takes, which comes just before that button.
 const std::vector<Ctl>& readingOrder();
 
 // Whether a control is one a screen gives the focus to first: an edit box, a radio group, a
 // button or a check box.
 bool takesFirstFocus(Ctl c);
+
+// Gives the keyboard to a screen's first control: a radio group's selected item, an edit box
+// with its whole text selected.
+void giveFirstFocus(QWidget* control);
 
 // Chains Tab through `widgets` (indexed by control) in reading order.
 void setReadingTabOrder(const std::vector<QWidget*>& widgets);

@@ -74,6 +74,7 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QStringList pictureFolders, 
         QWidget* w = buildWidget(row, this);
         widgets_.push_back(w);
         hints_.push_back(row.hint);
+        hintTips_.watch(w, row.hint);
         captions_.push_back(row.text);
         pictureSizes_.emplace_back();
         const Ctl id = row.id;
@@ -180,10 +181,7 @@ void TForm1::focusFirstControl() {
     for (Ctl c : readingOrder()) {
         if (!takesFirstFocus(c) || !shown(c))
             continue;
-        if (auto* g = qobject_cast<RadioGroup*>(widget(c)))
-            g->focusSelected();
-        else
-            widget(c)->setFocus(Qt::OtherFocusReason);
+        giveFirstFocus(widget(c));
         return;
     }
 }
@@ -281,6 +279,7 @@ void TForm1::appendText(Ctl c, const std::string& text) {
 void TForm1::setHint(Ctl c, const std::string& hint) {
     hints_[static_cast<size_t>(index(c))] = hint;
     widget(c)->setToolTip(plainToolTip(hint));
+    hintTips_.setHint(widget(c), hint);
 }
 
 std::string TForm1::text(Ctl c) const {

@@ -13,6 +13,7 @@
 #include "game/rolls.h"
 #include "qtwindow/battle_end_hold.h"
 #include "qtwindow/desktop.h"
+#include "qtwindow/hint_tips.h"
 #include "qtwindow/keyboard.h"
 #include "shell/session.h"
 #include "shell/window.h"
@@ -105,6 +106,7 @@ class TForm1 : public QWidget, public Window {
     EnterPressesButtons enterKeys_;
     std::function<void()> resume_;
     std::optional<Ctl> focusLent_;  // the control that had the focus when it was disabled
+    HintTips hintTips_{this};
 };
 
 }  // namespace dolmir

@@ -33,6 +33,12 @@ QString shown(const std::string& s) {
     return withShortClusters(gameText(s));
 }
 
+QString paragraphsOfDesignerLines(QString lines) {
+    if (lines.endsWith(QLatin1Char('\n')))
+        lines.chop(1);
+    return lines.replace(QStringLiteral(" \n"), QStringLiteral(" "));
+}
+
 }  // namespace
 
 MemoView::MemoView(QWidget* parent) : QPlainTextEdit(parent) {
@@ -54,7 +60,7 @@ QPlainTextDocumentLayout* MemoView::lines() const {
 
 void MemoView::setText(const std::string& text) {
     text_ = text;
-    setPlainText(shown(text));
+    setPlainText(designerLines_ ? paragraphsOfDesignerLines(shown(text)) : shown(text));
     cutWidth_ = wrapWidth();
     if (cutWidth_ <= 0)
         return;  // the first resize cuts it
@@ -66,6 +72,9 @@ void MemoView::setText(const std::string& text) {
 }
 
 void MemoView::append(const std::string& text) {
+    // A reader who has scrolled back keeps the place; one at the end sees each new entry.
+    QScrollBar* bar = verticalScrollBar();
+    const bool atEnd = bar->value() >= bar->maximum();
     text_ += text;
     const QString added = shown(text);
     {
@@ -85,7 +94,8 @@ void MemoView::append(const std::string& text) {
         }
     }
     showChanges();
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());  // the newest entry in view
+    if (atEnd)
+        bar->setValue(bar->maximum());
 }
 
 void MemoView::appendPiece(QStringView piece) {

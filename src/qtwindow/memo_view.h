@@ -25,6 +25,10 @@ class MemoView : public QPlainTextEdit {
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
     void append(const std::string& text);
+    // Shows a text set whole as the lines of a form designer's memo: each line that ends in a
+    // space was wrapped there from the paragraph it belongs to, and the last line's break only
+    // ends it. Such a text shows as its paragraphs, wrapped at this memo's width as any other.
+    void showDesignerLinesAsParagraphs() { designerLines_ = true; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +50,7 @@ class MemoView : public QPlainTextEdit {
     std::string text_;
     qreal cutWidth_ = 0;  // the wrapping width the cuts were made at
     bool sized_ = false;  // whether it has had its size
+    bool designerLines_ = false;
 };
 
 }  // namespace dolmir

@@ -22,7 +22,15 @@ class RadioGroup : public QGroupBox {
     // A player clicked an item; select() does not emit it.
     void itemClicked(int item);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    // The item Tab and Backtab come to: the selected one, or the first while none is.
+    QAbstractButton* tabStop() const;
+    // Leaves Tab only the tab stop among the items.
+    void keepTabOnSelected();
+
     QButtonGroup buttons_;
 };
 

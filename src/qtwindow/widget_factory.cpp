@@ -88,6 +88,10 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* form) {
                                               ? Qt::ScrollBarAlwaysOn
                                               : Qt::ScrollBarAlwaysOff);
             m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // The tutorial opens on its first page as the form's designer wrapped it, at another
+            // width in another font; its pages set later are whole paragraphs.
+            if (row.id == Ctl::Memo2)
+                m->showDesignerLinesAsParagraphs();
             m->setText(row.text);
             return m;
         }

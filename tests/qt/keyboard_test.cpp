@@ -3,82 +3,21 @@
 // game played with the keys alone.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <functional>
-#include <map>
 #include <ostream>
 
 #include "qt/in_folder.h"
-#include "qt_target.h"
-#include "support/play_script.h"
+#include "qt/keys.h"
+#include "qt/to_battle.h"
+#include "shell/layout.h"
 
 namespace dolmir {
 namespace {
 
 using enum Ctl;
-
-// A window played through its keys, always pressed on the widget that has the focus.
-class Keys {
-  public:
-    Keys() {
-        for (int i = 0; i < kControlCount; ++i) {
-            const Ctl c = static_cast<Ctl>(i);
-            controls_[t.form().widget(c)] = c;
-        }
-        t.form().activateWindow();
-    }
-
-    // The control that has the focus, or nothing.
-    std::optional<Ctl> focused() {
-        for (QWidget* w = t.form().focusWidget(); w; w = w->parentWidget()) {
-            const auto it = controls_.find(w);
-            if (it != controls_.end())
-                return it->second;
-        }
-        return std::nullopt;
-    }
-
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = t.form().focusWidget();
-        QTest::keyClick(target ? target : &t.form(), static_cast<Qt::Key>(key), modifiers);
-        QApplication::processEvents();
-    }
-
-    void typeText(const QString& text) {
-        for (const QChar ch : text) {
-            QTest::sendKeyEvent(QTest::Click, t.form().focusWidget(), Qt::Key_unknown, QString(ch),
-                                Qt::NoModifier);
-        }
-        QApplication::processEvents();
-    }
-
-    // Presses Tab until `c` has the focus; false when it never comes.
-    bool tabTo(Ctl c) {
-        for (int i = 0; i < 100 && focused() != c; ++i) press(Qt::Key_Tab);
-        return focused() == c;
-    }
-
-    // Runs replay commands on the window, returning what they print.
-    std::string run(const std::string& script) { return playScript(t, script); }
-
-    QtTarget t;
-
-  private:
-    std::map<const QWidget*, Ctl> controls_;
-};
-
-std::string repeat(const std::string& line, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += line + "\n";
-    return out;
-}
-
-// Clicks from the main menu to the battle with the default names and classes.
-const std::string kToBattle = "click Newgame\nclick gold300\nclick Savenames\nclick Saveclases\n" +
-                              repeat("click SilaProkachka1", 20) +
-                              repeat("click SilaProkachka2", 20) +
-                              "click KonecProkachka\nclick KonecShop1\nclick KonecShop1\n";
 
 TEST(QtKeyboard, AWholeGameIsPlayedWithTheKeysAlone) {
     InFolder here({"mag.bmp", "Var.bmp"});
@@ -184,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {EditName1, Computer1, EditName2, Computer2, Savenames}},
         TabCase{"nicknamesWithTheComputer",
                 "click Newgame\nclick gold200\nclick Computer2\n",
-                {EditName1, Computer1, EditName2, Computer2, Savenames, ComputerLevel}},
+                {EditName1, Computer1, EditName2, Computer2, ComputerLevel, Savenames}},
         TabCase{"classes",
                 "click Newgame\nclick gold200\nclick Savenames\n",
                 {ChooseHero1, ChooseHero2, Saveclases}},
@@ -297,6 +236,121 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKey,
                                                     Qt::KeypadModifier},
                                            PressKey{"space", Qt::Key_Space, Qt::NoModifier}),
                          [](const auto& info) { return info.param.name; });
+
+// The text of the radio item that has the focus, when that item is the selected one.
+std::string focusedItem(Keys& k) {
+    auto* item = qobject_cast<QAbstractButton*>(k.t.form().focusWidget());
+    if (!item || !item->isChecked())
+        return "none selected";
+    return item->text().toStdString();
+}
+
+struct GroupEntry {
+    const char* name;
+    std::string script;  // from the main menu to the screen
+    Ctl from;            // the control Tab comes from
+    std::string then;    // run once the focus is there
+    int key;             // Tab or Backtab
+    Ctl group;
+    int item;  // the selected item, which must get the focus
+};
+
+void PrintTo(const GroupEntry& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GroupEntered : public ::testing::TestWithParam<GroupEntry> {};
+
+TEST_P(GroupEntered, ByTabOrBacktabFocusesItsSelectedItem) {
+    const GroupEntry& c = GetParam();
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Keys k;
+    k.run(c.script);
+    ASSERT_TRUE(k.tabTo(c.from));
+    k.run(c.then);
+    k.press(c.key);
+    EXPECT_EQ(k.focused(), c.group);
+    EXPECT_EQ(focusedItem(k), layoutRow(c.group).items[static_cast<size_t>(c.item)]);
+}
+
+const std::string kNicknamesWithTheComputer = "click Newgame\nclick gold200\nclick Computer2\n";
+const std::string kClasses = "click Newgame\nclick gold200\nclick Savenames\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GroupEntered,
+    ::testing::Values(GroupEntry{"levelByTab", kNicknamesWithTheComputer, Computer2, "",
+                                 Qt::Key_Tab, ComputerLevel, 1},
+                      GroupEntry{"levelByBacktab", kNicknamesWithTheComputer, Savenames, "",
+                                 Qt::Key_Backtab, ComputerLevel, 1},
+                      // Tab went through the group on its way, and the level changed after it.
+                      GroupEntry{"levelSelectedAfterTabPassed", kNicknamesWithTheComputer,
+                                 Savenames, "select ComputerLevel 2\n", Qt::Key_Backtab,
+                                 ComputerLevel, 2},
+                      GroupEntry{"classSelectedAfterTheFirstFocus", kClasses, ChooseHero2,
+                                 "select ChooseHero1 5\n", Qt::Key_Backtab, ChooseHero1, 5}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(QtKeyboard, TheArrowKeysMoveTheTabStopWithTheSelection) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Keys k;
+    k.run(kNicknamesWithTheComputer);
+    ASSERT_TRUE(k.tabTo(ComputerLevel));
+    k.press(Qt::Key_Down);
+    EXPECT_EQ(focusedItem(k), "Мастер");
+    EXPECT_EQ(k.t.state().levelChoice, 2);
+    k.press(Qt::Key_Tab);
+    EXPECT_EQ(k.focused(), Savenames);
+    k.press(Qt::Key_Backtab);
+    EXPECT_EQ(focusedItem(k), "Мастер");
+}
+
+struct EditFocus {
+    const char* name;
+    std::function<void(Keys&)> focus;  // from the nicknames screen as it opens
+    Ctl box;
+    const char* typed;  // what the box holds after "Ж" is typed
+};
+
+void PrintTo(const EditFocus& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EditBoxFocus : public ::testing::TestWithParam<EditFocus> {};
+
+TEST_P(EditBoxFocus, SelectsTheWholeTextByKeyboardButNotByTheMouse) {
+    const EditFocus& c = GetParam();
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Keys k;
+    k.run("click Newgame\nclick gold200\n");
+    c.focus(k);
+    ASSERT_EQ(k.focused(), c.box);
+    k.typeText(QStringLiteral("Ж"));
+    EXPECT_EQ(k.t.shownText(c.box), c.typed);
+    EXPECT_EQ(k.t.state().editName[c.box == EditName1 ? 0 : 1], c.typed);
+}
+
+// A click on the box's right end, past its text.
+void clickEnd(Keys& k, Ctl box) {
+    QWidget* w = k.t.form().widget(box);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(w->width() - 4, w->height() / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditBoxFocus,
+    ::testing::Values(EditFocus{"firstFocusOfTheScreen", [](Keys&) {}, EditName1, "Ж"},
+                      EditFocus{"tab", [](Keys& k) { k.tabTo(EditName2); }, EditName2, "Ж"},
+                      EditFocus{"backtab",
+                                [](Keys& k) {
+                                    k.tabTo(EditName2);
+                                    k.press(Qt::Key_Backtab);
+                                    k.press(Qt::Key_Backtab);
+                                },
+                                EditName1, "Ж"},
+                      EditFocus{"clickInAnotherBox", [](Keys& k) { clickEnd(k, EditName2); },
+                                EditName2, "Player2Ж"},
+                      EditFocus{"clickInTheSelectedBox", [](Keys& k) { clickEnd(k, EditName1); },
+                                EditName1, "Player1Ж"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dolmir

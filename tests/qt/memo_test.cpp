@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
@@ -14,6 +15,9 @@
 
 #include "qt/in_folder.h"
 #include "qt/test_window.h"
+#include "qt/to_battle.h"
+#include "shell/tutorial_pages.h"
+#include "support/play_script.h"
 
 namespace dolmir {
 namespace {
@@ -161,6 +165,63 @@ TEST(QtMemo, AnEntryCostsAsMuchInALongLogAsInAShortOne) {
     const double early = medianEntryMs(w, 1'000);
     const double late = medianEntryMs(w, 20'000);
     EXPECT_LT(late, 3 * early) << "at 1,000 entries " << early << " ms, at 20,000 " << late;
+}
+
+// The texts of the lines a memo shows.
+std::vector<QString> shownTexts(QPlainTextEdit* memo) {
+    std::vector<QString> texts;
+    for (const Line& l : shownLines(memo)) texts.push_back(l.text);
+    return texts;
+}
+
+TEST(QtMemo, TheTutorialLaysItsFirstPageOutAlikeEveryTimeItIsShown) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    QtTarget t;
+    auto* memo = static_cast<QPlainTextEdit*>(t.form().widget(Ctl::Memo2));
+    playScript(t, "click Button3\n");
+    const std::vector<QString> first = shownTexts(memo);
+    EXPECT_EQ(t.shownText(Ctl::Memo2), kTutorialIntroLines) << "the game's text stays as written";
+    playScript(t, "click Dalse\nclick Nazad\n");
+    EXPECT_EQ(shownTexts(memo), first) << "back on the first page";
+    playScript(t, "click Nazad\nclick Button3\n");
+    EXPECT_EQ(shownTexts(memo), first) << "the tutorial opened again";
+}
+
+// The log's line at the top of its view.
+QString topLine(QPlainTextEdit* memo) {
+    QTextCursor top = memo->cursorForPosition(QPoint(4, 4));
+    top.select(QTextCursor::LineUnderCursor);
+    return top.selectedText() + QStringLiteral(" @") + QString::number(top.selectionStart());
+}
+
+TEST(QtMemo, TheLogKeepsTheReadersPlaceAndFollowsItsEndOnlyFromTheEnd) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    QtTarget t;
+    playScript(t, kToBattle);
+    auto* memo = static_cast<QPlainTextEdit*>(t.form().widget(Ctl::Memo1));
+    QScrollBar* bar = memo->verticalScrollBar();
+    // A log that runs 60 lines past its view, every act a miss.
+    for (int i = 0; i < 1000 && bar->maximum() < 60; ++i)
+        playScript(t, "rolls 100\nclick Golova\n");
+    ASSERT_GE(bar->maximum(), 60);
+    ASSERT_EQ(bar->value(), bar->maximum());
+    for (const int back : {0, bar->maximum() / 2, bar->maximum() - 1}) {
+        bar->setValue(back);
+        const QString top = topLine(memo);
+        const int lengthBefore = bar->maximum();
+        playScript(t, repeatLine("rolls 100\nclick Golova", 6));
+        EXPECT_GT(bar->maximum(), lengthBefore);
+        EXPECT_EQ(bar->value(), back) << "scrolled back to " << back;
+        EXPECT_EQ(topLine(memo), top) << "scrolled back to " << back;
+    }
+    bar->setValue(bar->maximum());
+    const int lengthBefore = bar->maximum();
+    playScript(t, repeatLine("rolls 100\nclick Golova", 6));
+    EXPECT_GT(bar->maximum(), lengthBefore);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "at the end the log follows its newest entry";
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_TRUE(memo->viewport()->rect().contains(memo->cursorRect(end)));
 }
 
 }  // namespace

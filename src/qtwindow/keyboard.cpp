@@ -1,4 +1,4 @@
-// keyboard.cpp: reading order, the Enter key on buttons and the zone keys.
+// keyboard.cpp: reading order, a screen's first focus, the Enter key on buttons and the zone keys.
 #include "qtwindow/keyboard.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
-// keyboard.h: playing without the mouse: the reading order of the controls, Enter on buttons
-// and the number keys of the battle's zones.
+// keyboard.h: playing without the mouse: the reading order of the controls, a screen's first
+// focus, Enter on buttons and the number keys of the battle's zones.
 #pragma once
 
 #include <QObject>

@@ -61,15 +61,27 @@ void WindowRecord::settled() {
 }
 
 void WindowRecord::startGame(const std::string& before, const std::string& lead) {
+    openRecord(before + kGameBegins + lead, form_.state().editName);
+}
+
+bool WindowRecord::openRecord(const std::string& moves,
+                              const std::array<std::string, 2>& nicknames) {
     const QDateTime start = clock_();
-    StartedRecord started =
-        startRecord(folder_, start, header(start), kRecordsKept, &form_.state().editName);
-    if (!started.file)
-        return tell(started.error);
+    StartedRecord started = startRecord(folder_, start, header(start), kRecordsKept, &nicknames);
+    if (!started.file) {
+        tell(started.error);
+        return false;
+    }
     file_ = std::move(started.file);
-    namedFor_ = form_.state().editName;
-    file_->stream() << before << kGameBegins << lead << std::flush;
+    namedFor_ = nicknames;
+    file_->stream() << moves << std::flush;
+    if (const int error = file_->error()) {
+        tell(notRecorded(file_->path(), error));
+        endGame();
+        return false;
+    }
     launch_.copyTo(&file_->stream());
+    return true;
 }
 
 void WindowRecord::endGame() {
@@ -86,23 +98,11 @@ void WindowRecord::goOnWith(const UnfinishedGame& game) {
     launch_.reset(game.script);
     recorder_ = std::make_unique<Recorder>(out_, std::nullopt, Recorder::Opening::None);
     form_.session().setRecorder(recorder_.get());
-    const QDateTime start = clock_();
-    StartedRecord started =
-        startRecord(folder_, start, header(start), kRecordsKept, &form_.state().editName);
     gameWas_ = true;
     settledSize_ = launch_.text().size();
-    if (!started.file)
-        return tell(started.error);
-    file_ = std::move(started.file);
-    namedFor_ = form_.state().editName;
-    file_->stream() << game.script << std::flush;
-    if (const int error = file_->error()) {
-        tell(notRecorded(file_->path(), error));
-        return endGame();
-    }
-    launch_.copyTo(&file_->stream());
-    // All of it is in the new record now.
-    ::unlink(game.path.c_str());
+    // All of it is in the new record now, if it could be written; else the old one stays.
+    if (openRecord(game.script, game.state.editName))
+        ::unlink(game.path.c_str());
 }
 
 void WindowRecord::offerUnfinishedGame() {

@@ -48,6 +48,9 @@ class WindowRecord {
   private:
     void settled();
     void startGame(const std::string& before, const std::string& lead);
+    // Starts the record of the game under way, named for `nicknames`, with `moves` in it; false
+    // when it cannot be.
+    bool openRecord(const std::string& moves, const std::array<std::string, 2>& nicknames);
     void endGame();
     // Says in the error box, once a launch, why a record could not be written.
     void tell(const std::string& message);

@@ -55,7 +55,7 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
     loadWindowResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvik-Dolmir"));
-    setWindowIcon(QIcon(QStringLiteral(":/dolmir.png")));
+    setWindowIcon(gameIcon());
     setFixedSize(800, 600);
     setFont(gameFont("MS Sans Serif", 11));
     QPalette pal = palette();

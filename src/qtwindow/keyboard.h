@@ -21,8 +21,9 @@ const std::vector<Ctl>& readingOrder();
 // button or a check box.
 bool takesFirstFocus(Ctl c);
 
-// Chains Tab through `widgets` (indexed by control) in reading order.
-void setReadingTabOrder(const std::vector<QWidget*>& widgets);
+// Puts control `c`'s widget into the Tab chain of the controls built so far, in reading order;
+// `widgets` is indexed by control, null for a control not built yet.
+void chainInReadingOrder(const std::vector<QWidget*>& widgets, Ctl c);
 
 // The zone button a key attacks: 1 to 5 for head, chest, belly, arms and legs, on the main
 // keys or the keypad.

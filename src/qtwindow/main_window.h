@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/rolls.h"
+#include "qtwindow/control_widgets.h"
 #include "qtwindow/desktop.h"
 #include "qtwindow/keyboard.h"
 #include "shell/session.h"
@@ -17,7 +18,8 @@ namespace dolmir {
 class TForm1 : public QWidget, public Window {
     Q_OBJECT
   public:
-    // Builds every control, then loads the pictures.
+    // Builds the main menu's controls, then loads the pictures; the others are built as the game
+    // first needs them.
     TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent = nullptr);
 
     using QWidget::setVisible;
@@ -41,7 +43,7 @@ class TForm1 : public QWidget, public Window {
     void openUrl(const std::string& verb, const std::string& url, ShowMode mode) override;
 
     // What the window shows, for the replay driver and the tests.
-    QWidget* widget(Ctl c) const { return widgets_[static_cast<size_t>(index(c))]; }
+    QWidget* widget(Ctl c) const { return widgets_.get(c); }
     bool shown(Ctl c) const;
     bool enabled(Ctl c) const { return widget(c)->isEnabled(); }
     std::string shownText(Ctl c) const;
@@ -59,6 +61,8 @@ class TForm1 : public QWidget, public Window {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Connects a control's widget to the game as it is built.
+    void wire(Ctl c, QWidget* w);
     void onClick(Ctl c);
     // Which controls other than buttons are on show: buttons come and go within a screen (the
     // training's "Готово", the shop's tiers), the rest only when the screen changes.
@@ -77,7 +81,9 @@ class TForm1 : public QWidget, public Window {
     Session session_;
     bool closing_ = false;  // the window is closing: the game's own close must not close it again
     QTimer computerTimer_;  // the computer's pause before its battle action
-    std::vector<QWidget*> widgets_;
+    // Built on first need, by the accessors too: a control is built the first time anything
+    // asks for its widget.
+    mutable ControlWidgets widgets_;
     std::vector<std::string> hints_;
     // A picture's own size; the widget keeps only the part its frame shows.
     std::vector<QSize> pictureSizes_;

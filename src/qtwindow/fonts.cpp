@@ -1,10 +1,29 @@
-// fonts.cpp: the font substitutions.
+// fonts.cpp: the font substitutions, and the game's fonts asked for by their stand-ins.
 #include "qtwindow/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <cstring>
 
 namespace dolmir {
+
+namespace {
+// The families a game font asks for: its stand-ins that are installed, in the substitutes'
+// order, or the family itself when none is. A family the database lacks is otherwise first
+// looked for among the system's fallbacks, a sort of every font installed for each script a
+// text is in, before the substitutes are tried; asked for by name, the stand-in is found at
+// once, and those after it stay its fallbacks in the same order.
+QStringList familiesFor(const char* family) {
+    const QString name = QString::fromUtf8(family);
+    const QStringList installed = QFontDatabase::families();
+    QStringList standIns;
+    for (const QString& substitute : QFont::substitutes(name)) {
+        if (installed.contains(substitute, Qt::CaseInsensitive))
+            standIns.push_back(substitute);
+    }
+    return standIns.isEmpty() ? QStringList{name} : standIns;
+}
+}  // namespace
 
 void installFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -17,7 +36,7 @@ void installFontSubstitutes() {
 }
 
 QFont gameFont(const char* family, int px) {
-    QFont font(QString::fromUtf8(family));
+    QFont font(familiesFor(family));
     font.setPixelSize(px);
     // "MS Sans Serif" is a bitmap font: every letter is a whole number of pixels wide, and its
     // texts were given boxes to that measure. Its stand-in keeps whole-pixel widths when fully

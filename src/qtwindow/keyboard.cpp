@@ -46,6 +46,17 @@ std::vector<Ctl> sortedByReading() {
     return order;
 }
 
+// Where Tab stops in a control: the control itself, or a radio group's items. Chained control
+// by control, a group by its items: Qt moves a group's items along with it only as far as they
+// follow it, and several groups side by side would tangle them.
+QList<QWidget*> tabStops(QWidget* w) {
+    QList<QWidget*> stops = {w};
+    if (w->focusPolicy() == Qt::NoFocus)
+        stops = w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    stops.removeIf([](const QWidget* stop) { return stop->focusPolicy() == Qt::NoFocus; });
+    return stops;
+}
+
 }  // namespace
 
 const std::vector<Ctl>& readingOrder() {
@@ -59,22 +70,30 @@ bool takesFirstFocus(Ctl c) {
            kind == Kind::Check;
 }
 
-void setReadingTabOrder(const std::vector<QWidget*>& widgets) {
-    // Chained widget by widget, a radio group by its items: Qt moves a group's items along with
-    // it only as far as they follow it, and several groups side by side would tangle them.
+void chainInReadingOrder(const std::vector<QWidget*>& widgets, Ctl c) {
+    const std::vector<Ctl>& order = readingOrder();
+    const auto at = std::find(order.begin(), order.end(), c);
+    if (at == order.end())
+        return;
+    const auto built = [&widgets](Ctl other) { return widgets[static_cast<size_t>(index(other))]; };
+    // The new control's stops go after the last stop of the built control before it; the first
+    // control of all has every built one after it follow it again.
     QWidget* previous = nullptr;
-    for (Ctl c : readingOrder()) {
-        QWidget* w = widgets[static_cast<size_t>(index(c))];
-        QList<QWidget*> stops = {w};
-        if (w->focusPolicy() == Qt::NoFocus)
-            stops = w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        for (QWidget* stop : stops) {
-            if (stop->focusPolicy() == Qt::NoFocus)
-                continue;
-            if (previous)
-                QWidget::setTabOrder(previous, stop);
-            previous = stop;
+    for (auto before = at; before != order.begin() && !previous;) {
+        if (QWidget* w = built(*--before); w && !tabStops(w).isEmpty())
+            previous = tabStops(w).back();
+    }
+    QList<QWidget*> chain = tabStops(built(c));
+    if (!previous) {
+        for (auto after = at + 1; after != order.end(); ++after) {
+            if (QWidget* w = built(*after))
+                chain += tabStops(w);
         }
+    }
+    for (QWidget* stop : chain) {
+        if (previous)
+            QWidget::setTabOrder(previous, stop);
+        previous = stop;
     }
 }
 

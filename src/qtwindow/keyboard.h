@@ -26,8 +26,9 @@ bool takesFirstFocus(Ctl c);
 // with its whole text selected.
 void giveFirstFocus(QWidget* control);
 
-// Chains Tab through `widgets` (indexed by control) in reading order.
-void setReadingTabOrder(const std::vector<QWidget*>& widgets);
+// Puts control `c`'s widget into the Tab chain of the controls built so far, in reading order;
+// `widgets` is indexed by control, null for a control not built yet.
+void chainInReadingOrder(const std::vector<QWidget*>& widgets, Ctl c);
 
 // The zone button a key attacks: 1 to 5 for head, chest, belly, arms and legs, on the main
 // keys or the keypad.

@@ -55,14 +55,16 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QStringList pictureFolders, 
       desktop_(desktop),
       pictureFolders_(std::move(pictureFolders)),
       session_(*this, rolls),
-      battleEndHold_(*this, [this] {
-          session_.present();
-          focusFirstControl();
-      }) {
+      battleEndHold_(*this,
+                     [this] {
+                         session_.present();
+                         focusFirstControl();
+                     }),
+      widgets_(this, [this](Ctl c, QWidget* w) { wire(c, w); }) {
     loadWindowResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvik-Dolmir"));
-    setWindowIcon(QIcon(QStringLiteral(":/dolmir.png")));
+    setWindowIcon(gameIcon());
     setFixedSize(800, 600);
     setFont(gameFont("MS Sans Serif", 11));
     QPalette pal = palette();
@@ -71,29 +73,11 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QStringList pictureFolders, 
     setAutoFillBackground(true);
 
     for (const ControlSpec& row : layoutTable()) {
-        QWidget* w = buildWidget(row, this);
-        widgets_.push_back(w);
         hints_.push_back(row.hint);
-        hintTips_.watch(w, row.hint);
         captions_.push_back(row.text);
         pictureSizes_.emplace_back();
-        const Ctl id = row.id;
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            connect(b, &QAbstractButton::clicked, this, [this, id] { onClick(id); });
-            enterKeys_.watch(b);
-        } else if (auto* l = qobject_cast<LinkLabel*>(w)) {
-            connect(l, &LinkLabel::clicked, this, [this, id] { onClick(id); });
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            connect(e, &QLineEdit::textEdited, this, [this, id, e] {
-                keepOnOneLine(*e);
-                session_.type(id, ss(e->text()));
-            });
-        } else if (auto* g = qobject_cast<RadioGroup*>(w)) {
-            connect(g, &RadioGroup::itemClicked, this,
-                    [this, id](int item) { session_.select(id, item); });
-        }
     }
-    setReadingTabOrder(widgets_);
+    widgets_.buildShownAtStart();
     // The computer's battle actions come one at a time after a pause, the window answering all
     // the while; its other acts come at once.
     computerTimer_.setSingleShot(true);
@@ -135,6 +119,24 @@ void TForm1::holdBattleEnds() {
         showThinking(false);
         battleEndHold_.start();
     });
+}
+
+void TForm1::wire(Ctl id, QWidget* w) {
+    hintTips_.watch(w, hints_[static_cast<size_t>(index(id))]);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        connect(b, &QAbstractButton::clicked, this, [this, id] { onClick(id); });
+        enterKeys_.watch(b);
+    } else if (auto* l = qobject_cast<LinkLabel*>(w)) {
+        connect(l, &LinkLabel::clicked, this, [this, id] { onClick(id); });
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        connect(e, &QLineEdit::textEdited, this, [this, id, e] {
+            keepOnOneLine(*e);
+            session_.type(id, ss(e->text()));
+        });
+    } else if (auto* g = qobject_cast<RadioGroup*>(w)) {
+        connect(g, &RadioGroup::itemClicked, this,
+                [this, id](int item) { session_.select(id, item); });
+    }
 }
 
 void TForm1::centre() {
@@ -224,6 +226,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::setVisible(Ctl c, bool visible) {
+    if (!visible && !widgets_.built(c))
+        return;  // hidden since the start
     QWidget* w = widget(c);
     if (visible && w->isHidden() && layoutRow(c).w == 0)
         w->adjustSize();
@@ -231,7 +235,8 @@ void TForm1::setVisible(Ctl c, bool visible) {
 }
 
 bool TForm1::shown(Ctl c) const {
-    return !widget(c)->isHidden();
+    const QWidget* w = widgets_.built(c);
+    return w && !w->isHidden();
 }
 
 void TForm1::setText(Ctl c, const std::string& text) {
@@ -285,6 +290,9 @@ void TForm1::setHint(Ctl c, const std::string& hint) {
 std::string TForm1::text(Ctl c) const {
     switch (layoutRow(c).kind) {
         case Kind::Edit:
+            // The game reads the boxes after every move: reading does not build them.
+            if (!widgets_.built(c))
+                return startText(c);
             return ss(static_cast<QLineEdit*>(widget(c))->text());
         case Kind::Memo:
             return static_cast<MemoView*>(widget(c))->text();
@@ -294,6 +302,8 @@ std::string TForm1::text(Ctl c) const {
 }
 
 int TForm1::selectedIndex(Ctl c) const {
+    if (!widgets_.built(c))
+        return startSelection(c);
     if (auto* g = qobject_cast<RadioGroup*>(widget(c)))
         return g->selectedIndex();
     return -1;
@@ -305,6 +315,8 @@ void TForm1::setSelectedIndex(Ctl c, int item) {
 }
 
 bool TForm1::checked(Ctl c) const {
+    if (!widgets_.built(c))
+        return startChecked(c);
     if (auto* b = qobject_cast<QCheckBox*>(widget(c)))
         return b->isChecked();
     return false;

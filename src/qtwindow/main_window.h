@@ -12,6 +12,7 @@
 
 #include "game/rolls.h"
 #include "qtwindow/battle_end_hold.h"
+#include "qtwindow/control_widgets.h"
 #include "qtwindow/desktop.h"
 #include "qtwindow/hint_tips.h"
 #include "qtwindow/keyboard.h"
@@ -23,8 +24,9 @@ namespace dolmir {
 class TForm1 : public QWidget, public Window {
     Q_OBJECT
   public:
-    // Builds every control, then loads the pictures: from the current folder, or from the first
-    // of `pictureFolders` that holds them when it has none.
+    // Builds the main menu's controls, then loads the pictures: from the current folder, or from
+    // the first of `pictureFolders` that holds them when it has none. The other controls are
+    // built as the game first needs them.
     TForm1(RollSource& rolls, Desktop& desktop, QStringList pictureFolders = {},
            QWidget* parent = nullptr);
 
@@ -49,7 +51,7 @@ class TForm1 : public QWidget, public Window {
     void openUrl(const std::string& verb, const std::string& url, ShowMode mode) override;
 
     // What the window shows, for the replay driver and the tests.
-    QWidget* widget(Ctl c) const { return widgets_[static_cast<size_t>(index(c))]; }
+    QWidget* widget(Ctl c) const { return widgets_.get(c); }
     bool shown(Ctl c) const;
     bool enabled(Ctl c) const { return widget(c)->isEnabled(); }
     std::string shownText(Ctl c) const;
@@ -73,6 +75,8 @@ class TForm1 : public QWidget, public Window {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Connects a control's widget to the game as it is built.
+    void wire(Ctl c, QWidget* w);
     void onClick(Ctl c);
     // Which controls other than buttons are on show: buttons come and go within a screen (the
     // training's "Готово", the shop's tiers), the rest only when the screen changes.
@@ -97,7 +101,9 @@ class TForm1 : public QWidget, public Window {
     QTimer computerTimer_;  // the computer's pause before its battle action
     QLabel* thinking_ = nullptr;
     BattleEndHold battleEndHold_;
-    std::vector<QWidget*> widgets_;
+    // Built on first need, by the accessors too: a control is built the first time anything
+    // asks for its widget.
+    mutable ControlWidgets widgets_;
     std::vector<std::string> hints_;
     // A picture's own size; the widget keeps only the part its frame shows.
     std::vector<QSize> pictureSizes_;

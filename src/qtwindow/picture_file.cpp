@@ -1,4 +1,4 @@
-// picture_file.cpp: reading a main menu picture, refusing files that could hang or flood the game.
+// picture_file.cpp: reading the main menu's pictures and the window's icon.
 #include "qtwindow/picture_file.h"
 
 #include <fcntl.h>
@@ -7,8 +7,18 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPixmap>
 
 namespace dolmir {
+
+namespace {
+// A reader that may guess the format asks every image plugin installed whether it reads it,
+// loading each plugin and its libraries before a byte is read; the game's pictures are of
+// formats the toolkit reads itself, named.
+void readAsNamed(QImageReader& reader) {
+    reader.setAutoDetectImageFormat(false);
+}
+}  // namespace
 
 PictureLoad readPicture(const QString& file, QImage& image) {
     // Opened without waiting, as the open of a FIFO would wait for a writer forever, and looked
@@ -24,6 +34,7 @@ PictureLoad readPicture(const QString& file, QImage& image) {
         return PictureLoad::Missing;
     }
     QImageReader reader(&in, "BMP");
+    readAsNamed(reader);
     const QSize size = reader.size();
     const bool fits =
         size.isValid() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
@@ -31,6 +42,12 @@ PictureLoad readPicture(const QString& file, QImage& image) {
         return PictureLoad::Loaded;
     // A file that fails to read is one that cannot be opened, not a damaged picture.
     return in.error() == QFileDevice::ReadError ? PictureLoad::Missing : PictureLoad::Invalid;
+}
+
+QIcon gameIcon() {
+    QImageReader reader(QStringLiteral(":/dolmir.png"), "PNG");
+    readAsNamed(reader);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 }  // namespace dolmir

@@ -1,6 +1,8 @@
-// picture_file.h: reading a main menu picture, refusing files that could hang or flood the game.
+// picture_file.h: reading the main menu's pictures, refusing files that could hang or flood the
+// game, and the window's icon.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -16,5 +18,8 @@ inline constexpr int kMaxPictureSide = 2000;
 // FIFO, a device) or cannot be opened or read; Invalid when it is not a bitmap or is larger
 // than kMaxPictureSide either way.
 PictureLoad readPicture(const QString& file, QImage& image);
+
+// The window's icon, compiled into the program.
+QIcon gameIcon();
 
 }  // namespace dolmir

@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/display.h"
 #include "qtwindow/desktop.h"
+#include "qtwindow/fit_to_screen.h"
 #include "qtwindow/fonts.h"
 #include "qtwindow/main_window.h"
 #include "qtwindow/records_folder.h"
@@ -46,8 +47,7 @@ int main(int argc, char* argv[]) {
         // that cannot be recorded is still played, once the player has been told why.
         dolmir::WindowRecord record(Form1, desktop, dolmir::recordsFolder(),
                                     QDateTime::currentDateTime());
-        Form1.show();
-        Form1.centre();
+        const dolmir::FitToScreen shown(Form1);
         record.tellStartFault();
         app->exec();
     } catch (const std::exception& e) {

@@ -305,7 +305,7 @@ PictureLoad TForm1::loadPicture(Ctl c, const std::string& file) {
     const ControlSpec& row = layoutRow(c);
     pictureSizes_[static_cast<size_t>(index(c))] = image.size();
     static_cast<QLabel*>(widget(c))->setPixmap(
-        QPixmap::fromImage(image.copy(QRect(0, 0, row.w, row.h) & image.rect())));
+        framedPicture(qs(file), image, QSize(row.w, row.h), devicePixelRatioF()));
     return PictureLoad::Loaded;
 }
 

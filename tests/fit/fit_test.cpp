@@ -38,7 +38,11 @@ std::string lines(const std::vector<std::string>& all) {
 class ShownGame : public QtTarget {
   public:
     ShownGame() {
+        // The replay's window has shown itself: it leaves the screen altogether, the window
+        // manager done with it, before the game shows it its own way.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
         form().hide();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form().windowHandle()->isExposed(); }));
         fit_.emplace(form());
     }
     ~ShownGame() override { fit_.reset(); }
@@ -69,7 +73,8 @@ class ShownGame : public QtTarget {
 class FitsTheScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(waitUntilFramed()) << "no window manager framed the window";
+        ASSERT_TRUE(waitUntilFramed()) << "no window manager framed the window:\n"
+                                       << windowsOnShow();
         EXPECT_TRUE(waitUntilOnScreen(game.form())) << lines(offScreen(game.form()));
         QWindow* window = shownWindow();
         ASSERT_NE(window, nullptr);

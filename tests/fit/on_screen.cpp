@@ -144,6 +144,16 @@ bool waitUntilFramed() {
         10000);
 }
 
+std::string windowsOnShow() {
+    std::ostringstream out;
+    for (const QWindow* w : QGuiApplication::topLevelWindows()) {
+        out << w->objectName().toStdString() << (w->isVisible() ? " shown" : " hidden")
+            << (w->isExposed() ? " exposed" : "") << " at " << describe(QRectF(w->geometry()))
+            << ", framed at " << describe(frameOnScreen(*w)) << "\n";
+    }
+    return out.str();
+}
+
 bool waitUntilOnScreen(const TForm1& form) {
     return QTest::qWaitFor([&form] { return offScreen(form).empty(); }, 5000);
 }

@@ -33,6 +33,8 @@ std::vector<std::string> offScreen(const TForm1& form);
 // Waits for the window manager to frame the shown window, and then for the window and every
 // control on show to lie on the screen; false when either never comes.
 bool waitUntilFramed();
+// The application's windows as the window system has them, for a test that finds no frame.
+std::string windowsOnShow();
 bool waitUntilOnScreen(const TForm1& form);
 
 // A click of the left button where `w` is seen on the screen, through the window system as a

@@ -5,9 +5,9 @@
 #   package  that, and building the .deb (scripts/package.sh)
 #   all      that, and every test, the benchmarks and the package's checks (the default)
 set -eu
-play="cmake make g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core"
+play="cmake make g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core"
 package="$play dpkg-dev file"
-all="$package libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils time
+all="$package libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox time
      lintian desktop-file-utils appstream"
 case "${1:-all}" in
     play) packages="$play" ;;

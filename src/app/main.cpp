@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/display.h"
 #include "qtwindow/desktop.h"
+#include "qtwindow/fit_to_screen.h"
 #include "qtwindow/fonts.h"
 #include "qtwindow/kept_settings.h"
 #include "qtwindow/main_window.h"
@@ -50,8 +51,7 @@ int main(int argc, char* argv[]) {
         dolmir::WindowRecord record(Form1, desktop, dolmir::recordsFolder());
         // The nicknames and the computer's settings as the last launch left them.
         dolmir::keepSettings(Form1.session(), dolmir::gameSettings());
-        Form1.show();
-        Form1.centre();
+        const dolmir::FitToScreen shown(Form1);
         // A game left under way at the last close is offered once the menu is on show.
         QTimer::singleShot(0, &Form1, [&record] { record.offerUnfinishedGame(); });
         app->exec();

@@ -5,11 +5,15 @@
 #include <QProcess>
 #include <QString>
 
+#include "qtwindow/fitted_view.h"
+
 namespace dolmir {
 
 void SystemDesktop::showError(QWidget* owner, const std::string& message) {
+    // The box belongs to the window on the screen, so that a game drawn scaled in a fitted view
+    // does not draw its box scaled inside the view too.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Dolmir"),
-                    QString::fromStdString(message), QMessageBox::Ok, owner);
+                    QString::fromStdString(message), QMessageBox::Ok, screenWindow(owner));
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // an address can be copied
     box.exec();

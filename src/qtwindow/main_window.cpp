@@ -355,14 +355,15 @@ void TForm1::setGaugeProgress(Ctl c, int progress) {
 
 PictureLoad TForm1::loadPicture(Ctl c, const std::string& file) {
     QImage image;
-    const PictureLoad result = readPicture(pictureToRead(qs(file), pictureFolders_), image);
+    const QString read = pictureToRead(qs(file), pictureFolders_);
+    const PictureLoad result = readPicture(read, image);
     if (result != PictureLoad::Loaded)
         return result;
     // The frame shows the picture from its top left corner, clipped; only that part is kept.
     const ControlSpec& row = layoutRow(c);
     pictureSizes_[static_cast<size_t>(index(c))] = image.size();
     static_cast<QLabel*>(widget(c))->setPixmap(
-        QPixmap::fromImage(image.copy(QRect(0, 0, row.w, row.h) & image.rect())));
+        framedPicture(read, image, QSize(row.w, row.h), devicePixelRatioF()));
     return PictureLoad::Loaded;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -48,6 +49,29 @@ QIcon gameIcon() {
     QImageReader reader(QStringLiteral(":/dolmir.png"), "PNG");
     readAsNamed(reader);
     return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+QString doubleSizeFile(const QString& file) {
+    const QFileInfo info(file);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? file : file.chopped(suffix.size() + 1);
+    return base + QStringLiteral("@2x") + (suffix.isEmpty() ? QString() : "." + suffix);
+}
+
+QPixmap framedPicture(const QString& file, const QImage& picture, QSize frame, qreal pixelRatio) {
+    QImage shown = picture;
+    int ratio = 1;
+    if (pixelRatio > 1.0) {
+        QImage sharp;
+        if (readPicture(doubleSizeFile(file), sharp) == PictureLoad::Loaded &&
+            sharp.size() == picture.size() * 2) {
+            shown = sharp;
+            ratio = 2;
+        }
+    }
+    QPixmap out = QPixmap::fromImage(shown.copy(QRect(QPoint(), frame * ratio) & shown.rect()));
+    out.setDevicePixelRatio(ratio);
+    return out;
 }
 
 }  // namespace dolmir

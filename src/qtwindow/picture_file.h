@@ -4,6 +4,8 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include "shell/window.h"
@@ -21,5 +23,14 @@ PictureLoad readPicture(const QString& file, QImage& image);
 
 // The window's icon, compiled into the program.
 QIcon gameIcon();
+
+// The picture drawn at twice the size that may sit beside `file`: "mag@2x.bmp" beside "mag.bmp".
+QString doubleSizeFile(const QString& file);
+
+// What a frame of `frame` size shows of `picture`, read from `file`: its top left corner. On a
+// screen of more device pixels than pixels (`pixelRatio` above 1) it comes from the picture
+// drawn at twice the size beside the file, when that one reads and is exactly twice as large;
+// the frame shows the same part either way.
+QPixmap framedPicture(const QString& file, const QImage& picture, QSize frame, qreal pixelRatio);
 
 }  // namespace dolmir

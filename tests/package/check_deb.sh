@@ -38,6 +38,7 @@ dpkg-deb -c "$deb" > "$work/contents"
 for file in ./usr/games/dolmir ./usr/games/dolmir-replay \
             ./usr/libexec/dolmir/dolmir ./usr/libexec/dolmir/dolmir-replay \
             ./usr/share/games/dolmir/mag.bmp ./usr/share/games/dolmir/Var.bmp \
+            ./usr/share/games/dolmir/mag@2x.bmp ./usr/share/games/dolmir/Var@2x.bmp \
             ./usr/share/applications/dolmir.desktop ./usr/share/icons/hicolor/64x64/apps/dolmir.png \
             ./usr/share/man/man6/dolmir.6.gz ./usr/share/man/man6/dolmir-replay.6.gz \
             ./usr/share/metainfo/org.example.dolmir.metainfo.xml \

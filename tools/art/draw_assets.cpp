@@ -1,4 +1,5 @@
-// draw_assets.cpp: draws the main menu's two pictures and the window icon into assets/.
+// draw_assets.cpp: draws the main menu's two pictures, at their size and at twice it for screens
+// of two device pixels a pixel, and the window icon into assets/.
 // Run from the project root: build/dolmir-draw-assets assets
 #include <QColor>
 #include <QGuiApplication>
@@ -27,11 +28,21 @@ void nightSky(QPainter& p, const QRect& r, quint32 seed) {
     }
 }
 
-QImage drawMage() {
-    QImage img(250, 350, QImage::Format_RGB888);
-    QPainter p(&img);
+// A main menu picture of 250 x 350 drawn `scale` times as large, the same drawing at any scale.
+QImage canvas(int scale) {
+    return QImage(250 * scale, 350 * scale, QImage::Format_RGB888);
+}
+
+void begin(QPainter& p, int scale) {
     p.setRenderHint(QPainter::Antialiasing);
-    nightSky(p, img.rect(), 7);
+    p.scale(scale, scale);
+}
+
+QImage drawMage(int scale) {
+    QImage img = canvas(scale);
+    QPainter p(&img);
+    begin(p, scale);
+    nightSky(p, QRect(0, 0, 250, 350), 7);
     p.setBrush(QColor(40, 34, 30));
     p.drawRect(0, 300, 250, 50);  // ground
     // robe
@@ -74,11 +85,11 @@ QImage drawMage() {
     return img;
 }
 
-QImage drawWarrior() {
-    QImage img(250, 350, QImage::Format_RGB888);
+QImage drawWarrior(int scale) {
+    QImage img = canvas(scale);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    nightSky(p, img.rect(), 11);
+    begin(p, scale);
+    nightSky(p, QRect(0, 0, 250, 350), 11);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 34, 30));
     p.drawRect(0, 300, 250, 50);
@@ -156,8 +167,10 @@ QImage drawIcon() {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets");
-    const bool ok = drawMage().save(dir + "/mag.bmp", "BMP") &&
-                    drawWarrior().save(dir + "/Var.bmp", "BMP") &&
+    const bool ok = drawMage(1).save(dir + "/mag.bmp", "BMP") &&
+                    drawMage(2).save(dir + "/mag@2x.bmp", "BMP") &&
+                    drawWarrior(1).save(dir + "/Var.bmp", "BMP") &&
+                    drawWarrior(2).save(dir + "/Var@2x.bmp", "BMP") &&
                     drawIcon().save(dir + "/dolmir.png", "PNG");
     if (!ok)
         std::fprintf(stderr, "could not write the pictures into %s\n", qPrintable(dir));

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
-#include <QToolTip>
 #include <QWindow>
 #include <fstream>
 #include <optional>
@@ -24,6 +23,15 @@
 
 namespace dolmir {
 namespace {
+
+// The game's hint on show, drawn by the window itself rather than as the toolkit's tooltip.
+const QLabel* shownHint() {
+    for (const QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() == QLatin1String("hint") && w->isVisible())
+            return qobject_cast<const QLabel*>(w);
+    }
+    return nullptr;
+}
 
 using enum Ctl;
 
@@ -136,12 +144,16 @@ TEST_F(FitsTheScreen, EveryScreenOfAGameLiesOnTheScreenClickedWithTheMouse) {
         ++shots;
         EXPECT_EQ(lines(offScreen(game.form())), "") << line;
         if (line == "shot winner") {
-            // The winner line at the foot of the main menu, and its tooltip where it is seen.
+            // The winner line at the foot of the main menu, and its hint where it is seen.
             ASSERT_TRUE(game.shown(Label5));
             restOnScreen(*game.form().widget(Label5));
-            EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
-            EXPECT_TRUE(QToolTip::text().contains(QStringLiteral(">Поздравляем<")))
-                << QToolTip::text().toStdString();
+            const QLabel* hint = nullptr;
+            EXPECT_TRUE(QTest::qWaitFor([&hint] { return (hint = shownHint()) != nullptr; }, 5000));
+            if (hint != nullptr) {
+                EXPECT_EQ(hint->text(), QStringLiteral("Поздравляем"));
+                EXPECT_TRUE(hint->screen()->geometry().contains(hint->frameGeometry()))
+                    << "the hint lies off the screen";
+            }
         }
     }
     EXPECT_EQ(shots, 13);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <algorithm>
 
 #include "qtwindow/main_window.h"
 #include "qtwindow/screen_fit.h"
@@ -29,8 +30,9 @@ FittedView::FittedView(TForm1& form) : form_(form), proxy_(new QGraphicsProxyWid
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The pictures and letters stay smooth however the scene is scaled; the whole scene is
-    // repainted at once, as a part repainted at a fractional scale can leave seams.
+    // The pictures and letters stay smooth however the scene is scaled. The whole scene is
+    // repainted at each change: at a fractional scale a control repainted alone need not meet
+    // the pixels round it exactly, and the whole of it takes a few milliseconds.
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                    QPainter::SmoothPixmapTransform);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);

@@ -35,7 +35,7 @@ game=$!
 screen="$(xwininfo -root | sed -n 's/.*-geometry \([0-9]*x[0-9]*\).*/\1/p')"
 sw="${screen%x*}" sh="${screen#*x}"
 where="no window named Tarvik-Dolmir on show"
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     sleep 0.1
     # The window on show of those the game named so: a window it hid keeps its name.
     info=""

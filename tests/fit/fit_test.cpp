@@ -63,7 +63,7 @@ class ShownGame : public QtTarget {
         QApplication::processEvents();
     }
 
-    // The controls the keyboard is on, or nothing.
+    // The control the keyboard is on, or nothing.
     std::optional<Ctl> focused() {
         const QWidget* focus = form().focusWidget();
         for (int i = 0; i < kControlCount; ++i) {

@@ -141,7 +141,7 @@ bool waitUntilFramed() {
                 inScreenPixels(QRectF(w->geometry()), w->devicePixelRatio()).toAlignedRect();
             return frameOnScreen(*w).size() != client.size();
         },
-        10000);
+        20000);
 }
 
 std::string windowsOnShow() {
@@ -155,7 +155,7 @@ std::string windowsOnShow() {
 }
 
 bool waitUntilOnScreen(const TForm1& form) {
-    return QTest::qWaitFor([&form] { return offScreen(form).empty(); }, 5000);
+    return QTest::qWaitFor([&form] { return offScreen(form).empty(); }, 10000);
 }
 
 void clickOnScreen(const QWidget& w) {

@@ -173,7 +173,8 @@ void TForm1::guarded(Step step) {
 std::vector<bool> TForm1::screenShown() const {
     std::vector<bool> shownNow;
     for (const ControlSpec& row : layoutTable()) {
-        if (row.kind != Kind::Button)
+        // The computer's level comes and goes with its boxes, on the same screen.
+        if (row.kind != Kind::Button && row.id != Ctl::ComputerLevel)
             shownNow.push_back(shown(row.id));
     }
     return shownNow;

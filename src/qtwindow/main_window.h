@@ -79,7 +79,8 @@ class TForm1 : public QWidget, public Window {
     void wire(Ctl c, QWidget* w);
     void onClick(Ctl c);
     // Which controls other than buttons are on show: buttons come and go within a screen (the
-    // training's "Готово", the shop's tiers), the rest only when the screen changes.
+    // training's "Готово", the shop's tiers), and so does the computer's level, the rest only
+    // when the screen changes.
     std::vector<bool> screenShown() const;
     // Gives the keyboard to the first edit box, radio group or button on show.
     void focusFirstControl();

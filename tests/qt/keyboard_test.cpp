@@ -19,6 +19,20 @@ namespace {
 
 using enum Ctl;
 
+TEST(QtKeyboard, CheckingAComputerBoxKeepsTheFocusThereAndTheLevelComesNext) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Keys k;
+    k.press(Qt::Key_Return);
+    k.press(Qt::Key_Return);  // 200 gold
+    ASSERT_TRUE(k.tabTo(Ctl::Computer2));
+    k.press(Qt::Key_Space);
+    EXPECT_EQ(k.focused(), Ctl::Computer2) << "the level group showing is no new screen";
+    k.press(Qt::Key_Tab);
+    EXPECT_EQ(k.focused(), Ctl::ComputerLevel);
+    k.press(Qt::Key_Tab);
+    EXPECT_EQ(k.focused(), Ctl::Savenames);
+}
+
 TEST(QtKeyboard, AWholeGameIsPlayedWithTheKeysAlone) {
     InFolder here({"mag.bmp", "Var.bmp"});
     Keys k;
@@ -121,9 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"nicknames",
                 "click Newgame\nclick gold200\n",
                 {EditName1, Computer1, EditName2, Computer2, Savenames}},
+        // The click leaves the focus on the box: the level group showing is no new screen.
         TabCase{"nicknamesWithTheComputer",
                 "click Newgame\nclick gold200\nclick Computer2\n",
-                {EditName1, Computer1, EditName2, Computer2, ComputerLevel, Savenames}},
+                {Computer2, ComputerLevel, Savenames, EditName1, Computer1, EditName2}},
         TabCase{"classes",
                 "click Newgame\nclick gold200\nclick Savenames\n",
                 {ChooseHero1, ChooseHero2, Saveclases}},

@@ -67,6 +67,8 @@ class TForm1 : public QWidget, public Window {
     // replay and the tests have the menu at once.
     void holdBattleEnds();
     bool holdingBattleEnd() const { return battleEndHold_.holding(); }
+    // Says beside the turn line that the computer's hero is thinking, or no longer.
+    void showThinking(bool on);
     // What "Продолжить игру" does, when the main menu offers it.
     void setResume(std::function<void()> resume) { resume_ = std::move(resume); }
 
@@ -88,9 +90,6 @@ class TForm1 : public QWidget, public Window {
     // box ends the game. The keyboard moves on when the step changed the screen.
     template <typename Step>
     void guarded(Step step);
-
-    // Says beside the turn line that the computer's hero is thinking, or no longer.
-    void showThinking(bool on);
 
     // How long the computer waits before each battle action, so a person can follow the log.
     static constexpr int kComputerPauseMs = 800;

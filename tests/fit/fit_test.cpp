@@ -135,6 +135,12 @@ TEST_F(FitsTheScreen, EveryScreenOfAGameLiesOnTheScreenClickedWithTheMouse) {
     std::string line, chunk;
     int shots = 0;
     while (std::getline(in, line)) {
+        if (line == "offer resume") {
+            playScript(game, chunk);
+            chunk.clear();
+            game.form().session().offerResume(true);
+            continue;
+        }
         if (line.rfind("shot ", 0) != 0) {
             chunk += line + "\n";
             continue;
@@ -156,7 +162,7 @@ TEST_F(FitsTheScreen, EveryScreenOfAGameLiesOnTheScreenClickedWithTheMouse) {
             }
         }
     }
-    EXPECT_EQ(shots, 13);
+    EXPECT_EQ(shots, 14);
     EXPECT_EQ(game.state().screen, Screen::Battle);
 }
 

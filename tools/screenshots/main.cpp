@@ -1,5 +1,6 @@
 // main.cpp: dolmir-screenshots: plays a replay script on the real window and saves a PNG of the
-// window at every "shot NAME" line. Usage: dolmir-screenshots SCRIPT OUTPUT_FOLDER
+// window at every "shot NAME" line; "offer resume" shows the main menu's "Продолжить игру" as
+// the game does after a game left under way. Usage: dolmir-screenshots SCRIPT OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -17,6 +18,8 @@ namespace {
 // Saves what the window shows: the screen's pixels where there is a real display, the
 // window's own painting otherwise.
 bool save(dolmir::TForm1& form, const QString& file) {
+    // The game says beside the turn line that the computer thinks while its act waits.
+    form.showThinking(form.session().computerWaiting());
     QApplication::processEvents();
     QPixmap shot;
     if (QScreen* screen = form.screen(); screen && QGuiApplication::platformName() != "offscreen") {
@@ -55,6 +58,13 @@ int main(int argc, char* argv[]) {
     };
     while (std::getline(script, line)) {
         ++number;
+        if (line == "offer resume") {
+            if (runChunk() != 0)
+                return 2;
+            target.form().session().offerResume(true);
+            QApplication::processEvents();
+            continue;
+        }
         if (line.rfind("shot ", 0) == 0) {
             if (runChunk() != 0)
                 return 2;

@@ -172,6 +172,43 @@ TEST(QtGameRecords, AGameLeftUnderWayIsTakenUpAgainWhereItStood) {
     EXPECT_FALSE(third.t.shown(Ctl::Resume));
 }
 
+TEST(QtGameRecords, AGameAgainstTheComputerLeftWhileItThinksGoesOnWithItsAct) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    TestFolder folder;
+    std::string before;
+    {
+        Launch first(folder.path());
+        std::uint64_t seed = 7;
+        first.t.form().session().drawComputerSeeds([&seed] { return ++seed; });
+        play(first.t,
+             {"pace script", "click Newgame", "click gold300", "click Computer2", "click Savenames",
+              "click Saveclases"},
+             0, 6);
+        for (int i = 0; i < 20; ++i) first.t.click(Ctl::SilaProkachka1);
+        for (Ctl c : {Ctl::KonecProkachka, Ctl::KonecShop1}) first.t.click(c);
+        ASSERT_EQ(first.t.state().screen, Screen::Battle);
+        first.t.queueRoll(100);  // a miss
+        first.t.click(Ctl::Golova);
+        ASSERT_TRUE(first.t.form().session().computerWaiting()) << "its act waits";
+        before = dumpState(first.t.state());
+        first.t.pressCloseBox();
+    }
+    Launch second(folder.path(), 100);
+    second.record.offerUnfinishedGame();
+    second.t.holdComputer();  // its acts wait to be called for, as the game's timer does
+    second.t.click(Ctl::Resume);
+    EXPECT_EQ(dumpState(second.t.state()), before);
+    ASSERT_TRUE(second.t.form().session().computerWaiting());
+    const std::optional<Move> due = second.t.form().session().computerActWaiting();
+    ASSERT_TRUE(due);
+    EXPECT_EQ(second.t.playComputerAct(scriptCommand(*due)), scriptCommand(*due));
+    EXPECT_EQ(second.t.state().hod, 1) << "the computer acted, and it is hero 1's turn again";
+    // Its act is in the record that goes on, which replays to the same game.
+    const std::optional<GameState> replayed = playRecord(readFile(recordPath(folder.path(), 0)));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(dumpState(*replayed), dumpState(second.t.state()));
+}
+
 TEST(QtGameRecords, OnlyTheNewestRecordOfAGameUnderWayIsOffered) {
     InFolder here({"mag.bmp", "Var.bmp"});
     const std::string underWay = "pace script\nclick Newgame\nclick gold300\n";

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "qtwindow/fonts.h"
 #include "qtwindow/game_text.h"
@@ -312,11 +313,13 @@ PictureLoad TForm1::loadPicture(Ctl c, const std::string& file) {
     const PictureLoad result = readPicture(qs(file), image);
     if (result != PictureLoad::Loaded)
         return result;
-    // The frame shows the picture from its top left corner, clipped; only that part is kept.
+    // The frame shows the picture from its top left corner, clipped; only that part is kept,
+    // and a picture that fits whole becomes the pixmap without a copy.
     const ControlSpec& row = layoutRow(c);
     pictureSizes_[static_cast<size_t>(index(c))] = image.size();
-    static_cast<QLabel*>(widget(c))->setPixmap(
-        QPixmap::fromImage(image.copy(QRect(0, 0, row.w, row.h) & image.rect())));
+    if (const QRect seen = QRect(0, 0, row.w, row.h) & image.rect(); seen != image.rect())
+        image = image.copy(seen);
+    static_cast<QLabel*>(widget(c))->setPixmap(QPixmap::fromImage(std::move(image)));
     return PictureLoad::Loaded;
 }
 

@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "qtwindow/plain_bitmap.h"
+
 namespace dolmir {
 
 namespace {
@@ -33,6 +35,8 @@ PictureLoad readPicture(const QString& file, QImage& image) {
         ::close(fd);
         return PictureLoad::Missing;
     }
+    if (readPlainBitmap(fd, st.st_size, kMaxPictureSide, image))
+        return PictureLoad::Loaded;
     QImageReader reader(&in, "BMP");
     readAsNamed(reader);
     const QSize size = reader.size();

@@ -1,0 +1,73 @@
+// plain_bitmap.cpp: reading an uncompressed 24-bit bitmap a block of rows at a time. The
+// toolkit's reader takes any bitmap through its colour masks pixel by pixel, the most of the
+// time the main menu's two pictures took to load.
+#include "qtwindow/plain_bitmap.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace dolmir {
+
+namespace {
+
+constexpr qint64 kHeaderBytes = 14 + 40;  // the file's header and the Windows one
+
+// Reads exactly `bytes` at `at`, as many reads as it takes.
+bool readAt(int fd, unsigned char* into, qint64 bytes, qint64 at) {
+    while (bytes > 0) {
+        const ssize_t got = ::pread(fd, into, static_cast<size_t>(bytes), at);
+        if (got <= 0)
+            return false;
+        into += got;
+        bytes -= got;
+        at += got;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readPlainBitmap(int fd, qint64 size, int maxSide, QImage& image) {
+    unsigned char h[kHeaderBytes];
+    if (size < kHeaderBytes || !readAt(fd, h, kHeaderBytes, 0))
+        return false;
+    const auto u16 = [&h](int at) { return std::uint32_t(h[at]) | std::uint32_t(h[at + 1]) << 8; };
+    const auto u32 = [&u16](int at) { return u16(at) | u16(at + 2) << 16; };
+    const bool plain = h[0] == 'B' && h[1] == 'M' && u32(14) == 40 && u16(26) == 1 &&
+                       u16(28) == 24 && u32(30) == 0;
+    const auto width = static_cast<std::int32_t>(u32(18));
+    const auto height = static_cast<std::int32_t>(u32(22));  // bottom-up when positive
+    if (!plain || width < 1 || height < 1 || width > maxSide || height > maxSide)
+        return false;
+    // The pixels start where the header says, or right after it when it says less.
+    const qint64 pixelsAt = std::max<qint64>(u32(10), kHeaderBytes);
+    const qint64 stride = (qint64{width} * 3 + 3) & ~qint64{3};
+    if (u32(10) > std::numeric_limits<std::int32_t>::max() || pixelsAt + stride * height > size)
+        return false;
+    QImage read(width, height, QImage::Format_RGB32);
+    if (read.isNull())
+        return false;
+    read.setDotsPerMeterX(static_cast<std::int32_t>(u32(38)));
+    read.setDotsPerMeterY(static_cast<std::int32_t>(u32(42)));
+    const int rowsAtOnce = static_cast<int>(std::max<qint64>(1, (64 << 10) / stride));
+    std::vector<unsigned char> rows(static_cast<size_t>(stride * rowsAtOnce));
+    for (int first = 0; first < height; first += rowsAtOnce) {
+        const int count = std::min(rowsAtOnce, height - first);
+        if (!readAt(fd, rows.data(), stride * count, pixelsAt + stride * first))
+            return false;
+        for (int r = 0; r < count; ++r) {
+            const unsigned char* b = rows.data() + stride * r;
+            auto* p = reinterpret_cast<QRgb*>(read.scanLine(height - 1 - (first + r)));
+            for (int x = 0; x < width; ++x, b += 3) p[x] = qRgb(b[2], b[1], b[0]);
+        }
+    }
+    image = std::move(read);
+    return true;
+}
+
+}  // namespace dolmir

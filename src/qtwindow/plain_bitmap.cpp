@@ -54,7 +54,7 @@ bool readPlainBitmap(int fd, qint64 size, int maxSide, QImage& image) {
         return false;
     read.setDotsPerMeterX(static_cast<std::int32_t>(u32(38)));
     read.setDotsPerMeterY(static_cast<std::int32_t>(u32(42)));
-    const int rowsAtOnce = static_cast<int>(std::max<qint64>(1, (64 << 10) / stride));
+    const int rowsAtOnce = static_cast<int>(std::max<qint64>(1, (16 << 10) / stride));
     std::vector<unsigned char> rows(static_cast<size_t>(stride * rowsAtOnce));
     for (int first = 0; first < height; first += rowsAtOnce) {
         const int count = std::min(rowsAtOnce, height - first);

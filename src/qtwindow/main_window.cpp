@@ -30,12 +30,6 @@
 #include "shell/printed_controls.h"
 #include "shell/routes.h"
 
-// The icon is compiled into this library; naming its initialiser here keeps it in every
-// program that links the window, which the linker would otherwise leave it out of.
-static void loadWindowResources() {
-    Q_INIT_RESOURCE(assets);
-}
-
 namespace dolmir {
 
 namespace {
@@ -54,7 +48,6 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QWidget* parent)
       desktop_(desktop),
       session_(*this, rolls),
       widgets_(this, [this](Ctl c, QWidget* w) { wire(c, w); }) {
-    loadWindowResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvik-Dolmir"));
     setWindowIcon(gameIcon());

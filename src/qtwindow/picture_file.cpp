@@ -1,4 +1,4 @@
-// picture_file.cpp: reading the main menu's pictures and the window's icon.
+// picture_file.cpp: reading the main menu's pictures, and the window's icon from its pixels.
 #include "qtwindow/picture_file.h"
 
 #include <fcntl.h>
@@ -9,18 +9,10 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "qtwindow/icon_pixels.h"
 #include "qtwindow/plain_bitmap.h"
 
 namespace dolmir {
-
-namespace {
-// A reader that may guess the format asks every image plugin installed whether it reads it,
-// loading each plugin and its libraries before a byte is read; the game's pictures are of
-// formats the toolkit reads itself, named.
-void readAsNamed(QImageReader& reader) {
-    reader.setAutoDetectImageFormat(false);
-}
-}  // namespace
 
 PictureLoad readPicture(const QString& file, QImage& image) {
     // Opened without waiting, as the open of a FIFO would wait for a writer forever, and looked
@@ -38,7 +30,9 @@ PictureLoad readPicture(const QString& file, QImage& image) {
     if (readPlainBitmap(fd, st.st_size, kMaxPictureSide, image))
         return PictureLoad::Loaded;
     QImageReader reader(&in, "BMP");
-    readAsNamed(reader);
+    // A reader that may guess the format asks every image plugin installed whether it reads
+    // it, loading each plugin and its libraries before a byte is read.
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     const bool fits =
         size.isValid() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
@@ -49,9 +43,10 @@ PictureLoad readPicture(const QString& file, QImage& image) {
 }
 
 QIcon gameIcon() {
-    QImageReader reader(QStringLiteral(":/dolmir.png"), "PNG");
-    readAsNamed(reader);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    // The image only wraps the pixels; the pixmap takes its own copy.
+    const QImage icon(reinterpret_cast<const uchar*>(kIconPixels), kIconWidth, kIconHeight,
+                      kIconWidth * 4, QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(icon));
 }
 
 }  // namespace dolmir

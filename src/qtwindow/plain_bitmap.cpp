@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -28,6 +29,21 @@ bool readAt(int fd, unsigned char* into, qint64 bytes, qint64 at) {
         at += got;
     }
     return true;
+}
+
+// One row of blue, green and red bytes as opaque pixels.
+void toPixels(const unsigned char* b, QRgb* p, int width) {
+    int x = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Four bytes at a time hold a pixel with blue lowest; the last pixel's fourth byte may lie
+    // past the row, so it is put together byte by byte.
+    for (; x + 1 < width; ++x, b += 3) {
+        std::uint32_t bgr;
+        std::memcpy(&bgr, b, sizeof bgr);
+        p[x] = 0xff000000u | (bgr & 0x00ffffffu);
+    }
+#endif
+    for (; x < width; ++x, b += 3) p[x] = qRgb(b[2], b[1], b[0]);
 }
 
 }  // namespace
@@ -63,7 +79,7 @@ bool readPlainBitmap(int fd, qint64 size, int maxSide, QImage& image) {
         for (int r = 0; r < count; ++r) {
             const unsigned char* b = rows.data() + stride * r;
             auto* p = reinterpret_cast<QRgb*>(read.scanLine(height - 1 - (first + r)));
-            for (int x = 0; x < width; ++x, b += 3) p[x] = qRgb(b[2], b[1], b[0]);
+            toPixels(b, p, width);
         }
     }
     image = std::move(read);

@@ -27,7 +27,7 @@ PictureLoad readPicture(const QString& file, QImage& image) {
         ::close(fd);
         return PictureLoad::Missing;
     }
-    if (readPlainBitmap(fd, st.st_size, kMaxPictureSide, image))
+    if (readPlainBitmap(in, st.st_size, kMaxPictureSide, image))
         return PictureLoad::Loaded;
     QImageReader reader(&in, "BMP");
     // A reader that may guess the format asks every image plugin installed whether it reads

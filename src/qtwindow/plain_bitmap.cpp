@@ -3,8 +3,6 @@
 // time the main menu's two pictures took to load.
 #include "qtwindow/plain_bitmap.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -18,17 +16,9 @@ namespace {
 
 constexpr qint64 kHeaderBytes = 14 + 40;  // the file's header and the Windows one
 
-// Reads exactly `bytes` at `at`, as many reads as it takes.
-bool readAt(int fd, unsigned char* into, qint64 bytes, qint64 at) {
-    while (bytes > 0) {
-        const ssize_t got = ::pread(fd, into, static_cast<size_t>(bytes), at);
-        if (got <= 0)
-            return false;
-        into += got;
-        bytes -= got;
-        at += got;
-    }
-    return true;
+// Reads exactly `bytes` at `at`; QIODevice::read reads on until it has them or fails.
+bool readAt(QIODevice& file, unsigned char* into, qint64 bytes, qint64 at) {
+    return file.seek(at) && file.read(reinterpret_cast<char*>(into), bytes) == bytes;
 }
 
 // One row of blue, green and red bytes as opaque pixels.
@@ -46,11 +36,9 @@ void toPixels(const unsigned char* b, QRgb* p, int width) {
     for (; x < width; ++x, b += 3) p[x] = qRgb(b[2], b[1], b[0]);
 }
 
-}  // namespace
-
-bool readPlainBitmap(int fd, qint64 size, int maxSide, QImage& image) {
+bool readPixels(QIODevice& file, qint64 size, int maxSide, QImage& image) {
     unsigned char h[kHeaderBytes];
-    if (size < kHeaderBytes || !readAt(fd, h, kHeaderBytes, 0))
+    if (size < kHeaderBytes || !readAt(file, h, kHeaderBytes, 0))
         return false;
     const auto u16 = [&h](int at) { return std::uint32_t(h[at]) | std::uint32_t(h[at + 1]) << 8; };
     const auto u32 = [&u16](int at) { return u16(at) | u16(at + 2) << 16; };
@@ -74,7 +62,7 @@ bool readPlainBitmap(int fd, qint64 size, int maxSide, QImage& image) {
     std::vector<unsigned char> rows(static_cast<size_t>(stride * rowsAtOnce));
     for (int first = 0; first < height; first += rowsAtOnce) {
         const int count = std::min(rowsAtOnce, height - first);
-        if (!readAt(fd, rows.data(), stride * count, pixelsAt + stride * first))
+        if (!readAt(file, rows.data(), stride * count, pixelsAt + stride * first))
             return false;
         for (int r = 0; r < count; ++r) {
             const unsigned char* b = rows.data() + stride * r;
@@ -84,6 +72,15 @@ bool readPlainBitmap(int fd, qint64 size, int maxSide, QImage& image) {
     }
     image = std::move(read);
     return true;
+}
+
+}  // namespace
+
+bool readPlainBitmap(QIODevice& file, qint64 size, int maxSide, QImage& image) {
+    if (readPixels(file, size, maxSide, image))
+        return true;
+    file.seek(0);
+    return false;
 }
 
 }  // namespace dolmir

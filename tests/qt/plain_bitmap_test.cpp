@@ -2,9 +2,7 @@
 // the toolkit's reader gives, and leaves every other bitmap to it.
 #include "qtwindow/plain_bitmap.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDataStream>
 #include <QFile>
@@ -54,27 +52,23 @@ QByteArray bitmapFile(const Bitmap& b) {
 
 class PlainBitmapFile : public ::testing::Test {
   protected:
-    // Writes the file and opens it; -1 when that failed.
-    int open(const QByteArray& contents) {
+    // Writes the file and opens it for reading.
+    QFile& open(const QByteArray& contents) {
+        read_.close();
         QFile f(path());
-        if (!f.open(QIODevice::WriteOnly) || f.write(contents) != contents.size())
-            return -1;
-        f.close();
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_CLOEXEC);
-        return fd_;
-    }
-    ~PlainBitmapFile() override {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size()) {
+            f.close();
+            read_.setFileName(path());
+            read_.open(QIODevice::ReadOnly);
+        }
+        return read_;
     }
     QString path() const { return dir_.path() + "/picture.bmp"; }
     qint64 size() const { return QFile(path()).size(); }
 
   private:
     QTemporaryDir dir_;
-    int fd_ = -1;
+    QFile read_;
 };
 
 QImage toolkitsImage(const QString& path) {
@@ -86,10 +80,10 @@ QImage toolkitsImage(const QString& path) {
 class ReadLikeTheToolkit : public PlainBitmapFile, public ::testing::WithParamInterface<Bitmap> {};
 
 TEST_P(ReadLikeTheToolkit, GivesTheSamePixelsSizeAndResolution) {
-    const int fd = open(bitmapFile(GetParam()));
-    ASSERT_GE(fd, 0);
+    QFile& file = open(bitmapFile(GetParam()));
+    ASSERT_TRUE(file.isOpen());
     QImage mine;
-    ASSERT_TRUE(readPlainBitmap(fd, size(), kMaxSide, mine));
+    ASSERT_TRUE(readPlainBitmap(file, size(), kMaxSide, mine));
     const QImage toolkits = toolkitsImage(path());
     ASSERT_FALSE(toolkits.isNull());
     EXPECT_EQ(mine.format(), toolkits.format());
@@ -114,10 +108,10 @@ TEST_F(PlainBitmapFile, TheGamesPicturesReadAsTheToolkitReadsThem) {
     for (const char* picture : {"mag.bmp", "Var.bmp"}) {
         QFile shipped(QStringLiteral(DOLMIR_ASSETS_DIR "/") + picture);
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        const int fd = open(shipped.readAll());
-        ASSERT_GE(fd, 0);
+        QFile& file = open(shipped.readAll());
+        ASSERT_TRUE(file.isOpen());
         QImage mine;
-        ASSERT_TRUE(readPlainBitmap(fd, size(), kMaxSide, mine)) << picture;
+        ASSERT_TRUE(readPlainBitmap(file, size(), kMaxSide, mine)) << picture;
         EXPECT_TRUE(mine == toolkitsImage(path())) << picture;
     }
 }
@@ -125,10 +119,11 @@ TEST_F(PlainBitmapFile, TheGamesPicturesReadAsTheToolkitReadsThem) {
 class LeftToTheToolkit : public PlainBitmapFile, public ::testing::WithParamInterface<Bitmap> {};
 
 TEST_P(LeftToTheToolkit, IsNotReadAndTheImageIsUntouched) {
-    const int fd = open(bitmapFile(GetParam()));
-    ASSERT_GE(fd, 0);
+    QFile& file = open(bitmapFile(GetParam()));
+    ASSERT_TRUE(file.isOpen());
     QImage image(1, 1, QImage::Format_Mono);
-    EXPECT_FALSE(readPlainBitmap(fd, size(), kMaxSide, image));
+    EXPECT_FALSE(readPlainBitmap(file, size(), kMaxSide, image));
+    EXPECT_EQ(file.pos(), 0);  // where the toolkit's reader starts
     EXPECT_EQ(image.size(), QSize(1, 1));
     EXPECT_EQ(image.format(), QImage::Format_Mono);
 }
@@ -148,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Bitmap>& info) { return std::string(info.param.name); });
 
 TEST_F(PlainBitmapFile, AFileTooShortForTheHeadersIsNotRead) {
-    const int fd = open(bitmapFile(Bitmap{"Whole"}).left(53));
-    ASSERT_GE(fd, 0);
+    QFile& file = open(bitmapFile(Bitmap{"Whole"}).left(53));
+    ASSERT_TRUE(file.isOpen());
     QImage image;
-    EXPECT_FALSE(readPlainBitmap(fd, size(), kMaxSide, image));
+    EXPECT_FALSE(readPlainBitmap(file, size(), kMaxSide, image));
     EXPECT_TRUE(image.isNull());
 }
 

@@ -26,7 +26,7 @@ QWidget* ControlWidgets::get(Ctl c) {
 }
 
 QWidget* ControlWidgets::build(Ctl c) {
-    QWidget* w = buildWidget(layoutRow(c), form_);
+    QWidget* w = buildWidget(layoutRow(c), form_, palettes_);
     widgets_[static_cast<size_t>(index(c))] = w;
     // Controls lie over one another in layout order, as if every one had been built at once:
     // the new one goes under the first built control that follows it.

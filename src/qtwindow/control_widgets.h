@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "qtwindow/shared_palettes.h"
 #include "shell/controls.h"
 
 namespace dolmir {
@@ -32,6 +33,7 @@ class ControlWidgets {
     QWidget* form_;
     std::function<void(Ctl, QWidget*)> wire_;
     std::vector<QWidget*> widgets_;  // indexed by control; null until built
+    SharedPalettes palettes_;
 };
 
 // What an edit box, radio group or check box not built yet holds, as its widget would once built:

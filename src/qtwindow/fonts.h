@@ -8,7 +8,8 @@ namespace dolmir {
 // "MS Sans Serif", "Times New Roman" and "Georgia" to Liberation Sans and Liberation Serif.
 void installFontSubstitutes();
 
-// A font of the game: the family it names, at a height in pixels.
+// A font of the game: the family it names, asked for by its installed stand-ins, at a height in
+// pixels.
 QFont gameFont(const char* family, int px);
 
 }  // namespace dolmir

@@ -31,12 +31,6 @@
 #include "shell/printed_controls.h"
 #include "shell/routes.h"
 
-// The icon is compiled into this library; naming its initialiser here keeps it in every
-// program that links the window, which the linker would otherwise leave it out of.
-static void loadWindowResources() {
-    Q_INIT_RESOURCE(assets);
-}
-
 namespace dolmir {
 
 namespace {
@@ -61,7 +55,6 @@ TForm1::TForm1(RollSource& rolls, Desktop& desktop, QStringList pictureFolders, 
                          focusFirstControl();
                      }),
       widgets_(this, [this](Ctl c, QWidget* w) { wire(c, w); }) {
-    loadWindowResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvik-Dolmir"));
     setWindowIcon(gameIcon());
@@ -360,7 +353,8 @@ PictureLoad TForm1::loadPicture(Ctl c, const std::string& file) {
     const PictureLoad result = readPicture(read, image);
     if (result != PictureLoad::Loaded)
         return result;
-    // The frame shows the picture from its top left corner, clipped; only that part is kept.
+    // The frame shows the picture from its top left corner, clipped; only that part is kept,
+    // and a picture that fits whole becomes the pixmap without a copy.
     const ControlSpec& row = layoutRow(c);
     pictureSizes_[static_cast<size_t>(index(c))] = image.size();
     static_cast<QLabel*>(widget(c))->setPixmap(

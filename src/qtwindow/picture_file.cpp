@@ -1,4 +1,4 @@
-// picture_file.cpp: reading the main menu's pictures and the window's icon.
+// picture_file.cpp: reading the main menu's pictures, and the window's icon from its pixels.
 #include "qtwindow/picture_file.h"
 
 #include <fcntl.h>
@@ -9,17 +9,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
+#include <utility>
+
+#include "qtwindow/icon_pixels.h"
+#include "qtwindow/plain_bitmap.h"
 
 namespace dolmir {
-
-namespace {
-// A reader that may guess the format asks every image plugin installed whether it reads it,
-// loading each plugin and its libraries before a byte is read; the game's pictures are of
-// formats the toolkit reads itself, named.
-void readAsNamed(QImageReader& reader) {
-    reader.setAutoDetectImageFormat(false);
-}
-}  // namespace
 
 PictureLoad readPicture(const QString& file, QImage& image) {
     // Opened without waiting, as the open of a FIFO would wait for a writer forever, and looked
@@ -34,8 +29,12 @@ PictureLoad readPicture(const QString& file, QImage& image) {
         ::close(fd);
         return PictureLoad::Missing;
     }
+    if (readPlainBitmap(in, st.st_size, kMaxPictureSide, image))
+        return PictureLoad::Loaded;
     QImageReader reader(&in, "BMP");
-    readAsNamed(reader);
+    // A reader that may guess the format asks every image plugin installed whether it reads
+    // it, loading each plugin and its libraries before a byte is read.
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     const bool fits =
         size.isValid() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
@@ -46,9 +45,10 @@ PictureLoad readPicture(const QString& file, QImage& image) {
 }
 
 QIcon gameIcon() {
-    QImageReader reader(QStringLiteral(":/dolmir.png"), "PNG");
-    readAsNamed(reader);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    // The image only wraps the pixels; the pixmap takes its own copy.
+    const QImage icon(reinterpret_cast<const uchar*>(kIconPixels), kIconWidth, kIconHeight,
+                      kIconWidth * 4, QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(icon));
 }
 
 QString doubleSizeFile(const QString& file) {
@@ -69,7 +69,10 @@ QPixmap framedPicture(const QString& file, const QImage& picture, QSize frame, q
             ratio = 2;
         }
     }
-    QPixmap out = QPixmap::fromImage(shown.copy(QRect(QPoint(), frame * ratio) & shown.rect()));
+    // A picture that fits its frame is taken as it is, without a copy.
+    if (const QRect seen = QRect(QPoint(), frame * ratio) & shown.rect(); seen != shown.rect())
+        shown = shown.copy(seen);
+    QPixmap out = QPixmap::fromImage(std::move(shown));
     out.setDevicePixelRatio(ratio);
     return out;
 }

@@ -114,22 +114,6 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* form) {
     return nullptr;
 }
 
-void applyColors(const ControlSpec& row, QWidget* w) {
-    QPalette pal = w->palette();
-    const QColor ink = toQColor(row.font.color);
-    // The control's own ink while a player can use it; a disabled one (a computer hero's class
-    // list) keeps the style's grey, so that it looks out of reach.
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(g, QPalette::WindowText, ink);
-        pal.setColor(g, QPalette::ButtonText, ink);
-        pal.setColor(g, QPalette::Text, ink);
-    }
-    if (row.background == Background::ScrollBar) {
-        pal.setColor(QPalette::Base, QColor(200, 200, 200));
-    }
-    w->setPalette(pal);
-}
-
 }  // namespace
 
 QString escapeAmpersands(const QString& text) {
@@ -144,12 +128,12 @@ QString plainToolTip(const std::string& hint) {
            QString::fromStdString(hint).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
-QWidget* buildWidget(const ControlSpec& row, QWidget* form) {
+QWidget* buildWidget(const ControlSpec& row, QWidget* form, SharedPalettes& palettes) {
     QWidget* w = makeWidget(row, form);
     w->setObjectName(QString::fromUtf8(controlName(row.id).data(),
                                        static_cast<qsizetype>(controlName(row.id).size())));
     w->setFont(toQFont(row.font));
-    applyColors(row, w);
+    w->setPalette(palettes.forRow(w->palette(), row));
     if (row.cursor != Cursor::Arrow)
         setCursorThroughout(w, toCursor(row.cursor));
     w->setToolTip(plainToolTip(row.hint));

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DoubleSize,
                                            Beside{"noneBeside", nullptr, 2.0, 1},
                                            Beside{"theSameSizeBeside", "mag.bmp", 2.0, 1},
                                            Beside{"anotherSizeBeside", "Var.bmp", 2.0, 1},
-                                           Beside{"notABitmapBeside", "assets.qrc", 2.0, 1}),
+                                           Beside{"notABitmapBeside", "dolmir.png", 2.0, 1}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(DoubleSize, IsNamedBesideThePicture) {

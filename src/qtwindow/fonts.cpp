@@ -13,7 +13,7 @@ namespace {
 // looked for among the system's fallbacks, a sort of every font installed for each script a
 // text is in, before the substitutes are tried; asked for by name, the stand-in is found at
 // once, and those after it stay its fallbacks in the same order.
-QStringList familiesFor(const char* family) {
+QStringList familiesFor(const char* family, bool fallbacks) {
     const QString name = QString::fromUtf8(family);
     const QStringList installed = QFontDatabase::families();
     QStringList standIns;
@@ -21,7 +21,9 @@ QStringList familiesFor(const char* family) {
         if (installed.contains(substitute, Qt::CaseInsensitive))
             standIns.push_back(substitute);
     }
-    return standIns.isEmpty() ? QStringList{name} : standIns;
+    if (standIns.isEmpty())
+        return {name};
+    return fallbacks ? standIns : standIns.mid(0, 1);
 }
 }  // namespace
 
@@ -35,8 +37,8 @@ void installFontSubstitutes() {
                                                            QStringLiteral("DejaVu Serif")});
 }
 
-QFont gameFont(const char* family, int px) {
-    QFont font(familiesFor(family));
+QFont gameFont(const char* family, int px, bool fallbacks) {
+    QFont font(familiesFor(family, fallbacks));
     font.setPixelSize(px);
     // "MS Sans Serif" is a bitmap font: every letter is a whole number of pixels wide, and its
     // texts were given boxes to that measure. Its stand-in keeps whole-pixel widths when fully

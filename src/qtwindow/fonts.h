@@ -9,7 +9,9 @@ namespace dolmir {
 void installFontSubstitutes();
 
 // A font of the game: the family it names, asked for by its installed stand-ins, at a height in
-// pixels.
-QFont gameFont(const char* family, int px);
+// pixels. Without `fallbacks`, for a text whose every letter the first stand-in has, the others
+// are left out: the toolkit sorts every installed font for each script a font has fallbacks
+// for, as it first draws with it.
+QFont gameFont(const char* family, int px, bool fallbacks = true);
 
 }  // namespace dolmir

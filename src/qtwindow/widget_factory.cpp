@@ -22,8 +22,8 @@ QColor toQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
-QFont toQFont(const FontSpec& f) {
-    QFont font = gameFont(f.family, f.px);
+QFont toQFont(const FontSpec& f, bool fixedText) {
+    QFont font = gameFont(f.family, f.px, !fixedText);
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
@@ -132,7 +132,7 @@ QWidget* buildWidget(const ControlSpec& row, QWidget* form, SharedPalettes& pale
     QWidget* w = makeWidget(row, form);
     w->setObjectName(QString::fromUtf8(controlName(row.id).data(),
                                        static_cast<qsizetype>(controlName(row.id).size())));
-    w->setFont(toQFont(row.font));
+    w->setFont(toQFont(row.font, row.fixedText));
     w->setPalette(palettes.forRow(w->palette(), row));
     if (row.cursor != Cursor::Arrow)
         setCursorThroughout(w, toCursor(row.cursor));

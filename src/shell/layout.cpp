@@ -67,7 +67,8 @@ void addMainMenu(std::vector<ControlSpec>& t) {
                  .h = 27,
                  .text = "Tarvik present...",
                  .font = kTimes24Italic,
-                 .visible = true});
+                 .visible = true,
+                 .fixedText = true});
     t.push_back({.id = Ctl::Label2,
                  .x = 240,
                  .y = 96,
@@ -77,7 +78,8 @@ void addMainMenu(std::vector<ControlSpec>& t) {
                  .font = kTitle,
                  .hint = kMakerHint,
                  .cursor = Cursor::Help,
-                 .visible = true});
+                 .visible = true,
+                 .fixedText = true});
     t.push_back({.id = Ctl::Label3,
                  .x = 608,
                  .y = 568,
@@ -87,14 +89,16 @@ void addMainMenu(std::vector<ControlSpec>& t) {
                  .font = kSans13,
                  .hint = kMakerHint,
                  .cursor = Cursor::Help,
-                 .visible = true});
+                 .visible = true,
+                 .fixedText = true});
     t.push_back({.id = Ctl::Label4,
                  .x = 728,
                  .y = 552,
                  .w = 61,
                  .h = 13,
                  .text = "Версия 1.02",
-                 .visible = true});
+                 .visible = true,
+                 .fixedText = true});
     const char* menu[] = {"Новая игра", "Авторы", "Обучение", "Версии", "Выход"};
     const Ctl ids[] = {Ctl::Newgame, Ctl::Button2, Ctl::Button3, Ctl::Button4, Ctl::Button1};
     for (int i = 0; i < 5; ++i) {
@@ -106,7 +110,8 @@ void addMainMenu(std::vector<ControlSpec>& t) {
                      .h = 57,
                      .text = menu[i],
                      .font = kMenuButton,
-                     .visible = true});
+                     .visible = true,
+                     .fixedText = true});
     }
     t.push_back({.id = Ctl::Image1,
                  .kind = Kind::Picture,

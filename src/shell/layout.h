@@ -45,6 +45,9 @@ struct ControlSpec {
     bool border = false;  // link texts carry a single border
     Rgb gaugeColor{};
     int gaugeMax = 100;  // a gauge starts at 0 of 100 until the battle sets it
+    // The layout's text is all the control ever shows: the game never writes it, so no player's
+    // name shows in it, and each of its letters is in the font's stand-in.
+    bool fixedText = false;
 };
 
 // Indexed by control id: row i describes the control whose index is i.

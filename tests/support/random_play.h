@@ -240,6 +240,10 @@ class RandomPlayer {
             why << "hod " << s_.hod << "; ";
         if (!oneScreen())
             why << "controls of more than one screen on show; ";
+        for (const ControlSpec& row : layoutTable()) {
+            if (row.fixedText && w_.caption(row.id) != row.text)
+                why << controlName(row.id) << " of a fixed text shows another; ";
+        }
         const std::string& log = w_.caption(Ctl::Memo1);
         if (log.size() < logBefore ||
             log.compare(logBefore - tailBefore.size(), tailBefore.size(), tailBefore) != 0) {

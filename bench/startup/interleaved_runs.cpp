@@ -73,14 +73,14 @@ void report(const char* what, const char* format, const std::vector<Run>& first,
     char bareText[32], gameText[32];
     std::snprintf(bareText, sizeof bareText, format, a);
     std::snprintf(gameText, sizeof gameText, format, b);
-    std::printf("%-27s bare %s, game %s (x%.2f)\n", what, bareText, gameText, b / a);
+    std::printf("%-27s reference %s, game %s (x%.2f)\n", what, bareText, gameText, b / a);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 4 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: %s RUNS BARE_PROGRAM GAME_PROGRAM\n", argv[0]);
+        std::fprintf(stderr, "usage: %s RUNS REFERENCE_PROGRAM GAME_PROGRAM\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);

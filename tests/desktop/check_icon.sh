@@ -5,13 +5,15 @@
 set -u
 dolmir="$1" assets="$2"
 log="$(mktemp)"
-# The game records what is played in the player's data folder: a test keeps its own.
+# The game records what is played in the player's data folder and keeps its settings in the
+# player's configuration folder: a test keeps its own.
 XDG_DATA_HOME="$(mktemp -d)"
-export XDG_DATA_HOME
+XDG_CONFIG_HOME="$(mktemp -d)"
+export XDG_DATA_HOME XDG_CONFIG_HOME
 cd "$assets" || exit 1
 "$dolmir" 2>"$log" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$log" "$XDG_DATA_HOME"' EXIT
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$log" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"' EXIT
 expected="$(file -b dolmir.png | sed -n 's/.*, \([0-9]* x [0-9]*\),.*/\1/p')"
 icon=""
 for _ in $(seq 240); do

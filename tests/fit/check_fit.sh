@@ -26,9 +26,11 @@ fi
 export QT_SCALE_FACTOR="$scale"
 "$tests" || exit 1
 
-# The game keeps its records in the player's data folder: this one keeps its own.
+# The game keeps its records in the player's data folder and its settings in the player's
+# configuration folder: this one keeps its own.
 XDG_DATA_HOME="$work/data"
-export XDG_DATA_HOME
+XDG_CONFIG_HOME="$work/game-config"
+export XDG_DATA_HOME XDG_CONFIG_HOME
 cd "$assets" || exit 1
 "$dolmir" 2>"$work/game.log" &
 game=$!

@@ -28,9 +28,10 @@ class DoubleSize : public ::testing::TestWithParam<Beside> {};
 TEST_P(DoubleSize, ShowsTheSamePartOfThePictureSharpOnlyFromATrueDouble) {
     const Beside& b = GetParam();
     InFolder here({"mag.bmp"});
-    if (b.doubled)
+    if (b.doubled) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(DOLMIR_ASSETS_DIR "/") + b.doubled,
                                 here.path() + "/mag@2x.bmp"));
+    }
     QImage picture;
     ASSERT_EQ(readPicture(QStringLiteral("mag.bmp"), picture), PictureLoad::Loaded);
     for (const QSize frame : {QSize(250, 350), QSize(100, 40), QSize(300, 400)}) {

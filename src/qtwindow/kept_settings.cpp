@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/hero.h"
+#include "qtwindow/one_line.h"
 #include "shell/edit_limit.h"
 #include "shell/routes.h"
 #include "shell/session.h"
@@ -16,13 +17,12 @@ const QString kComputerKeys[2] = {QStringLiteral("computer/hero1"),
                                   QStringLiteral("computer/hero2")};
 const QString kLevelKey = QStringLiteral("computer/level");
 
-// A name as a nickname box keeps it: no line breaks or other control characters, and no more
-// than the box holds.
+// A name as a nickname box keeps it: without what the box leaves out, and no more than it holds.
 std::string asTheBoxKeepsIt(const QString& name) {
     QString kept;
     kept.reserve(name.size());
     for (const QChar ch : name) {
-        if (ch.category() != QChar::Other_Control)
+        if (!leftOutOfABox(ch))
             kept += ch;
     }
     return limitToEditBox(kept.toStdString());

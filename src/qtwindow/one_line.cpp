@@ -12,8 +12,7 @@ bool keepOnOneLine(QLineEdit& box) {
     kept.reserve(text.size());
     qsizetype keptCursor = cursor;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x20 || unit == 0x7F) {
+        if (leftOutOfABox(text[i])) {
             if (i < cursor)
                 --keptCursor;
             continue;

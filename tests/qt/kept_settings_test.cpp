@@ -107,6 +107,8 @@ TEST(QtKeptSettings, AFileOfAnythingGivesSettingsTheGameCouldHaveWritten) {
         {"level not a number", "[computer]\nlevel=two\n", {}},
         {"box neither", "[computer]\nhero1=yes\nhero2=1\n", {}},
         {"control characters", "[names]\nhero1=\"a\\nb\\tc\\x7f\"\n", {{"abc", "Player2"}, {}, 1}},
+        // The box keeps the C1 controls, and so does a name kept from it.
+        {"a C1 control", "[names]\nhero2=x\xc2\x9by\n", {{"Player1", "x\u009by"}, {}, 1}},
         {"too long",
          "[names]\nhero2=" + QByteArray(40000, 'x') + "\n",
          {{"Player1", longest}, {}, 1}},

@@ -26,9 +26,9 @@ enum class Act {
     SaveClasses,
     Train,  // hero, n: the characteristic (Primary)
     TrainingDone,
-    Buy,         // n: the artifact, for the shopping hero
-    ShopDone,    // the shop's "Готово"
-    Melee,       // n: the zone, for the hero whose turn it is
+    Buy,       // n: the artifact, for the shopping hero
+    ShopDone,  // the shop's "Готово"
+    Melee,     // n: the zone, for the hero whose turn it is
     ClassSpell,  // hero, n: the hero's first or second class spell
     ArtSlot,     // hero, n: the hero's slot 1..6
     Escape,      // the Esc key

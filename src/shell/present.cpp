@@ -108,8 +108,7 @@ void Presenter::present(const GameState& s, Window& w) {
     presentInputs(s, w);
     if (s.stage == Screen::Classes) {
         for (Hero h : kBothHeroes)
-            text(w, ofHero(h, Ctl::ChooseHero1, Ctl::ChooseHero2),
-                 "Выберите героя " + s.hero(h).Name);
+            text(w, ofHero(h, Ctl::ChooseHero1, Ctl::ChooseHero2), "Выберите героя " + s.hero(h).Name);
     }
     if (s.stage >= Screen::Gold && s.stage <= Screen::Shop)
         text(w, Ctl::OstalMesto, s.boughtLine);
@@ -161,11 +160,7 @@ void Presenter::presentInputs(const GameState& s, Window& w) {
         if (w.checked(computerBox(h)) != box)
             w.setChecked(computerBox(h), box);
         // A computer hero's class list is the computer's: it fills it as the classes are saved.
-        Shown& list = at(classList(h));
-        if (list.enabled == box) {
-            list.enabled = !box;
-            w.setEnabled(classList(h), !box);
-        }
+        enable(w, classList(h), !box);
     }
     if (w.selectedIndex(Ctl::ComputerLevel) != s.levelChoice)
         w.setSelectedIndex(Ctl::ComputerLevel, s.levelChoice);
@@ -250,26 +245,16 @@ void Presenter::showScreen(const GameState& s, Window& w) {
             if (s.resumeOffered)
                 onOne(Ctl::Resume);
             break;
-        case Screen::Tutorial:
-            on(kTutorialScreen);
-            break;
-        case Screen::Versions:
-            on(kVersionsScreen);
-            break;
-        case Screen::Authors:
-            on(kAuthorsScreen);
-            break;
-        case Screen::Gold:
-            on(kGoldScreen);
-            break;
+        case Screen::Tutorial: on(kTutorialScreen); break;
+        case Screen::Versions: on(kVersionsScreen); break;
+        case Screen::Authors: on(kAuthorsScreen); break;
+        case Screen::Gold: on(kGoldScreen); break;
         case Screen::Nicknames:
             on(kNicknamesScreen);
             if (s.computerBox[0] || s.computerBox[1])
                 onOne(Ctl::ComputerLevel);
             break;
-        case Screen::Classes:
-            on(kClassScreen);
-            break;
+        case Screen::Classes: on(kClassScreen); break;
         case Screen::Training:
             on(kTrainingScreen);
             onOne(Ctl::ClasProkachka1);
@@ -278,7 +263,8 @@ void Presenter::showScreen(const GameState& s, Window& w) {
             break;
         case Screen::Shop:
             on(kShopStatLabels);
-            for (Ctl c : {Ctl::ArtChoise, Ctl::dengi1, Ctl::OstalMesto, Ctl::KonecShop1}) onOne(c);
+            for (Ctl c : {Ctl::ArtChoise, Ctl::dengi1, Ctl::OstalMesto, Ctl::KonecShop1})
+                onOne(c);
             onOne(ofHero(s.shopper(), Ctl::ClasProkachka1, Ctl::ClasProkachka2));
             for (int n = 1; n <= kArtifactCount; ++n) {
                 // On show whether the hero can pay for it or not.

@@ -44,8 +44,7 @@ std::vector<Route> buildRoutes() {
         const Ctl first = h == Hero::one() ? Ctl::SilaProkachka1 : Ctl::SilaProkachka2;
         for (int p = 0; p < 3; ++p) r.push_back({nth(first, p), move(Act::Train, h, p)});
     }
-    for (int n = 1; n <= kArtifactCount; ++n)
-        r.push_back({nth(Ctl::Art1, n - 1), move(Act::Buy, n)});
+    for (int n = 1; n <= kArtifactCount; ++n) r.push_back({nth(Ctl::Art1, n - 1), move(Act::Buy, n)});
     for (int z = 0; z < kZones; ++z) r.push_back({nth(Ctl::Golova, z), move(Act::Melee, z)});
     // A1..A6 and B1..B6 are the slots, A7, A8, B7 and B8 the class spells.
     for (Hero h : kBothHeroes) {
@@ -93,28 +92,27 @@ Ctl classList(Hero h) {
     return h == Hero::one() ? Ctl::ChooseHero1 : Ctl::ChooseHero2;
 }
 
-std::optional<Hero> heroOfNameBox(Ctl c) {
+namespace {
+// The hero whose control of a kind (its nickname box, its computer box, its class list) `c` is.
+std::optional<Hero> heroWhose(Ctl c, Ctl (*controlOf)(Hero)) {
     for (Hero h : kBothHeroes) {
-        if (nameBox(h) == c)
+        if (controlOf(h) == c)
             return h;
     }
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<Hero> heroOfNameBox(Ctl c) {
+    return heroWhose(c, nameBox);
 }
 
 std::optional<Hero> heroOfComputerBox(Ctl c) {
-    for (Hero h : kBothHeroes) {
-        if (computerBox(h) == c)
-            return h;
-    }
-    return std::nullopt;
+    return heroWhose(c, computerBox);
 }
 
 std::optional<Hero> heroOfClassList(Ctl c) {
-    for (Hero h : kBothHeroes) {
-        if (classList(h) == c)
-            return h;
-    }
-    return std::nullopt;
+    return heroWhose(c, classList);
 }
 
 }  // namespace dolmir

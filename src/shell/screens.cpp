@@ -108,11 +108,16 @@ constexpr std::array kBattleAll = {Clas1,
                                    Memo1};
 
 constexpr std::array kScreens = {
-    ScreenSet{"main menu", kMainMenuAll},   ScreenSet{"gold choice", kGoldScreen},
-    ScreenSet{"nicknames", kNicknamesAll},  ScreenSet{"class choice", kClassScreen},
-    ScreenSet{"training", kTrainingAll},    ScreenSet{"shop", kShopAll},
-    ScreenSet{"battle", kBattleAll},        ScreenSet{"tutorial", kTutorialScreen},
-    ScreenSet{"versions", kVersionsScreen}, ScreenSet{"authors", kAuthorsScreen},
+    ScreenSet{"main menu", kMainMenuAll},
+    ScreenSet{"gold choice", kGoldScreen},
+    ScreenSet{"nicknames", kNicknamesAll},
+    ScreenSet{"class choice", kClassScreen},
+    ScreenSet{"training", kTrainingAll},
+    ScreenSet{"shop", kShopAll},
+    ScreenSet{"battle", kBattleAll},
+    ScreenSet{"tutorial", kTutorialScreen},
+    ScreenSet{"versions", kVersionsScreen},
+    ScreenSet{"authors", kAuthorsScreen},
 };
 }  // namespace
 

@@ -11,9 +11,9 @@
 namespace dolmir {
 
 namespace {
-// Each game plays a computer of its own, drawn before the record starts so that the record
-// can say which.
-TForm1& withSeeds(TForm1& form) {
+// The window as the game plays in it: a battle's last act held on show, and a computer of its
+// own for each game, drawn before the record starts so that the record can say which.
+TForm1& asTheGamePlays(TForm1& form) {
     form.holdBattleEnds();
     form.session().drawComputerSeeds([] { return QRandomGenerator::system()->generate64(); });
     return form;
@@ -24,7 +24,7 @@ GameLaunch::GameLaunch(RollSource& rolls, Desktop& desktop)
     : form_(rolls, desktop, programPictureFolders()),
       // Every game is written down as it is played, so that any game can be replayed; a game
       // that cannot be recorded is still played, once the player has been told why.
-      record_(withSeeds(form_), desktop, recordsFolder()) {
+      record_(asTheGamePlays(form_), desktop, recordsFolder()) {
     // The settings of the last launch, as moves the record replays.
     keepSettings(form_.session(), gameSettings());
     shown_.emplace(form_);

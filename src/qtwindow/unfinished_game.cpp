@@ -49,20 +49,22 @@ std::string movesToGoOnFrom(const std::string& record) {
         const size_t end = moves.find('\n');
         moves.erase(0, end == std::string::npos ? moves.size() : end + 1);
     }
-    // The last line that does something: a close there is taken back.
-    size_t end = moves.size();
-    while (end > 0) {
-        const size_t lineEnd = moves[end - 1] == '\n' ? end - 1 : end;
-        const size_t begin = moves.rfind('\n', lineEnd == 0 ? 0 : lineEnd - 1);
-        const size_t lineBegin = begin == std::string::npos || lineEnd == 0 ? 0 : begin + 1;
-        const std::string_view line(moves.data() + lineBegin, lineEnd - lineBegin);
+    // The last line that does something: a close there is taken back, with what follows it.
+    size_t lastBegin = 0;
+    std::string_view last;
+    for (size_t begin = 0; begin < moves.size();) {
+        size_t end = moves.find('\n', begin);
+        if (end == std::string::npos)
+            end = moves.size();
+        const std::string_view line(moves.data() + begin, end - begin);
         if (!isBlankOrComment(line)) {
-            if (line == "close" || line == "close\r")
-                moves.erase(lineBegin);
-            break;
+            lastBegin = begin;
+            last = line;
         }
-        end = lineBegin;
+        begin = end + 1;
     }
+    if (last == "close" || last == "close\r")
+        moves.erase(lastBegin);
     if (!moves.empty() && moves.back() != '\n')
         moves += '\n';
     return moves;

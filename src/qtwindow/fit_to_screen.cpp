@@ -109,6 +109,11 @@ void FitToScreen::fitInView(QMargins frame) {
     frame_.reset();
     framed_ = false;
     form_.hide();
+    // The window system may still be activating the game window it has just been told to hide:
+    // an activation that came after the hiding would move the focus on to the next control, the
+    // control with the focus being hidden with it. Gone from the window system, it cannot be.
+    if (QWindow* handle = form_.windowHandle())
+        handle->destroy();
     view_ = std::make_unique<FittedView>(form_);
     const QRect available = freeArea(form_);
     view_->setScale(fitScale(form_.size(), frame, available.size()));

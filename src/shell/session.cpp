@@ -18,12 +18,13 @@ void Session::carryOut(const Move& m, bool byComputer) {
     if (listener_)
         listener_(m, byComputer);
     const bool inBattle = s_.screen == Screen::Battle;
+    RollSource& rolls = agreedRolls_ ? *agreedRolls_ : rolls_;
     if (recorder_ != nullptr) {
-        TappedRolls tapped(rolls_);
+        TappedRolls tapped(rolls);
         apply(s_, m, tapped);
         recorder_->record(m, tapped.drawn, byComputer);
     } else {
-        apply(s_, m, rolls_);
+        apply(s_, m, rolls);
     }
     if (inBattle && s_.screen != Screen::Battle && !s_.closed && battleEndHold_) {
         // The battle screen, drawn as the last act left it; the menu comes when the window says.
@@ -76,6 +77,28 @@ void Session::drawComputerSeeds(std::function<std::uint64_t()> draw) {
 }
 
 void Session::play(const Move& m) {
+    if (gate_) {
+        switch (gate_(m)) {
+            case Gate::Carry:
+                break;
+            case Gate::Taken:
+                return;
+            case Gate::Refused:
+                return present();
+        }
+    }
+    playNow(m);
+}
+
+void Session::playAgreed(const Move& m, RollSource& rolls) {
+    struct Agreed {
+        RollSource*& in;
+        ~Agreed() { in = nullptr; }
+    } agreed{agreedRolls_ = &rolls};
+    playNow(m);
+}
+
+void Session::playNow(const Move& m) {
     // Each game plays a computer of its own: a new game draws a fresh seed, but for the first,
     // which plays on the seed drawn at the start. A new game refused draws nothing.
     if (m.act == Act::NewGame && offered(s_, m)) {

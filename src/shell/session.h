@@ -70,6 +70,14 @@ class Session {
     void setMoveListener(std::function<void(const Move&, bool byComputer)> l) {
         listener_ = std::move(l);
     }
+    // What becomes of a move of this window's player in a game of two machines: carried out
+    // here at once, taken by the other machine's link (carried out later, through playAgreed,
+    // once both sides have their part), or refused, and the window drawn back as it was.
+    enum class Gate { Carry, Taken, Refused };
+    void setGate(std::function<Gate(const Move&)> gate) { gate_ = std::move(gate); }
+    // A move both machines carry out, as they agreed on it, with the rolls of both sides.
+    void playAgreed(const Move& m, RollSource& rolls);
+
     // Told once a move and the computer's acts that came at once after it are over.
     void addSettledListener(std::function<void()> l) { settled_.push_back(std::move(l)); }
     // Told when a battle has just ended: the window shows the battle as its last act left it
@@ -95,6 +103,7 @@ class Session {
 
   private:
     void carryOut(const Move& m, bool byComputer);
+    void playNow(const Move& m);
     void computerActs();
     // The record writes the move and the acts that came at once after it.
     void settle();
@@ -109,6 +118,8 @@ class Session {
     std::function<void()> waiting_;
     std::vector<std::function<void()>> settled_;
     std::function<void()> battleEndHold_;
+    std::function<Gate(const Move&)> gate_;
+    RollSource* agreedRolls_ = nullptr;  // while an agreed move is carried out
     std::function<std::uint64_t()> drawSeed_;
     bool seedPlayed_ = false;  // a new game has begun on the seed drawn last
 };

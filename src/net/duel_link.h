@@ -1,0 +1,133 @@
+// duel_link.h: one game played by two machines: the order of the moves, the battle's fair
+// rolls and the checks of everything the other side says, with no socket below it.
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/move.h"
+#include "game/rolls.h"
+#include "game/rules_state.h"
+#include "shell/seats.h"
+#include "net/wire.h"
+
+namespace dolmir::net {
+
+// The game this machine shows: where agreed moves are carried out.
+class Table {
+  public:
+    virtual ~Table() = default;
+    virtual const RulesState& rules() const = 0;
+    // A move both games carry out, made by `by`'s player, drawing its rolls from `rolls`.
+    virtual void carryOut(const Move& m, Seat by, RollSource& rolls) = 0;
+    // A move of this side's player was dropped: the window is drawn again from the state.
+    virtual void dropped() {}
+};
+
+// The host puts every move in order. Its own moves go at once; the guest's are proposed and
+// carried out, on both machines, in the order the host gives them. A battle act is carried out
+// once the other side, which committed to a secret before the act, has revealed it: the act's
+// rolls are drawn from both secrets. Whatever the other side says is checked against the rules
+// and the order before it is used; a fault ends the game for cheating.
+class DuelLink {
+  public:
+    using Send = std::function<void(const Message&)>;
+    DuelLink(Seat seat, Table& table, Send send);
+
+    Seat seat() const { return seat_; }
+    // How many moves of the game both have agreed on and this side has carried out.
+    std::uint64_t applied() const { return applied_; }
+
+    // What became of a move of this side's player.
+    enum class Offer {
+        Taken,    // sent: it is carried out once the other side has its part
+        Local,    // not the game's: this window's own (its close, Esc)
+        Refused,  // not this side's to make now, or not on offer
+    };
+    Offer offer(const Move& m);
+
+    // A message of the other side. After a fault, cheated() says why and nothing more is read.
+    void receive(const Message& m);
+    const std::optional<std::string>& cheated() const { return cheated_; }
+
+    // The connection has come back: `peerHave` is how many moves the other side has; what each
+    // lacks is sent again. False when the other side's count cannot be this game's.
+    bool rejoined(std::uint64_t peerHave);
+
+    // A move or a battle act of this side's player waits for the other side.
+    bool busy() const;
+
+    // The k-th meeting point of the two sides (k from 1): call until it says true.
+    bool meet(std::uint64_t k);
+
+  private:
+    struct Logged {
+        Move move;
+        Seat by;
+        QByteArray hostSecret, guestSecret;  // a battle act's
+    };
+    struct Secret {
+        std::uint64_t seq;
+        QByteArray secret;
+    };
+    struct Commitment {
+        std::uint64_t seq;
+        QByteArray hash;
+    };
+    struct SentAct {
+        std::uint64_t seq;
+        Move move;
+        QByteArray secret;
+    };
+
+    void cheat(std::string why);
+    // Carries the agreed seq-th move out and logs it, then commits to the next battle act if
+    // it is the other side's.
+    void agree(const Move& m, Seat by, const QByteArray& hostSecret,
+               const QByteArray& guestSecret);
+    void commitIfDue();
+    void actIfDue();
+    bool fitsNow(const Move& m, Seat by) const;
+
+    void onMove(const MoveMsg& m);
+    void onPropose(const Propose& m);
+    void onDrop(const Drop& m);
+    void onCommit(const Commit& m);
+    void onAct(const ActMsg& m);
+    void onReveal(const Reveal& m);
+    void onPast(const Past& m);
+
+    Seat seat_;
+    Table& table_;
+    Send send_;
+    std::uint64_t applied_ = 0;
+    std::vector<Logged> log_;
+    std::optional<std::string> cheated_;
+
+    // The guest's proposals not yet put in order, oldest first, and the last one's number.
+    std::deque<Propose> proposals_;
+    std::uint64_t lastProposal_ = 0;
+    // Proposals sent before the connection dropped: the host may have put them in order.
+    std::deque<Propose> unconfirmed_;
+    // The host: the last proposal it has seen.
+    std::uint64_t seenProposal_ = 0;
+
+    std::optional<Secret> myCommit_;      // for the other side's act
+    std::optional<Commitment> peerCommit_;  // the other side's, for this side's act
+    std::optional<Move> wanted_;          // this side's battle act, waiting for a commitment
+    std::optional<SentAct> myAct_;           // sent, waiting for the reveal
+    std::optional<Reveal> lastReveal_;    // of the other side's last act
+
+    // Meeting points: the guest asks, the host answers with the count of moves, the guest
+    // closes it once it has them.
+    std::uint64_t asked_ = 0, peerAsked_ = 0;
+    std::optional<SyncAt> at_;
+    std::uint64_t done_ = 0, peerDone_ = 0;
+};
+
+}  // namespace dolmir::net

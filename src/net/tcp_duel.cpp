@@ -1,0 +1,333 @@
+// tcp_duel.cpp: callers held to a hello within a time and a count, the guest admitted once and
+// again only to its own game, and a silent connection taken for a dropped one.
+#include "net/tcp_duel.h"
+
+#include <QHostAddress>
+
+#include "net/fair_rolls.h"
+#include "net/rules_hash.h"
+
+namespace dolmir::net {
+
+TcpDuel::TcpDuel(Seat seat, std::function<std::uint64_t()> have, Events events)
+    : seat_(seat), have_(std::move(have)), events_(std::move(events)) {
+    server_.setMaxPendingConnections(kMaxPending);
+    connect(&server_, &QTcpServer::newConnection, this, &TcpDuel::onCaller);
+    ping_.setInterval(kPingMs);
+    connect(&ping_, &QTimer::timeout, this, [this] {
+        if (peer_)
+            sendOn(peer_, Ping{});
+    });
+    silence_.setSingleShot(true);
+    silence_.setInterval(kSilenceMs);
+    connect(&silence_, &QTimer::timeout, this, [this] { peerGone("the other side fell silent"); });
+    retry_.setSingleShot(true);
+    retry_.setInterval(kRetryMs);
+    connect(&retry_, &QTimer::timeout, this, &TcpDuel::call);
+}
+
+TcpDuel::~TcpDuel() {
+    closed_ = true;
+    if (peer_) {
+        peer_->disconnect(this);
+        peer_->abort();
+        delete peer_;
+    }
+    for (auto& c : callers_) {
+        if (c->socket) {
+            c->socket->disconnect(this);
+            c->socket->abort();
+            delete c->socket;
+        }
+    }
+}
+
+bool TcpDuel::listen(std::uint16_t port, std::string& why) {
+    if (!server_.listen(QHostAddress::Any, port)) {
+        why = server_.errorString().toStdString();
+        return false;
+    }
+    game_ = freshSecret().left(16);
+    return true;
+}
+
+std::uint16_t TcpDuel::port() const {
+    return server_.serverPort();
+}
+
+Hello TcpDuel::ownHello() const {
+    Hello h;
+    h.rules = rulesHash();
+    h.build = gameBuild();
+    h.seat = static_cast<int>(seat_);
+    h.game = game_;
+    h.have = have_();
+    return h;
+}
+
+std::string TcpDuel::mismatch(const Hello& theirs) const {
+    if (theirs.version == kProtocolVersion && theirs.rules == rulesHash())
+        return {};
+    return mismatchText(kProtocolVersion, gameBuild(), theirs.version, theirs.build);
+}
+
+void TcpDuel::sendOn(QTcpSocket* s, const Message& m) {
+    if (!s || s->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (s->bytesToWrite() > kMaxUnsent) {
+        if (s == peer_)
+            return peerGone("the other side reads nothing");
+        s->abort();
+        return;
+    }
+    s->write(frame(m));
+}
+
+void TcpDuel::send(const Message& m) {
+    sendOn(peer_, m);
+}
+
+void TcpDuel::close(Bye why) {
+    if (closed_)
+        return;
+    closed_ = true;
+    retry_.stop();
+    ping_.stop();
+    silence_.stop();
+    server_.close();
+    if (peer_) {
+        sendOn(peer_, Goodbye{why});
+        peer_->flush();
+        peer_->disconnectFromHost();
+    }
+    callers_.clear();
+}
+
+// The host's side.
+
+void TcpDuel::onCaller() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (closed_ || static_cast<int>(callers_.size()) >= kMaxPending) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto conn = std::make_unique<Conn>();
+        Conn* c = conn.get();
+        c->socket = socket;
+        c->hello.setSingleShot(true);
+        connect(&c->hello, &QTimer::timeout, this, [this, c] { dropCaller(c); });
+        c->hello.start(kHelloMs);
+        connect(socket, &QTcpSocket::readyRead, this, [this, c] { readCaller(c); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, c] { dropCaller(c); });
+        callers_.push_back(std::move(conn));
+    }
+}
+
+void TcpDuel::dropCaller(Conn* c) {
+    for (auto it = callers_.begin(); it != callers_.end(); ++it) {
+        if (it->get() != c)
+            continue;
+        if (c->socket) {
+            c->socket->disconnect(this);
+            c->socket->abort();
+            c->socket->deleteLater();
+        }
+        callers_.erase(it);
+        return;
+    }
+}
+
+void TcpDuel::readCaller(Conn* c) {
+    c->reader.feed(c->socket->readAll());
+    Message m;
+    const FrameReader::Got got = c->reader.next(m);
+    if (got == FrameReader::Got::More)
+        return;
+    const Hello* hello = got == FrameReader::Got::Message ? std::get_if<Hello>(&m) : nullptr;
+    if (!hello || hello->seat != static_cast<int>(Seat::Guest)) {
+        sendOn(c->socket, Goodbye{Bye::BadMessage});
+        if (events_.turnedAway)
+            events_.turnedAway("a caller that did not say hello as a guest");
+        return dropCaller(c);
+    }
+    for (auto it = callers_.begin(); it != callers_.end(); ++it) {
+        if (it->get() == c) {
+            std::unique_ptr<Conn> conn = std::move(*it);
+            callers_.erase(it);
+            return welcome(std::move(conn), *hello);
+        }
+    }
+}
+
+void TcpDuel::welcome(std::unique_ptr<Conn> c, const Hello& hello) {
+    QTcpSocket* socket = c->socket;
+    c->hello.stop();
+    socket->disconnect(this);
+    const auto turnAway = [&](Bye why, const std::string& said) {
+        sendOn(socket, Goodbye{why});
+        socket->disconnectFromHost();
+        socket->deleteLater();
+        if (events_.turnedAway)
+            events_.turnedAway(said);
+    };
+    if (const std::string why = mismatch(hello); !why.empty()) {
+        // The caller hears this side's versions, to say both.
+        sendOn(socket, ownHello());
+        return turnAway(Bye::Mismatch, why);
+    }
+    // Only the guest of this game comes back to it, and only while it is away.
+    const bool again = joinedOnce_;
+    if (peer_ || (again && hello.game != game_) || (!again && !hello.game.isEmpty()))
+        return turnAway(Bye::Busy, "a second guest");
+    adopt(socket);
+    joinedNow_ = true;
+    peerReader_ = std::move(c->reader);
+    joinedOnce_ = true;
+    sendOn(peer_, ownHello());
+    if (events_.joined)
+        events_.joined(hello.have, again);
+    readPeer();  // what came after the hello
+}
+
+void TcpDuel::adopt(QTcpSocket* socket) {
+    peer_ = socket;
+    peerReader_ = FrameReader();
+    connect(socket, &QTcpSocket::readyRead, this, &TcpDuel::readPeer);
+    connect(socket, &QTcpSocket::disconnected, this,
+            [this] { peerGone("the connection dropped"); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        if (e != QAbstractSocket::RemoteHostClosedError)
+            peerGone(peer_ ? peer_->errorString().toStdString() : "the connection failed");
+    });
+    ping_.start();
+    silence_.start();
+}
+
+void TcpDuel::readPeer() {
+    if (!peer_)
+        return;
+    peerReader_.feed(peer_->readAll());
+    silence_.start();
+    for (;;) {
+        if (!peer_)
+            return;
+        Message m;
+        const FrameReader::Got got = peerReader_.next(m);
+        if (got == FrameReader::Got::More)
+            return;
+        if (got == FrameReader::Got::Failed) {
+            sendOn(peer_, Goodbye{Bye::BadMessage});
+            return peerGone("a message that could not be read: " + peerReader_.why());
+        }
+        if (const auto* bye = std::get_if<Goodbye>(&m)) {
+            const Ending ending{bye->why, true, {}};
+            // A player who left, or a game that ended, is not waited for.
+            closed_ = true;
+            retry_.stop();
+            QTcpSocket* s = peer_;
+            peer_ = nullptr;
+            joinedNow_ = false;
+            s->disconnect(this);
+            s->disconnectFromHost();
+            s->deleteLater();
+            ping_.stop();
+            silence_.stop();
+            if (events_.ended)
+                events_.ended(ending);
+            return;
+        }
+        if (seat_ == Seat::Guest && !greeted_) {
+            const Hello* hello = std::get_if<Hello>(&m);
+            if (!hello || hello->seat != static_cast<int>(Seat::Host)) {
+                sendOn(peer_, Goodbye{Bye::BadMessage});
+                return peerGone("the host did not say hello");
+            }
+            if (const std::string why = mismatch(*hello); !why.empty()) {
+                close(Bye::Mismatch);
+                if (events_.ended)
+                    events_.ended({Bye::Mismatch, false, why});
+                return;
+            }
+            if (joinedOnce_ && hello->game != game_) {
+                close(Bye::Busy);
+                if (events_.ended)
+                    events_.ended({Bye::Busy, false, {}});
+                return;
+            }
+            greeted_ = true;
+            joinedNow_ = true;
+            const bool again = joinedOnce_;
+            joinedOnce_ = true;
+            game_ = hello->game;
+            if (events_.joined)
+                events_.joined(hello->have, again);
+            continue;
+        }
+        if (std::holds_alternative<Ping>(m))
+            continue;
+        if (std::holds_alternative<Hello>(m)) {
+            sendOn(peer_, Goodbye{Bye::BadMessage});
+            return peerGone("a second hello");
+        }
+        if (events_.received)
+            events_.received(m);
+    }
+}
+
+void TcpDuel::peerGone(const std::string& why) {
+    if (!peer_)
+        return;
+    QTcpSocket* s = peer_;
+    peer_ = nullptr;
+    greeted_ = false;
+    const bool wasJoined = joinedNow_;
+    joinedNow_ = false;
+    s->disconnect(this);
+    s->abort();
+    s->deleteLater();
+    ping_.stop();
+    silence_.stop();
+    if (!closed_ && seat_ == Seat::Guest)
+        retry_.start();
+    // A call that never got through is tried again quietly.
+    if (wasJoined && events_.lost)
+        events_.lost(why);
+}
+
+// The guest's side.
+
+void TcpDuel::join(const QString& host, std::uint16_t port) {
+    host_ = host;
+    hostPort_ = port;
+    closed_ = false;
+    call();
+}
+
+void TcpDuel::call() {
+    if (closed_ || peer_)
+        return;
+    auto* socket = new QTcpSocket(this);
+    adopt(socket);
+    silence_.start(kHelloMs);
+    connect(socket, &QTcpSocket::connected, this, [this, socket] {
+        if (socket == peer_)
+            sendOn(socket, ownHello());
+    });
+    socket->connectToHost(host_, hostPort_);
+}
+
+std::string mismatchText(int ourVersion, const std::string& ourBuild, int theirVersion,
+                         const std::string& theirBuild) {
+    const auto side = [](int version, const std::string& build) {
+        return "версия " + build + ", протокол " + std::to_string(version);
+    };
+    std::string text = "Игры разных версий не играют вместе: у вас " +
+                       side(ourVersion, ourBuild) + ", у соперника " +
+                       side(theirVersion, theirBuild) + ".";
+    if (ourVersion == theirVersion && ourBuild == theirBuild)
+        text += " Правила игр различаются.";
+    return text;
+}
+
+}  // namespace dolmir::net

@@ -13,8 +13,8 @@ namespace {
 
 void usage(std::ostream& o, const ProgramInfo& program) {
     o << "usage: " << program.name << " [--help] [--version]";
-    if (program.valueOption)
-        o << " [" << program.valueOption << " " << program.valueName << "]";
+    for (const ValueOption& option : program.valueOptions)
+        o << " [" << option.name << " " << option.value << "]";
     if (program.operand)
         o << " [" << program.operand << "]";
     o << "\n";
@@ -34,12 +34,17 @@ CommandLine readCommandLine(int argc, const char* const* argv, const ProgramInfo
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (options && program.valueOption && arg == program.valueOption) {
-            if (line.optionValue)
+        const ValueOption* valued = nullptr;
+        for (const ValueOption& option : program.valueOptions) {
+            if (options && arg == option.name)
+                valued = &option;
+        }
+        if (valued) {
+            if (line.values.count(valued->name))
                 return fault("option '" + std::string(arg) + "' given twice");
             if (i + 1 >= argc)
-                return fault("option '" + std::string(arg) + "' needs " + program.valueName);
-            line.optionValue = argv[++i];
+                return fault("option '" + std::string(arg) + "' needs " + valued->value);
+            line.values[valued->name] = argv[++i];
         } else if (options && arg == "--") {
             options = false;
         } else if (options && (arg == "--help" || arg == "-h")) {

@@ -2,23 +2,35 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dolmir {
 
+// An option that takes a value: "--record" and its "FILE", as the usage names them.
+struct ValueOption {
+    const char* name;
+    const char* value;
+};
+
 struct ProgramInfo {
-    const char* name;         // "dolmir"
-    const char* operand;      // the one argument the program takes, as its usage names it; or null
-    const char* valueOption;  // an option that takes a value ("--record"), or null
-    const char* valueName;    // that value, as the usage names it
-    const char* about;        // what the program does, for --help
+    const char* name;     // "dolmir"
+    const char* operand;  // the one argument the program takes, as its usage names it; or null
+    std::vector<ValueOption> valueOptions;
+    const char* about;  // what the program does, for --help
 };
 
 struct CommandLine {
-    std::optional<int> exitNow;              // --help, --version or a fault: end with this status
-    std::optional<std::string> operand;      // the argument, when given
-    std::optional<std::string> optionValue;  // the value option's value, when given
+    std::optional<int> exitNow;          // --help, --version or a fault: end with this status
+    std::optional<std::string> operand;  // the argument, when given
+    std::map<std::string, std::string> values;  // each value option given, by its name
+
+    const std::string* value(const std::string& option) const {
+        const auto it = values.find(option);
+        return it == values.end() ? nullptr : &it->second;
+    }
 };
 
 // Reads the arguments after the program's name: --help and --version print to `out` and end

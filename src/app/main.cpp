@@ -15,7 +15,7 @@
 
 int main(int argc, char* argv[]) {
     const dolmir::ProgramInfo program{
-        "dolmir", nullptr, nullptr, nullptr,
+        "dolmir", nullptr, {},
         "Tarvik-Dolmir: a duel of two heroes for two players at one computer."};
     if (const auto line = dolmir::readCommandLine(argc, argv, program, std::cout, std::cerr);
         line.exitNow) {

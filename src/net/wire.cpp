@@ -117,7 +117,7 @@ class Fields {
         return map_.value(QLatin1String(key));
     }
 
-    const QCborMap& map_;
+    const QCborMap map_;
     std::set<std::string> taken_;
     std::string why_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,25 @@ class ReplayTarget {
     virtual std::string playComputerAct(const std::string& expected) = 0;
     // The seed of the computer's choices from now on, as the game drew it.
     virtual void setComputerSeed(std::uint64_t seed) = 0;
+
+    // A game of two machines, each side's script holding its own player's commands. On one
+    // machine every move is the script's to make at once, and nothing is waited for.
+    virtual bool twoMachines() const { return false; }
+    // Whether the move is this side's to make now.
+    virtual bool mine(const Move&) const { return true; }
+    // The other side's acts are played as they come until `ready` holds; false, with why,
+    // when the other side is not waited for any longer.
+    virtual bool waitUntil(const std::function<bool()>& ready, std::string& why) {
+        (void)why;
+        return ready();
+    }
+    // No move of this side's player waits for the other side's part.
+    virtual bool settled() const { return true; }
+    // The two scripts' k-th meeting point has been reached by both (k from 1).
+    virtual bool met(std::uint64_t k) {
+        (void)k;
+        return true;
+    }
 
     virtual bool shown(Ctl c) const = 0;
     // Whether a player can change the control (a computer hero's class list cannot be).

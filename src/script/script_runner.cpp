@@ -16,6 +16,7 @@
 #include "game/rolls.h"
 #include "game/state_dump.h"
 #include "shell/layout.h"
+#include "shell/routes.h"
 
 namespace dolmir {
 
@@ -93,9 +94,12 @@ class Runner {
             return false;
         if (command == "click") {
             const Ctl c = control(rest);
+            if (const std::optional<Move> m = moveOfClick(c))
+                waitForTurn(*m, c);
             if (!target_.shown(c))
                 throw ScriptFault(quoted(rest) + " is hidden");
             target_.click(c);
+            waitForPart();
         } else if (command == "key") {
             if (rest != "Esc")
                 throw ScriptFault("unknown key " + quoted(rest));
@@ -105,7 +109,7 @@ class Runner {
             target_.pressCloseBox();
         } else if (command == "type") {
             const auto [name, text] = splitFirst(rest);
-            target_.type(controlOfKind(name, Kind::Edit, "an edit box"), text);
+            type(controlOfKind(name, Kind::Edit, "an edit box"), text);
         } else if (command == "select") {
             select(rest);
         } else if (command == "check") {
@@ -115,9 +119,14 @@ class Runner {
             const std::optional<std::string> text = unescapeText(escaped);
             if (!text)
                 throw ScriptFault("a bad escape in the text for " + quoted(name));
-            target_.type(controlOfKind(name, Kind::Edit, "an edit box"), *text);
+            type(controlOfKind(name, Kind::Edit, "an edit box"), *text);
         } else if (command == "rolls") {
-            rolls(rest);
+            // Between two machines the rolls are drawn from both sides' secrets.
+            if (!target_.twoMachines())
+                rolls(rest);
+        } else if (command == "sync") {
+            noArguments(command, rest);
+            meet();
         } else if (command == "pace") {
             if (rest != "script")
                 throw ScriptFault("unknown pace " + quoted(rest));
@@ -160,7 +169,47 @@ class Runner {
         return true;
     }
 
+    // The two scripts meet: the next meeting point, also at the end of a script, where each
+    // side serves the other's last acts. False when the other side did not come to it.
+    bool meet(bool atEnd = false) {
+        if (!target_.twoMachines())
+            return true;
+        const std::uint64_t k = ++meetings_;
+        std::string why;
+        if (target_.waitUntil([this, k] { return target_.met(k); }, why))
+            return true;
+        if (!atEnd)
+            throw ScriptFault(why);
+        return false;
+    }
+
   private:
+    // Between two machines a command waits until its move is this side's to make, as the
+    // other side's acts come.
+    void waitForTurn(const Move& m, Ctl c) {
+        if (!target_.twoMachines())
+            return;
+        std::string why;
+        if (!target_.waitUntil([this, &m, c] { return target_.shown(c) && target_.mine(m); },
+                               why))
+            throw ScriptFault(why);
+    }
+    // ... and then until the other side has done its part of it.
+    void waitForPart() {
+        if (!target_.twoMachines())
+            return;
+        std::string why;
+        if (!target_.waitUntil([this] { return target_.settled(); }, why))
+            throw ScriptFault(why);
+    }
+
+    void type(Ctl box, const std::string& text) {
+        if (const std::optional<Hero> h = heroOfNameBox(box))
+            waitForTurn(Move{Act::Name, *h, 0, text}, box);
+        target_.type(box, text);
+        waitForPart();
+    }
+
     void select(const std::string& rest) {
         const auto [name, number] = splitFirst(rest);
         const Ctl c = controlOfKind(name, Kind::RadioGroup, "a radio group");
@@ -169,9 +218,12 @@ class Runner {
             item >= static_cast<int>(layoutRow(c).items.size())) {
             throw ScriptFault("no item " + quoted(number) + " in " + quoted(name));
         }
+        if (const std::optional<Hero> h = heroOfClassList(c))
+            waitForTurn(move(Act::ChooseClass, *h, item), c);
         if (!target_.enabled(c))
             throw ScriptFault(quoted(name) + " is disabled");
         target_.select(c, item);
+        waitForPart();
     }
 
     // A check box set as the settings kept from the last launch set it, before any move.
@@ -227,6 +279,7 @@ class Runner {
 
     std::ostream& out_;
     ReplayTarget& target_;
+    std::uint64_t meetings_ = 0;
 };
 
 // The longest script line, without its line end: a longer one is refused before it is held
@@ -313,6 +366,10 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
         if (!goesOn)
             break;
     }
+    // Between two machines the script's end is a last meeting point: the other side's last
+    // acts may still need this side's part.
+    if (!target.state().closed && runner.meet(true))
+        runner.printEvents();
     out.flush();
     return 0;
 }

@@ -49,10 +49,10 @@ check noDisplay 1 "" "$no_display" "$dolmir"
 check xcbWithoutDisplay 1 "" "$no_display" QT_QPA_PLATFORM=xcb "$dolmir"
 check displayOutOfReach 1 "" "$no_display" DISPLAY=:987 "$dolmir"
 check replayVersion 0 "dolmir-replay 1.02" "" "$replay" --version
-check replayHelp 0 "usage: dolmir-replay [--help] [--version] [--record FILE] [SCRIPT]*" "" \
+check replayHelp 0 "usage: dolmir-replay [--help] [--version] [--record FILE] [--host PORT] [--join HOST:PORT] [SCRIPT]*" "" \
     "$replay" --help
 check replayUnknownOption 2 "" "dolmir-replay: unknown option '-x'
-usage: dolmir-replay [--help] [--version] [--record FILE] [SCRIPT]" "$replay" -x
+usage: dolmir-replay [--help] [--version] [--record FILE] [--host PORT] [--join HOST:PORT] [SCRIPT]" "$replay" -x
 check replayRecordWithoutFile 2 "" "dolmir-replay: option '--record' needs FILE*" "$replay" --record
 check replayTwoScripts 2 "" "dolmir-replay: unexpected argument 'b.txt'*" "$replay" a.txt b.txt
 # Arguments are quoted so that they cannot drive the terminal, and cut after 80 characters.

@@ -48,6 +48,8 @@ class QtTarget : public ReplayTarget {
     std::vector<ReplayEvent> takeEvents() override;
 
     TForm1& form() { return form_; }
+    // An event of the replay's own, printed in its turn with the window's.
+    void tell(ReplayEvent e) { desktop_.events.push_back(std::move(e)); }
     const ScriptedRolls& rolls() const { return rolls_; }
 
   private:

@@ -1,0 +1,128 @@
+// net_match.cpp: the session's gate on the link, the link on the connection, and the end of
+// the game with the other side once it cheats, leaves or the battle is over.
+#include "net/net_match.h"
+
+#include "moves/apply.h"
+
+namespace dolmir::net {
+
+NetMatch::NetMatch(Session& session, Seat seat, Events events)
+    : session_(session),
+      seat_(seat),
+      events_(std::move(events)),
+      link_(seat, *this, [this](const Message& m) { tcp_.send(m); }),
+      tcp_(seat, [this] { return link_.applied(); },
+           TcpDuel::Events{
+               .joined =
+                   [this](std::uint64_t peerHave, bool again) {
+                       grace_.stop();
+                       if (again) {
+                           if (!link_.rejoined(peerHave))
+                               return end({Bye::Cheating, false, "a count of moves that cannot be"});
+                           if (events_.back)
+                               events_.back();
+                       } else if (peerHave != 0) {
+                           return end({Bye::Cheating, false, "a new game with moves in it"});
+                       } else if (events_.joined) {
+                           events_.joined();
+                       }
+                       check();
+                   },
+               .received =
+                   [this](const Message& m) {
+                       link_.receive(m);
+                       check();
+                   },
+               .lost =
+                   [this](const std::string& why) {
+                       if (ending_)
+                           return;
+                       grace_.start();
+                       if (events_.lost)
+                           events_.lost(why);
+                   },
+               .ended = [this](const Ending& e) { end(e); },
+               .turnedAway =
+                   [this](const std::string& why) {
+                       if (events_.turnedAway)
+                           events_.turnedAway(why);
+                   },
+           }) {
+    grace_.setSingleShot(true);
+    grace_.setInterval(kGraceMs);
+    connect(&grace_, &QTimer::timeout, this, [this] {
+        if (!ending_ && events_.graceOver)
+            events_.graceOver();
+    });
+    session_.setGate([this](const Move& m) {
+        if (ending_)
+            return Session::Gate::Carry;
+        switch (link_.offer(m)) {
+            case DuelLink::Offer::Local:
+                return Session::Gate::Carry;
+            case DuelLink::Offer::Taken:
+                check();
+                return Session::Gate::Taken;
+            case DuelLink::Offer::Refused:
+                break;
+        }
+        return Session::Gate::Refused;
+    });
+}
+
+NetMatch::~NetMatch() {
+    session_.setGate({});
+}
+
+bool NetMatch::host(std::uint16_t port, std::string& why) {
+    return tcp_.listen(port, why);
+}
+
+void NetMatch::join(const QString& host, std::uint16_t port) {
+    tcp_.join(host, port);
+}
+
+int NetMatch::graceLeft() const {
+    return grace_.isActive() ? grace_.remainingTime() : 0;
+}
+
+bool NetMatch::mine(const Move& m) const {
+    const RulesState& s = session_.state();
+    if (ending_ || !travels(s, m))
+        return true;
+    return ownerOf(s, m) == seat_ && offered(s, m);
+}
+
+void NetMatch::carryOut(const Move& m, Seat by, RollSource& rolls) {
+    if (by != seat_ && events_.peerMove)
+        events_.peerMove(m);
+    session_.playAgreed(m, rolls);
+}
+
+void NetMatch::check() {
+    if (ending_)
+        return;
+    if (const auto& why = link_.cheated())
+        return end({Bye::Cheating, false, *why});
+    // The battle's end is the game's: both sides have it, and each plays on by itself.
+    const RulesState& s = session_.state();
+    if (link_.applied() > 0 && !s.closed && s.screen == Screen::MainMenu && !link_.busy())
+        return end({Bye::Finished, false, {}});
+}
+
+void NetMatch::end(const Ending& e) {
+    if (ending_)
+        return;
+    ending_ = e;
+    grace_.stop();
+    tcp_.close(e.byPeer ? Bye::Left : e.why);
+    session_.setGate({});
+    if (events_.ended)
+        events_.ended(e);
+}
+
+void NetMatch::leave(Bye why) {
+    end({why, false, {}});
+}
+
+}  // namespace dolmir::net

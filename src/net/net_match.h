@@ -1,0 +1,80 @@
+// net_match.h: a window's game played with another machine: the session's moves through the
+// link, the link's messages through the connection, and what the player is told of it.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "net/duel_link.h"
+#include "net/tcp_duel.h"
+#include "shell/seats.h"
+#include "shell/session.h"
+
+namespace dolmir::net {
+
+class NetMatch : public QObject, private Table {
+  public:
+    // How long a dropped connection may stay away before the player left may end the game.
+    static constexpr int kGraceMs = 90'000;
+
+    struct Events {
+        // The other side's move, just before it is carried out here.
+        std::function<void(const Move&)> peerMove;
+        // The other side is there for the first time.
+        std::function<void()> joined;
+        // The connection dropped, and came back.
+        std::function<void(const std::string& why)> lost;
+        std::function<void()> back;
+        // The grace period after a drop is over: the player may end the game.
+        std::function<void()> graceOver;
+        // The game cannot go on with the other side: it cheated, it is of another version, it
+        // left, or the game is over.
+        std::function<void(const Ending&)> ended;
+        // The host turned a caller away.
+        std::function<void(const std::string& why)> turnedAway;
+    };
+
+    NetMatch(Session& session, Seat seat, Events events);
+    ~NetMatch() override;
+
+    // The host waits for its guest; the guest calls the host (and again after a drop).
+    bool host(std::uint16_t port, std::string& why);
+    void join(const QString& host, std::uint16_t port);
+    std::uint16_t port() const { return tcp_.port(); }
+
+    Seat seat() const { return seat_; }
+    bool connected() const { return tcp_.connected(); }
+    bool over() const { return ending_.has_value(); }
+    const std::optional<Ending>& ending() const { return ending_; }
+    const DuelLink& link() const { return link_; }
+    DuelLink& link() { return link_; }
+    // Milliseconds left of the grace period, while the connection is away.
+    int graceLeft() const;
+
+    // Whether the move is this side's to make now.
+    bool mine(const Move& m) const;
+    // Stops playing with the other side, telling it why; the session plays on by itself.
+    void leave(Bye why = Bye::Left);
+
+  private:
+    const RulesState& rules() const override { return session_.state(); }
+    void carryOut(const Move& m, Seat by, RollSource& rolls) override;
+    void dropped() override { session_.present(); }
+
+    void check();
+    void end(const Ending& e);
+
+    Session& session_;
+    Seat seat_;
+    Events events_;
+    DuelLink link_;
+    TcpDuel tcp_;
+    QTimer grace_;
+    std::optional<Ending> ending_;
+};
+
+}  // namespace dolmir::net

@@ -107,11 +107,15 @@ void TcpDuel::close(Bye why) {
 
 void TcpDuel::onCaller() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (closed_ || static_cast<int>(callers_.size()) >= kMaxPending) {
+        if (closed_) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        // A flood of callers that never speak cannot keep the guest out: the one that has
+        // waited longest goes, and the guest says hello as soon as it is in.
+        if (static_cast<int>(callers_.size()) >= kMaxPending)
+            dropCaller(callers_.front().get());
         auto conn = std::make_unique<Conn>();
         Conn* c = conn.get();
         c->socket = socket;
@@ -166,8 +170,10 @@ void TcpDuel::welcome(std::unique_ptr<Conn> c, const Hello& hello) {
     socket->disconnect(this);
     const auto turnAway = [&](Bye why, const std::string& said) {
         sendOn(socket, Goodbye{why});
+        // Gone once the goodbye is out, or at the hello's time at the latest.
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(kHelloMs, socket, [socket] { socket->abort(); });
         socket->disconnectFromHost();
-        socket->deleteLater();
         if (events_.turnedAway)
             events_.turnedAway(said);
     };

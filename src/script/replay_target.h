@@ -52,6 +52,10 @@ class ReplayTarget {
         (void)why;
         return ready();
     }
+    // While the script's next line has not come: the other side's acts go on. `wake` is
+    // called from another thread when a line has come.
+    virtual void idle() {}
+    virtual void wake() {}
     // No move of this side's player waits for the other side's part.
     virtual bool settled() const { return true; }
     // The two scripts' k-th meeting point has been reached by both (k from 1).

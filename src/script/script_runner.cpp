@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "game/state_dump.h"
 #include "shell/layout.h"
 #include "shell/routes.h"
+#include "script/line_reader.h"
 
 namespace dolmir {
 
@@ -157,7 +159,9 @@ class Runner {
         return printEvents();
     }
 
-    // Prints what happened since the last command; false once the window has closed.
+    // Prints what happened since the last command; false once the window has closed. Between
+    // two machines what is printed goes out at once: the other side's player may be waiting
+    // for it.
     bool printEvents() {
         for (const ReplayEvent& e : target_.takeEvents()) {
             if (e.kind == "closed") {
@@ -166,6 +170,8 @@ class Runner {
             }
             out_ << e.kind << "\t" << escapeForPrint(e.text) << "\n";
         }
+        if (target_.twoMachines())
+            out_.flush();
         return true;
     }
 
@@ -176,7 +182,7 @@ class Runner {
             return true;
         const std::uint64_t k = ++meetings_;
         std::string why;
-        if (target_.waitUntil([this, k] { return target_.met(k); }, why))
+        if (waitUntil([this, k] { return target_.met(k); }, why))
             return true;
         if (!atEnd)
             throw ScriptFault(why);
@@ -184,14 +190,23 @@ class Runner {
     }
 
   private:
+    // Waits for the other side, printing its acts as they come.
+    bool waitUntil(const std::function<bool()>& ready, std::string& why) {
+        return target_.waitUntil(
+            [this, &ready] {
+                printEvents();
+                return ready();
+            },
+            why);
+    }
+
     // Between two machines a command waits until its move is this side's to make, as the
     // other side's acts come.
     void waitForTurn(const Move& m, Ctl c) {
         if (!target_.twoMachines())
             return;
         std::string why;
-        if (!target_.waitUntil([this, &m, c] { return target_.shown(c) && target_.mine(m); },
-                               why))
+        if (!waitUntil([this, &m, c] { return target_.shown(c) && target_.mine(m); }, why))
             throw ScriptFault(why);
     }
     // ... and then until the other side has done its part of it.
@@ -199,7 +214,7 @@ class Runner {
         if (!target_.twoMachines())
             return;
         std::string why;
-        if (!target_.waitUntil([this] { return target_.settled(); }, why))
+        if (!waitUntil([this] { return target_.settled(); }, why))
             throw ScriptFault(why);
     }
 
@@ -282,45 +297,6 @@ class Runner {
     std::uint64_t meetings_ = 0;
 };
 
-// The longest script line, without its line end: a longer one is refused before it is held
-// whole, so that no script can take the memory a line of any length would.
-constexpr std::size_t kMaxLine = std::size_t{1} << 20;
-
-enum class Read { Line, End, TooLong, Failed };
-
-// Reads a script line by line, holding no more of a line than kMaxLine bytes and its line end.
-class LineReader {
-  public:
-    explicit LineReader(std::istream& in)
-        : in_(in), buffer_(std::make_unique_for_overwrite<char[]>(kBuffer)) {}
-
-    // The next line without its line end ("\n", or "\r\n" in CRLF scripts).
-    Read next(std::string& text) {
-        in_.getline(buffer_.get(), kBuffer);
-        if (in_.bad())
-            return Read::Failed;
-        const auto got = static_cast<std::size_t>(in_.gcount());
-        if (got == 0)
-            return Read::End;
-        if (in_.fail())
-            return Read::TooLong;  // the buffer filled up before the line ended
-        std::size_t length = in_.eof() ? got : got - 1;  // the "\n" is counted, not kept
-        if (length > 0 && buffer_[length - 1] == '\r')
-            --length;
-        if (length > kMaxLine)
-            return Read::TooLong;
-        text.assign(buffer_.get(), length);
-        return Read::Line;
-    }
-
-  private:
-    // Room for the longest line, its "\r" and getline's closing null.
-    static constexpr std::streamsize kBuffer = kMaxLine + 2;
-
-    std::istream& in_;
-    std::unique_ptr<char[]> buffer_;
-};
-
 }  // namespace
 
 int runScript(std::istream& script, std::ostream& out, std::ostream& err, ReplayTarget& target,
@@ -328,13 +304,27 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
     Runner runner(out, target);
     if (!runner.printEvents())
         return 0;  // what the window's creation reported
-    LineReader reader(script);
+    // Between two machines the lines are read on a thread of their own.
+    std::optional<LineReader> reader;
+    std::optional<LineFeed> feed;
+    if (target.twoMachines())
+        feed.emplace(script, [&target] { target.wake(); });
+    else
+        reader.emplace(script);
+    const auto next = [&](std::string& line) {
+        if (reader)
+            return reader->next(line);
+        return feed->next(line, [&runner, &target] {
+            target.idle();
+            runner.printEvents();
+        });
+    };
     const std::size_t unscriptedBefore = rolls ? rolls->unscripted() : 0;
     bool warned = false;
     std::string text;
     std::int64_t number = 0;  // scripts of more than 2^31 lines are played too
     for (;;) {
-        const Read read = reader.next(text);
+        const Read read = next(text);
         if (read == Read::End)
             break;
         ++number;

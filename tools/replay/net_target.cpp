@@ -86,12 +86,26 @@ bool NetTarget::met(std::uint64_t k) {
     return match_->over() || match_->link().meet(k);
 }
 
+void NetTarget::idle() {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void NetTarget::wake() {
+    // From the script's reading thread: an empty call in the window's queue ends its wait.
+    QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
+}
+
 bool NetTarget::waitUntil(const std::function<bool()>& ready, std::string& why) {
+    // The other side has so long from the wait's start, or from its last act.
+    sincePeerAct_.restart();
     for (;;) {
         QApplication::processEvents();
         if (ready())
             return true;
-        if (const auto& ending = match_->ending(); ending && ending->why != net::Bye::Finished) {
+        if (const auto& ending = match_->ending()) {
+            // Once the game is over each side plays on by itself, as on one machine.
+            if (ending->why == net::Bye::Finished)
+                return true;
             why = endingText(*ending);
             if (!ending->detail.empty())
                 why += ": " + ending->detail;

@@ -33,6 +33,8 @@ class NetTarget : public QtTarget {
     bool waitUntil(const std::function<bool()>& ready, std::string& why) override;
     bool settled() const override;
     bool met(std::uint64_t k) override;
+    void idle() override;
+    void wake() override;
 
   private:
     std::unique_ptr<net::NetMatch> match_;

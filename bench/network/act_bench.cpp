@@ -1,4 +1,4 @@
-// net_act_bench.cpp: one battle act of a game of two machines over loopback, from the acting
+// act_bench.cpp: one battle act of a game of two machines over loopback, from the acting
 // player's click until the other game's window has painted it, beside the plain round trip of a
 // small frame between two sockets on the same loopback.
 // Usage: dolmir-bench-net-act [ACTS]   (from the assets folder; 1,000 acts without a number)

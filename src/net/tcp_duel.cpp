@@ -9,6 +9,18 @@
 
 namespace dolmir::net {
 
+namespace {
+
+// A battle act is a small message right after another (a ping, a commitment) the other side
+// may not have acknowledged yet: held back for that, it would wait for the other side's
+// delayed acknowledgement, tens of milliseconds.
+void noDelay(QTcpSocket* socket) {
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+
+}  // namespace
+
 TcpDuel::TcpDuel(Seat seat, std::function<std::uint64_t()> have, Events events)
     : seat_(seat), have_(std::move(have)), events_(std::move(events)) {
     server_.setMaxPendingConnections(kMaxPending);
@@ -198,6 +210,7 @@ void TcpDuel::welcome(std::unique_ptr<Conn> c, const Hello& hello) {
 
 void TcpDuel::adopt(QTcpSocket* socket) {
     peer_ = socket;
+    noDelay(socket);
     peerReader_ = FrameReader();
     connect(socket, &QTcpSocket::readyRead, this, &TcpDuel::readPeer);
     connect(socket, &QTcpSocket::disconnected, this,
@@ -317,8 +330,10 @@ void TcpDuel::call() {
     adopt(socket);
     silence_.start(kHelloMs);
     connect(socket, &QTcpSocket::connected, this, [this, socket] {
-        if (socket == peer_)
+        if (socket == peer_) {
+            noDelay(socket);
             sendOn(socket, ownHello());
+        }
     });
     socket->connectToHost(host_, hostPort_);
 }

@@ -7,6 +7,9 @@ namespace dolmir {
 
 LineFeed::LineFeed(std::istream& in, std::function<void()> wake)
     : shared_(std::make_shared<Shared>()) {
+    // Standard input flushes standard output before each read, which the reading thread must
+    // never do while the window's thread prints.
+    in.tie(nullptr);
     thread_ = std::thread([shared = shared_, &in, wake = std::move(wake)] {
         LineReader reader(in);
         for (;;) {

@@ -109,17 +109,17 @@ void DuelLink::receive(const Message& message) {
                    [this](const Past& m) { onPast(m); },
                    [this](const SyncAsk& m) {
                        if (seat_ != Seat::Host || m.k != peerAsked_ + 1)
-                           return cheat("a meeting out of order");
+                           return cheat("a meeting in the wrong order");
                        peerAsked_ = m.k;
                    },
                    [this](const SyncAt& m) {
                        if (seat_ != Seat::Guest || m.k != asked_ || at_ || m.seq < applied_)
-                           return cheat("a meeting out of order");
+                           return cheat("a meeting in the wrong order");
                        at_ = m;
                    },
                    [this](const SyncDone& m) {
                        if (seat_ != Seat::Host || m.k != peerDone_ + 1 || m.k > peerAsked_)
-                           return cheat("a meeting out of order");
+                           return cheat("a meeting in the wrong order");
                        peerDone_ = m.k;
                    },
                    [](const Ping&) {},
@@ -132,7 +132,7 @@ void DuelLink::receive(const Message& message) {
 
 void DuelLink::onMove(const MoveMsg& m) {
     if (seat_ != Seat::Guest || m.seq != applied_)
-        return cheat("a move out of order");
+        return cheat("a move in the wrong order");
     if (m.by == 2) {
         // The guest's own proposal, put in order by the host.
         if (proposals_.empty() || proposals_.front().proposal != m.proposal ||
@@ -152,7 +152,7 @@ void DuelLink::onPropose(const Propose& p) {
     // Numbers only grow: one the host has seen is a message played again. Proposals lost with a
     // connection leave a gap.
     if (seat_ != Seat::Host || p.proposal <= seenProposal_ || p.base > applied_)
-        return cheat("a proposal out of order");
+        return cheat("a proposal in the wrong order");
     seenProposal_ = p.proposal;
     if (drawsRolls(table_.rules(), p.move) || !fitsNow(p.move, Seat::Guest)) {
         // Made before the moves the guest had not yet seen: the game moved past it.
@@ -166,7 +166,7 @@ void DuelLink::onPropose(const Propose& p) {
 
 void DuelLink::onDrop(const Drop& d) {
     if (seat_ != Seat::Guest || proposals_.empty() || proposals_.front().proposal != d.proposal)
-        return cheat("a drop out of order");
+        return cheat("a drop in the wrong order");
     proposals_.pop_front();
     table_.dropped();
 }
@@ -180,7 +180,7 @@ void DuelLink::onCommit(const Commit& c) {
         return;
     }
     if (c.seq != applied_ || s.closed || s.screen != Screen::Battle || seatOf(s.turn()) != seat_)
-        return cheat("a commitment out of order");
+        return cheat("a commitment in the wrong order");
     peerCommit_ = Commitment{c.seq, c.hash};
     actIfDue();
 }
@@ -188,7 +188,7 @@ void DuelLink::onCommit(const Commit& c) {
 void DuelLink::onAct(const ActMsg& a) {
     const Seat peer = otherSeat(seat_);
     if (a.seq != applied_ || !myCommit_ || myCommit_->seq != a.seq)
-        return cheat("an act out of order");
+        return cheat("an act in the wrong order");
     if (!drawsRolls(table_.rules(), a.move) || !fitsNow(a.move, peer))
         return cheat("an act that is not legal");
     const QByteArray mine = myCommit_->secret;
@@ -203,7 +203,7 @@ void DuelLink::onAct(const ActMsg& a) {
 void DuelLink::onReveal(const Reveal& r) {
     if (!myAct_ || r.seq != myAct_->seq || r.seq != applied_ || !peerCommit_ ||
         peerCommit_->seq != r.seq)
-        return cheat("a reveal out of order");
+        return cheat("a reveal in the wrong order");
     if (commitmentTo(r.secret) != peerCommit_->hash)
         return cheat("a reveal that does not match its commitment");
     const SentAct act = *myAct_;
@@ -217,7 +217,7 @@ void DuelLink::onReveal(const Reveal& r) {
 void DuelLink::onPast(const Past& p) {
     // Only the host keeps the order, and only for the guest that comes back to it.
     if (seat_ != Seat::Guest || p.seq != applied_)
-        return cheat("a past move out of order");
+        return cheat("a past move in the wrong order");
     const Seat by = p.by == 2 ? Seat::Guest : Seat::Host;
     if (!fitsNow(p.move, by))
         return cheat("an act that is not legal");

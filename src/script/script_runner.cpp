@@ -358,8 +358,8 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
     }
     // Between two machines the script's end is a last meeting point: the other side's last
     // acts may still need this side's part.
-    if (!target.state().closed && runner.meet(true))
-        runner.printEvents();
+    if (!target.state().closed)
+        runner.meet(true);
     out.flush();
     return 0;
 }

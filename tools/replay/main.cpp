@@ -137,8 +137,11 @@ int play(char* argv[], std::istream& script, std::ostream* record,
     }
     // With a record the rolls drawn at random are written down, so the record plays the same;
     // between two machines no roll is the script's.
-    return dolmir::runScript(script, std::cout, std::cerr, target,
-                             recorder || network ? nullptr : &alone->rolls());
+    const int status = dolmir::runScript(script, std::cout, std::cerr, target,
+                                         recorder || network ? nullptr : &alone->rolls());
+    if (apart)
+        apart->leave();
+    return status;
 }
 
 }  // namespace

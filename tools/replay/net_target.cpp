@@ -74,6 +74,10 @@ bool NetTarget::waitForPeer(std::string& why) {
     return waitUntil([this] { return joined_; }, why);
 }
 
+void NetTarget::leave() {
+    match_->leave(net::Bye::Left);
+}
+
 bool NetTarget::mine(const Move& m) const {
     return match_->mine(m);
 }

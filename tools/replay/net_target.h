@@ -27,6 +27,8 @@ class NetTarget : public QtTarget {
     void join(const QString& host, std::uint16_t port);
     // Waits for the other side's first hello.
     bool waitForPeer(std::string& why);
+    // The script is over: the other side is told so, rather than finding the connection gone.
+    void leave();
 
     bool twoMachines() const override { return true; }
     bool mine(const Move& m) const override;

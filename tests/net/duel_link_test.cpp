@@ -43,7 +43,7 @@ void playWholeGame(DuelPair& p, std::uint32_t seed, bool cuts) {
     }
     p.deliverAll();
     ASSERT_FALSE(p.anyCheat()) << p.cheats();
-    ASSERT_TRUE(over()) << "the game did not end" << dumpState(p.hostTable.s).substr(0,3000) << " applied " << p.host.applied() << " busy " << p.host.busy() << p.guest.busy();
+    ASSERT_TRUE(over()) << "the game did not end after " << p.host.applied() << " moves";
 }
 
 TEST(DuelLink, AWholeGameOfRandomMovesEndsInOneGameOnBothSides) {

@@ -201,14 +201,14 @@ void TcpDuel::adopt(QTcpSocket* socket) {
             peerGone(peer_ ? peer_->errorString().toStdString() : "the connection failed");
     });
     ping_.start();
-    silence_.start();
+    silence_.start(kSilenceMs);
 }
 
 void TcpDuel::readPeer() {
     if (!peer_)
         return;
     peerReader_.feed(peer_->readAll());
-    silence_.start();
+    silence_.start(kSilenceMs);
     for (;;) {
         if (!peer_)
             return;
@@ -309,6 +309,8 @@ void TcpDuel::call() {
         return;
     auto* socket = new QTcpSocket(this);
     adopt(socket);
+    // Until the host's hello: the time the host gives a caller. Each start after it names the
+    // silence's own time, which this one would otherwise leave in force.
     silence_.start(kHelloMs);
     connect(socket, &QTcpSocket::connected, this, [this, socket] {
         if (socket == peer_)

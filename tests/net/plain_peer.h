@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTest>
+#include <memory>
 #include <optional>
 
 #include "net/rules_hash.h"
@@ -21,19 +22,24 @@ inline net::Hello helloOf(int seat, QByteArray game = {}, std::uint64_t have = 0
 }
 
 struct PlainPeer {
-    QTcpSocket socket;
+    std::unique_ptr<QTcpSocket> own = std::make_unique<QTcpSocket>();
+    QTcpSocket* socket = own.get();
     net::FrameReader reader;
 
+    PlainPeer() = default;
+    // The end of a connection a test's own server took.
+    explicit PlainPeer(QTcpSocket* taken) : own(taken), socket(taken) {}
+
     bool call(quint16 port) {
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        return socket.waitForConnected(3000);
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        return socket->waitForConnected(3000);
     }
-    void send(const net::Message& m) { socket.write(net::frame(m)); }
+    void send(const net::Message& m) { socket->write(net::frame(m)); }
     // The next message from the other side, waiting for it up to `ms`.
     std::optional<net::Message> next(int ms = 3000) {
         net::Message m;
         const auto got = [&] {
-            reader.feed(socket.readAll());
+            reader.feed(socket->readAll());
             return reader.next(m);
         };
         if (QTest::qWaitFor([&] { return got() != net::FrameReader::Got::More; }, ms) &&
@@ -43,7 +49,7 @@ struct PlainPeer {
     }
     bool closedByOther(int ms = 3000) {
         return QTest::qWaitFor(
-            [this] { return socket.state() == QAbstractSocket::UnconnectedState; }, ms);
+            [this] { return socket->state() == QAbstractSocket::UnconnectedState; }, ms);
     }
 };
 

@@ -111,8 +111,7 @@ TEST(TcpDuel, AnotherVersionOrOtherRulesAreRefusedOnBothSidesNamingBothVersions)
         Side guest(Seat::Guest);
         guest.duel.join("127.0.0.1", fake.serverPort());
         ASSERT_TRUE(fake.waitForNewConnection(3000));
-        PlainPeer hostSide;
-        hostSide.socket.setSocketDescriptor(fake.nextPendingConnection()->socketDescriptor());
+        PlainPeer hostSide(fake.nextPendingConnection());
         hostSide.send(net::Hello{c.version, c.rules, "9.9-b", 1, QByteArray(16, 'g'), 0});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !guest.ended.empty(); }, 3000));
         EXPECT_EQ(guest.ended[0].why, net::Bye::Mismatch);
@@ -204,7 +203,7 @@ TEST(TcpDuel, CallersThatNeverSpeakAreDroppedAndDoNotKeepTheGuestOut) {
 
     // The silent ones are let go once the hello time is over, not before.
     for (auto& p : silent) {
-        if (p->socket.state() == QAbstractSocket::ConnectedState) {
+        if (p->socket->state() == QAbstractSocket::ConnectedState) {
             EXPECT_TRUE(p->closedByOther(TcpDuel::kHelloMs + 2000));
         }
     }
@@ -223,8 +222,7 @@ TEST(TcpDuel, AConnectionSilentTooLongHasDroppedOnEitherSide) {
     ASSERT_TRUE(fake.listen(QHostAddress::LocalHost, 0));
     guest.duel.join("127.0.0.1", fake.serverPort());
     ASSERT_TRUE(fake.waitForNewConnection(3000));
-    PlainPeer fakeHost;
-    fakeHost.socket.setSocketDescriptor(fake.nextPendingConnection()->socketDescriptor());
+    PlainPeer fakeHost(fake.nextPendingConnection());
     fakeHost.send(helloOf(1, QByteArray(16, 'g')));
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.joined && guest.joined; }, 3000));
     QElapsedTimer since;

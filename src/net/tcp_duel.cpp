@@ -9,6 +9,14 @@
 
 namespace dolmir::net {
 
+namespace {
+// A caller turned away hears why: the socket goes once what was written to it has gone out.
+void closeWhenSaid(QTcpSocket* s) {
+    QObject::connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
+    s->disconnectFromHost();
+}
+}  // namespace
+
 TcpDuel::TcpDuel(Seat seat, std::function<std::uint64_t()> have, Events events)
     : seat_(seat), have_(std::move(have)), events_(std::move(events)) {
     server_.setMaxPendingConnections(kMaxPending);
@@ -146,7 +154,11 @@ void TcpDuel::readCaller(Conn* c) {
         return;
     const Hello* hello = got == FrameReader::Got::Message ? std::get_if<Hello>(&m) : nullptr;
     if (!hello || hello->seat != static_cast<int>(Seat::Guest)) {
-        sendOn(c->socket, Goodbye{Bye::BadMessage});
+        QTcpSocket* socket = c->socket;
+        socket->disconnect(this);
+        c->socket = nullptr;
+        sendOn(socket, Goodbye{Bye::BadMessage});
+        closeWhenSaid(socket);
         if (events_.turnedAway)
             events_.turnedAway("a caller that did not say hello as a guest");
         return dropCaller(c);
@@ -166,8 +178,7 @@ void TcpDuel::welcome(std::unique_ptr<Conn> c, const Hello& hello) {
     socket->disconnect(this);
     const auto turnAway = [&](Bye why, const std::string& said) {
         sendOn(socket, Goodbye{why});
-        socket->disconnectFromHost();
-        socket->deleteLater();
+        closeWhenSaid(socket);
         if (events_.turnedAway)
             events_.turnedAway(said);
     };

@@ -115,11 +115,15 @@ void TcpDuel::close(Bye why) {
 
 void TcpDuel::onCaller() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (closed_ || static_cast<int>(callers_.size()) >= kMaxPending) {
+        if (closed_) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        // The newest caller takes the place of the one that has kept silent longest: callers
+        // that say nothing keep the guest out for no longer than it takes the guest to say hello.
+        if (static_cast<int>(callers_.size()) >= kMaxPending)
+            dropCaller(callers_.front().get());
         auto conn = std::make_unique<Conn>();
         Conn* c = conn.get();
         c->socket = socket;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <utility>
 #include <vector>
 
 namespace dolmir::testing {
@@ -43,13 +44,21 @@ class LoopProxy : public QObject {
         lines_.push_back({in, out});
         connect(in, &QTcpSocket::readyRead, this, [in, out] { out->write(in->readAll()); });
         connect(out, &QTcpSocket::readyRead, this, [in, out] { in->write(out->readAll()); });
-        for (QTcpSocket* s : {in, out}) {
-            connect(s, &QTcpSocket::disconnected, this, [this, in] { close(in); });
-            connect(s, &QTcpSocket::errorOccurred, this, [this, in] { close(in); });
+        // One end closing closes the other once what it said has been passed on, as a cable
+        // would; an error of either end cuts both.
+        for (auto [from, to] : {std::pair{in, out}, std::pair{out, in}}) {
+            connect(from, &QTcpSocket::disconnected, this, [this, in, from, to] {
+                to->write(from->readAll());
+                close(in, true);
+            });
+            connect(from, &QTcpSocket::errorOccurred, this, [this, in](auto e) {
+                if (e != QAbstractSocket::RemoteHostClosedError)
+                    close(in);
+            });
         }
         out->connectToHost(QHostAddress::LocalHost, target_);
     }
-    void close(QTcpSocket* in) {
+    void close(QTcpSocket* in, bool gently = false) {
         for (auto it = lines_.begin(); it != lines_.end(); ++it) {
             if (it->in != in)
                 continue;
@@ -57,8 +66,13 @@ class LoopProxy : public QObject {
             lines_.erase(it);
             for (QTcpSocket* s : {l.in, l.out}) {
                 s->disconnect(this);
-                s->abort();
-                s->deleteLater();
+                if (gently && s->state() != QAbstractSocket::UnconnectedState) {
+                    connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
+                    s->disconnectFromHost();
+                } else {
+                    s->abort();
+                    s->deleteLater();
+                }
             }
             return;
         }

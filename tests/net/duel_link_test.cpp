@@ -188,8 +188,7 @@ TEST(DuelLink, ASideThatBreaksTheRulesOrTheOrderIsCaught) {
          "not legal"},
         {"an act on the other hero's turn", Stage::GuestsTurn, Seat::Guest,
          [](DuelPair& p) -> Message {
-             return net::ActMsg{p.guest.applied(), move(Act::ArtSlot, Hero::one(), 1),
-                                anySecret()};
+             return net::ActMsg{p.guest.applied(), move(Act::ArtSlot, Hero::one(), 1), anySecret()};
          },
          "out of order"},
         {"a slot of the other hero", Stage::GuestsTurn, Seat::Host,
@@ -257,7 +256,9 @@ TEST(DuelLink, ASideThatBreaksTheRulesOrTheOrderIsCaught) {
          },
          "out of order"},
         {"a reveal with no act", Stage::HostsTurn, Seat::Host,
-         [](DuelPair& p) -> Message { return net::Reveal{p.host.applied(), anySecret()}; },
+         [](DuelPair& p) -> Message {
+             return net::Reveal{p.host.applied(), anySecret()};
+         },
          "out of order"},
         {"a commitment on the wrong turn", Stage::HostsTurn, Seat::Guest,
          [](DuelPair& p) -> Message {

@@ -84,7 +84,8 @@ class DuelPair {
     }
     bool anyCheat() const { return host.cheated() || guest.cheated(); }
     std::string cheats() const {
-        return "host: " + host.cheated().value_or("-") + ", guest: " + guest.cheated().value_or("-");
+        return "host: " + host.cheated().value_or("-") +
+               ", guest: " + guest.cheated().value_or("-");
     }
 
     // The first move on offer to the seat's player that `pick` takes.

@@ -1,12 +1,13 @@
 // fair_rolls_test.cpp: the rolls of an act follow from both secrets alone, evenly over 0..100,
 // and a commitment holds its side to one secret.
+#include "net/fair_rolls.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
 #include <vector>
 
-#include "net/fair_rolls.h"
 #include "net/wire.h"
 
 namespace dolmir::net {

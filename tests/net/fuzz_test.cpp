@@ -39,8 +39,8 @@ QByteArray mutate(std::mt19937& rng, const std::vector<QByteArray>& seeds) {
                 }
                 break;
             case 1:  // bytes put in
-                b.insert(at(), QByteArray(1 + static_cast<int>(rng() % 4),
-                                          static_cast<char>(rng())));
+                b.insert(at(),
+                         QByteArray(1 + static_cast<int>(rng() % 4), static_cast<char>(rng())));
                 break;
             case 2:  // bytes taken out
                 if (!b.isEmpty())

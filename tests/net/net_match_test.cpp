@@ -1,5 +1,7 @@
 // net_match_test.cpp: two games' sessions played against each other over loopback through a
 // relay that can cut the connection or slip bad bytes in: they go on to one and the same game.
+#include "net/net_match.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,7 +13,6 @@
 
 #include "duel_pair.h"
 #include "loop_proxy.h"
-#include "net/net_match.h"
 #include "shell/memory_window.h"
 #include "shell/session.h"
 

@@ -17,8 +17,8 @@ namespace dolmir::testing {
 
 // A hello as this build's game says it, for the seat, the game and the moves given.
 inline net::Hello helloOf(int seat, QByteArray game = {}, std::uint64_t have = 0) {
-    return net::Hello{net::kProtocolVersion, net::rulesHash(), net::gameBuild(), seat,
-                      std::move(game), have};
+    return net::Hello{
+        net::kProtocolVersion, net::rulesHash(), net::gameBuild(), seat, std::move(game), have};
 }
 
 struct PlainPeer {

@@ -54,7 +54,8 @@ inline GameState replayAlone(const std::vector<Played>& record) {
 // Two games are the same game: the rules' state and the battle's log.
 inline void expectSameGame(const GameState& a, const GameState& b) {
     EXPECT_TRUE(static_cast<const RulesState&>(a) == static_cast<const RulesState&>(b))
-        << dumpState(a) << "\n---\n" << dumpState(b);
+        << dumpState(a) << "\n---\n"
+        << dumpState(b);
     EXPECT_EQ(a.log, b.log);
 }
 

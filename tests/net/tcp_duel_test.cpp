@@ -1,5 +1,7 @@
 // tcp_duel_test.cpp: the connection over loopback: the hellos, the callers turned away or
 // admitted, the ones that never speak, and the text of two versions that cannot play.
+#include "net/tcp_duel.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -8,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "net/tcp_duel.h"
 #include "plain_peer.h"
 
 namespace dolmir::testing {
@@ -26,19 +27,20 @@ struct Side {
     TcpDuel duel;
 
     explicit Side(Seat seat, std::uint64_t have = 0)
-        : duel(seat, [have] { return have; },
-               TcpDuel::Events{
-                   .joined =
-                       [this](std::uint64_t h, bool a) {
-                           ++joined;
-                           again += a ? 1 : 0;
-                           peerHave = h;
-                       },
-                   .received = [this](const net::Message& m) { received.push_back(m); },
-                   .lost = [this](const std::string&) { ++lost; },
-                   .ended = [this](const net::Ending& e) { ended.push_back(e); },
-                   .turnedAway = [this](const std::string& why) { turnedAway.push_back(why); },
-               }) {}
+        : duel(
+              seat, [have] { return have; },
+              TcpDuel::Events{
+                  .joined =
+                      [this](std::uint64_t h, bool a) {
+                          ++joined;
+                          again += a ? 1 : 0;
+                          peerHave = h;
+                      },
+                  .received = [this](const net::Message& m) { received.push_back(m); },
+                  .lost = [this](const std::string&) { ++lost; },
+                  .ended = [this](const net::Ending& e) { ended.push_back(e); },
+                  .turnedAway = [this](const std::string& why) { turnedAway.push_back(why); },
+              }) {}
     quint16 listen() {
         std::string why;
         EXPECT_TRUE(duel.listen(0, why)) << why;

@@ -1,5 +1,7 @@
 // wire_test.cpp: every kind of message read back as it was sent, whole or cut in any way, and
 // every malformed frame refused for good.
+#include "net/wire.h"
+
 #include <gtest/gtest.h>
 
 #include <QCborArray>
@@ -9,8 +11,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "net/wire.h"
 
 namespace dolmir::net {
 namespace {
@@ -148,32 +148,33 @@ TEST(Wire, MalformedFramesAreRefusedAndTheReaderStaysFailed) {
         {"no kind", framed(QCborMap{}.toCborValue().toCbor())},
         {"a missing field", edited(commit, [](QCborMap& m) { m.remove(key("hash")); })},
         {"an extra field", edited(commit, [](QCborMap& m) { m[key("extra")] = 1; })},
-        {"an extra field in a move",
-         edited(act, [](QCborMap& m) {
-             QCborMap mv = moveMapOf(static_cast<int>(Act::Melee), 1, 0);
-             mv[key("x")] = 0;
-             m[key("move")] = mv;
-         })},
+        {"an extra field in a move", edited(act,
+                                            [](QCborMap& m) {
+                                                QCborMap mv =
+                                                    moveMapOf(static_cast<int>(Act::Melee), 1, 0);
+                                                mv[key("x")] = 0;
+                                                m[key("move")] = mv;
+                                            })},
         {"a field of the wrong type", edited(commit, [](QCborMap& m) { m[key("seq")] = "3"; })},
         {"a number as a float", edited(commit, [](QCborMap& m) { m[key("seq")] = 3.0; })},
         {"a move that is not a map", edited(act, [](QCborMap& m) { m[key("move")] = 5; })},
-        {"a text as bytes",
-         edited(act, [](QCborMap& m) {
-             QCborMap mv = moveMapOf(static_cast<int>(Act::Name), 2, 0);
-             mv[key("text")] = QByteArray("abc");
-             m[key("move")] = mv;
-         })},
+        {"a text as bytes", edited(act,
+                                   [](QCborMap& m) {
+                                       QCborMap mv = moveMapOf(static_cast<int>(Act::Name), 2, 0);
+                                       mv[key("text")] = QByteArray("abc");
+                                       m[key("move")] = mv;
+                                   })},
         {"seat 3", edited(hello, [](QCborMap& m) { m[key("seat")] = 3; })},
         {"seat 0", edited(hello, [](QCborMap& m) { m[key("seat")] = 0; })},
         {"a negative seq", edited(commit, [](QCborMap& m) { m[key("seq")] = -1; })},
         {"a seq beyond any game",
          edited(commit, [](QCborMap& m) { m[key("seq")] = qint64{1} << 49; })},
-        {"an act out of range",
-         edited(act, [](QCborMap& m) {
-             m[key("move")] = moveMapOf(static_cast<int>(Act::SetComputerBox) + 1, 1, 0);
-         })},
-        {"a negative act",
-         edited(act, [](QCborMap& m) { m[key("move")] = moveMapOf(-1, 1, 0); })},
+        {"an act out of range", edited(act,
+                                       [](QCborMap& m) {
+                                           m[key("move")] = moveMapOf(
+                                               static_cast<int>(Act::SetComputerBox) + 1, 1, 0);
+                                       })},
+        {"a negative act", edited(act, [](QCborMap& m) { m[key("move")] = moveMapOf(-1, 1, 0); })},
         {"hero 3", edited(act, [](QCborMap& m) { m[key("move")] = moveMapOf(20, 3, 0); })},
         {"a goodbye of no reason", edited(Goodbye{}, [](QCborMap& m) { m[key("why")] = 0; })},
         {"a secret too short",
@@ -182,15 +183,13 @@ TEST(Wire, MalformedFramesAreRefusedAndTheReaderStaysFailed) {
          edited(act, [](QCborMap& m) { m[key("secret")] = bytes(kSecretSize + 1, 's'); })},
         {"a commitment too short",
          edited(commit, [](QCborMap& m) { m[key("hash")] = QByteArray(); })},
-        {"a past act with one secret",
-         edited(Past{1, 1, Move{}, secret, secret},
-                [](QCborMap& m) { m[key("guest")] = QByteArray(); })},
-        {"a past act with short secrets",
-         edited(Past{1, 1, Move{}, {}, {}},
-                [](QCborMap& m) {
-                    m[key("host")] = QByteArray("ab");
-                    m[key("guest")] = QByteArray("cd");
-                })},
+        {"a past act with one secret", edited(Past{1, 1, Move{}, secret, secret},
+                                              [](QCborMap& m) { m[key("guest")] = QByteArray(); })},
+        {"a past act with short secrets", edited(Past{1, 1, Move{}, {}, {}},
+                                                 [](QCborMap& m) {
+                                                     m[key("host")] = QByteArray("ab");
+                                                     m[key("guest")] = QByteArray("cd");
+                                                 })},
         {"a rules hash of the wrong size",
          edited(hello, [](QCborMap& m) { m[key("rules")] = QByteArray("x"); })},
         {"a game id over 16 bytes",
@@ -201,12 +200,16 @@ TEST(Wire, MalformedFramesAreRefusedAndTheReaderStaysFailed) {
         {"a second value after the value", framed(encode(commit) + encode(Ping{}))},
         {"a name over 32767 bytes",
          framed(encode(Propose{1, 0, Move{Act::Name, Hero::two(), 0, std::string(32768, 'W')}}))},
-        {"a name of 16384 letters of two bytes",
-         framed(encode(Propose{1, 0, Move{Act::Name, Hero::two(), 0, [] {
-                                              std::string s;
-                                              for (int i = 0; i < 16384; ++i) s += "ж";
-                                              return s;
-                                          }()}}))},
+        {"a name of 16384 letters of two bytes", framed(
+                                                     encode(Propose{1, 0,
+                                                                    Move{Act::Name, Hero::two(), 0,
+                                                                         [] {
+                                                                             std::string s;
+                                                                             for (int i = 0;
+                                                                                  i < 16384; ++i)
+                                                                                 s += "ж";
+                                                                             return s;
+                                                                         }()}}))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,9 @@ namespace {
 void closeWhenSaid(QTcpSocket* s) {
     QObject::connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
     s->disconnectFromHost();
+    // A caller gone already says no more disconnected.
+    if (s->state() == QAbstractSocket::UnconnectedState)
+        s->deleteLater();
 }
 }  // namespace
 

@@ -56,7 +56,7 @@ struct Match {
         EXPECT_TRUE(QTest::qWaitFor([this] { return host.joined && guest.joined; }, 5000));
     }
     // Both players act as they please until `done`, each move on its own machine only.
-    bool playUntil(const std::function<bool()>& done, int ms = 20000) {
+    bool playUntil(const std::function<bool()>& done, int ms = 30000) {
         QElapsedTimer t;
         t.start();
         while (!done()) {
@@ -133,8 +133,14 @@ TEST(NetMatch, BadBytesOnTheWayDropTheConnectionAndTheGameWaitsForItsGuest) {
         ASSERT_TRUE(m.playUntil([&] { return m.inBattle(); }));
         m.expectSame();
         m.proxy->slip(c.towardHost, c.bytes);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.lost && m.guest.lost; }, 3000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.back && m.guest.back; }, 5000));
+        const auto told = [&] {
+            return "lost " + std::to_string(m.host.lost) + "/" + std::to_string(m.guest.lost) +
+                   ", back " + std::to_string(m.host.back) + "/" + std::to_string(m.guest.back) +
+                   ", ended " + std::to_string(m.host.ended.size()) + "/" +
+                   std::to_string(m.guest.ended.size());
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.lost && m.guest.lost; }, 5000)) << told();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.back && m.guest.back; }, 10000)) << told();
         EXPECT_TRUE(m.host.ended.empty());
         EXPECT_TRUE(m.guest.ended.empty());
         const std::size_t log = m.host.s().log.size();

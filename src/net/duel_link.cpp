@@ -269,8 +269,9 @@ bool DuelLink::rejoined(std::uint64_t peerHave) {
     if (peerHave + 1 < applied_)
         return false;
     // The proposals the host has put in order come back as past moves; the rest are gone, and
-    // the player makes them again.
-    unconfirmed_ = std::move(proposals_);
+    // the player makes them again. Those of an earlier drop whose past moves were lost with this
+    // one come back too.
+    unconfirmed_.insert(unconfirmed_.end(), proposals_.begin(), proposals_.end());
     proposals_.clear();
     if (!unconfirmed_.empty())
         table_.dropped();

@@ -19,6 +19,14 @@ void noDelay(QTcpSocket* socket) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
+// A caller turned away hears why: the socket goes once what was written to it has gone out.
+void closeWhenSaid(QTcpSocket* s) {
+    QObject::connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
+    s->disconnectFromHost();
+    // A caller gone already says no more disconnected.
+    if (s->state() == QAbstractSocket::UnconnectedState)
+        s->deleteLater();
+}
 }  // namespace
 
 TcpDuel::TcpDuel(Seat seat, std::function<std::uint64_t()> have, Events events)
@@ -124,8 +132,8 @@ void TcpDuel::onCaller() {
             socket->deleteLater();
             continue;
         }
-        // A flood of callers that never speak cannot keep the guest out: the one that has
-        // waited longest goes, and the guest says hello as soon as it is in.
+        // The newest caller takes the place of the one that has kept silent longest: callers
+        // that say nothing keep the guest out for no longer than it takes the guest to say hello.
         if (static_cast<int>(callers_.size()) >= kMaxPending)
             dropCaller(callers_.front().get());
         auto conn = std::make_unique<Conn>();
@@ -162,7 +170,11 @@ void TcpDuel::readCaller(Conn* c) {
         return;
     const Hello* hello = got == FrameReader::Got::Message ? std::get_if<Hello>(&m) : nullptr;
     if (!hello || hello->seat != static_cast<int>(Seat::Guest)) {
-        sendOn(c->socket, Goodbye{Bye::BadMessage});
+        QTcpSocket* socket = c->socket;
+        socket->disconnect(this);
+        c->socket = nullptr;
+        sendOn(socket, Goodbye{Bye::BadMessage});
+        closeWhenSaid(socket);
         if (events_.turnedAway)
             events_.turnedAway("a caller that did not say hello as a guest");
         return dropCaller(c);
@@ -182,10 +194,9 @@ void TcpDuel::welcome(std::unique_ptr<Conn> c, const Hello& hello) {
     socket->disconnect(this);
     const auto turnAway = [&](Bye why, const std::string& said) {
         sendOn(socket, Goodbye{why});
-        // Gone once the goodbye is out, or at the hello's time at the latest.
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        closeWhenSaid(socket);
+        // A caller that reads nothing of it goes at the hello's time at the latest.
         QTimer::singleShot(kHelloMs, socket, [socket] { socket->abort(); });
-        socket->disconnectFromHost();
         if (events_.turnedAway)
             events_.turnedAway(said);
     };
@@ -220,14 +231,14 @@ void TcpDuel::adopt(QTcpSocket* socket) {
             peerGone(peer_ ? peer_->errorString().toStdString() : "the connection failed");
     });
     ping_.start();
-    silence_.start();
+    silence_.start(kSilenceMs);
 }
 
 void TcpDuel::readPeer() {
     if (!peer_)
         return;
     peerReader_.feed(peer_->readAll());
-    silence_.start();
+    silence_.start(kSilenceMs);
     for (;;) {
         if (!peer_)
             return;
@@ -328,6 +339,8 @@ void TcpDuel::call() {
         return;
     auto* socket = new QTcpSocket(this);
     adopt(socket);
+    // Until the host's hello: the time the host gives a caller. Each start after it names the
+    // silence's own time, which this one would otherwise leave in force.
     silence_.start(kHelloMs);
     connect(socket, &QTcpSocket::connected, this, [this, socket] {
         if (socket == peer_) {

@@ -34,7 +34,7 @@ class TcpDuel : public QObject {
     static constexpr int kPingMs = 2000;
     static constexpr int kSilenceMs = 10000;
     static constexpr int kRetryMs = 1000;
-    // Connections that have not said hello yet: a newer one takes the place of the oldest.
+    // Connections that have not said hello yet, at most: a new one takes the oldest one's place.
     static constexpr int kMaxPending = 32;
     // A peer that reads nothing while this much waits for it has gone.
     static constexpr qint64 kMaxUnsent = 1 << 20;

@@ -1,0 +1,154 @@
+// net_match_test.cpp: two games' sessions played against each other over loopback through a
+// relay that can cut the connection or slip bad bytes in: they go on to one and the same game.
+#include "net/net_match.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QtEndian>
+#include <memory>
+#include <random>
+
+#include "duel_pair.h"
+#include "loop_proxy.h"
+#include "shell/memory_window.h"
+#include "shell/session.h"
+
+namespace dolmir::testing {
+namespace {
+
+using net::NetMatch;
+
+struct Player {
+    MemoryWindow w;
+    ScriptedRolls rolls;
+    Session session{w, rolls};
+    int joined = 0, lost = 0, back = 0, peerMoves = 0;
+    std::vector<net::Ending> ended;
+    NetMatch match;
+
+    explicit Player(Seat seat)
+        : match((session.create(), session), seat,
+                NetMatch::Events{
+                    .peerMove = [this](const Move&) { ++peerMoves; },
+                    .joined = [this] { ++joined; },
+                    .lost = [this](const std::string&) { ++lost; },
+                    .back = [this] { ++back; },
+                    .graceOver = {},
+                    .ended = [this](const net::Ending& e) { ended.push_back(e); },
+                    .turnedAway = {},
+                }) {}
+    const GameState& s() const { return session.state(); }
+};
+
+struct Match {
+    Player host{Seat::Host}, guest{Seat::Guest};
+    std::unique_ptr<LoopProxy> proxy;
+    std::mt19937 rng{11};
+
+    Match() {
+        std::string why;
+        EXPECT_TRUE(host.match.host(0, why)) << why;
+        proxy = std::make_unique<LoopProxy>(host.match.port());
+        guest.match.join("127.0.0.1", proxy->port());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return host.joined && guest.joined; }, 5000));
+    }
+    // Both players act as they please until `done`, each move on its own machine only.
+    bool playUntil(const std::function<bool()>& done, int ms = 30000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms)
+                return false;
+            Player& p = rng() % 2 ? host : guest;
+            const Seat seat = p.match.seat();
+            std::vector<Move> moves = choices(p.s(), seat, rng);
+            std::erase_if(moves, [](const Move& m) {
+                return m.act == Act::Buy && m.n != 1 && m.n != 4 && m.n != 8 && m.n != 13 &&
+                       m.n != 16;
+            });
+            if (!moves.empty() && !p.match.link().busy() && p.match.connected())
+                p.session.play(moves[rng() % moves.size()]);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+    bool inBattle() const {
+        return host.s().screen == Screen::Battle && guest.s().screen == Screen::Battle;
+    }
+    void expectSame() {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                return host.match.link().applied() == guest.match.link().applied() &&
+                       !host.match.link().busy() && !guest.match.link().busy();
+            },
+            5000));
+        expectSameGame(host.s(), guest.s());
+    }
+};
+
+TEST(NetMatch, AGameCutMidBattleGoesOnToItsEndAsOneGameOnBothMachines) {
+    Match m;
+    ASSERT_TRUE(m.playUntil([&] { return m.inBattle(); }));
+    const std::size_t logAtStart = m.host.s().log.size();
+    ASSERT_TRUE(m.playUntil([&] { return m.host.s().log.size() > logAtStart + 400; }));
+    ASSERT_TRUE(m.inBattle());
+    m.proxy->cut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.lost && m.guest.lost; }, 3000));
+    // The guest calls again by itself.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.back && m.guest.back; }, 5000));
+    m.expectSame();
+    ASSERT_TRUE(m.playUntil([&] { return m.host.match.over() && m.guest.match.over(); }, 40000))
+        << "moves: host " << m.host.match.link().applied() << ", guest "
+        << m.guest.match.link().applied();
+    ASSERT_EQ(m.host.ended.size(), 1u);
+    ASSERT_EQ(m.guest.ended.size(), 1u);
+    EXPECT_EQ(m.host.ended[0].why, net::Bye::Finished);
+    EXPECT_EQ(m.guest.ended[0].why, net::Bye::Finished);
+    EXPECT_EQ(m.host.s().screen, Screen::MainMenu);
+    m.expectSame();
+    EXPECT_GT(m.host.peerMoves, 0);
+    EXPECT_GT(m.guest.peerMoves, 0);
+}
+
+TEST(NetMatch, BadBytesOnTheWayDropTheConnectionAndTheGameWaitsForItsGuest) {
+    QByteArray huge(4, '\0');
+    qToBigEndian(static_cast<quint32>(net::kMaxMessage + 1), huge.data());
+    struct Case {
+        const char* name;
+        bool towardHost;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a frame over 64 KiB to the host", true, huge + QByteArray(100, 'x')},
+        {"garbage to the host", true, QByteArray("\x00\x00\x00\x05hello", 9)},
+        {"a frame over 64 KiB to the guest", false, huge},
+        {"garbage to the guest", false, QByteArray("\x00\x00\x00\x03\xa1\x61k", 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match m;
+        ASSERT_TRUE(m.playUntil([&] { return m.inBattle(); }));
+        m.expectSame();
+        m.proxy->slip(c.towardHost, c.bytes);
+        const auto told = [&] {
+            return "lost " + std::to_string(m.host.lost) + "/" + std::to_string(m.guest.lost) +
+                   ", back " + std::to_string(m.host.back) + "/" + std::to_string(m.guest.back) +
+                   ", ended " + std::to_string(m.host.ended.size()) + "/" +
+                   std::to_string(m.guest.ended.size());
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.lost && m.guest.lost; }, 5000)) << told();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.back && m.guest.back; }, 10000)) << told();
+        EXPECT_TRUE(m.host.ended.empty());
+        EXPECT_TRUE(m.guest.ended.empty());
+        const std::size_t log = m.host.s().log.size();
+        ASSERT_TRUE(m.playUntil([&] { return m.host.s().log.size() > log + 200; }));
+        m.expectSame();
+        EXPECT_TRUE(m.host.ended.empty());
+    }
+}
+
+}  // namespace
+}  // namespace dolmir::testing

@@ -258,12 +258,8 @@ bool DuelLink::rejoined(std::uint64_t peerHave) {
             const Logged& l = log_[seq];
             send_(Past{seq, static_cast<int>(l.by), l.move, l.hostSecret, l.guestSecret});
         }
-        if (peerHave == applied_) {
-            if (myCommit_ && myCommit_->seq == applied_)
-                send_(Commit{applied_, commitmentTo(myCommit_->secret)});
-            if (myAct_)
-                send_(ActMsg{myAct_->seq, myAct_->move, myAct_->secret});
-        }
+        if (peerHave == applied_)
+            resendInFlight();
         return true;
     }
     if (peerHave + 1 < applied_)
@@ -282,13 +278,17 @@ bool DuelLink::rejoined(std::uint64_t peerHave) {
         send_(*lastReveal_);
         return true;
     }
-    if (peerHave == applied_) {
-        if (myCommit_ && myCommit_->seq == applied_)
-            send_(Commit{applied_, commitmentTo(myCommit_->secret)});
-        if (myAct_)
-            send_(ActMsg{myAct_->seq, myAct_->move, myAct_->secret});
-    }
+    if (peerHave == applied_)
+        resendInFlight();
     return true;
+}
+
+void DuelLink::resendInFlight() {
+    // Both sides have the same moves: what this side had said of the next one is said again.
+    if (myCommit_ && myCommit_->seq == applied_)
+        send_(Commit{applied_, commitmentTo(myCommit_->secret)});
+    if (myAct_)
+        send_(ActMsg{myAct_->seq, myAct_->move, myAct_->secret});
 }
 
 bool DuelLink::busy() const {

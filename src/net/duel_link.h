@@ -91,6 +91,7 @@ class DuelLink {
     void agree(const Move& m, Seat by, const QByteArray& hostSecret,
                const QByteArray& guestSecret);
     void commitIfDue();
+    void resendInFlight();
     void actIfDue();
     bool fitsNow(const Move& m, Seat by) const;
 

@@ -189,6 +189,8 @@ void TForm1::onClick(Ctl c) {
             guarded(resume_);
         return;
     }
+    if (ownClicks_ && ownClicks_(c))
+        return;
     guarded([this, c] { session_.click(c); });
 }
 

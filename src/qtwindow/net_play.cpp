@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTextBlock>
+#include <algorithm>
 
 #include "narration/narrator.h"
 #include "qtwindow/join_address.h"
@@ -149,8 +150,10 @@ void NetPlay::openScreen() {
         });
     form_.session().present();
     if (auto* list = qobject_cast<QPlainTextEdit*>(form_.widget(Ctl::NetFound));
-        list && !list->findChild<FoundClicks*>())
+        list && !foundWatched_) {
+        foundWatched_ = true;
         new FoundClicks(list, [this](int line) { pickFound(line); });
+    }
     form_.focusFirstControl();
 }
 
@@ -258,6 +261,7 @@ void NetPlay::lost() {
     if (!inGame())
         return;
     grace_.start();
+    away_.start();
     countdown_.start();
     showStatus();
 }
@@ -333,7 +337,7 @@ void NetPlay::settled() {
     const GameState& s = form_.state();
     // A game given to the computer says so until it is over.
     if (!inGame() && !s.net.screen && !s.net.status.empty() && s.screen == Screen::MainMenu)
-        form_.session().state().net.status.clear();
+        status({});
     if (inGame() && !s.net.choice)
         showStatus();
 }
@@ -343,7 +347,8 @@ void NetPlay::showStatus() {
         return form_.session().present();
     std::string line;
     if (!match_->connected() && grace_.isActive()) {
-        const int seconds = (grace_.remainingTime() + 999) / 1000;
+        const qint64 left = options_.graceMs - away_.elapsed();
+        const int seconds = static_cast<int>(std::max<qint64>(0, (left + 999) / 1000));
         line = "Связь потеряна: ждём соперника ещё " + std::to_string(seconds) + " с";
     } else {
         line = waitLine(form_.state(), match_->seat(), match_->link().busy());

@@ -2,6 +2,7 @@
 // the network screen, the match under the session, its status line and the end of it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -63,8 +64,10 @@ class NetPlay : public QObject {
     std::unique_ptr<net::LanAnnouncer> announcer_;
     QTimer grace_;        // the grace period of a dropped connection
     QTimer countdown_;    // the status line's seconds meanwhile
+    QElapsedTimer away_;  // since the connection dropped
     std::string target_;  // the address the guest calls, as shown
     bool leaving_ = false;
+    bool foundWatched_ = false;  // the found games' list answers clicks
 };
 
 }  // namespace dolmir

@@ -166,6 +166,7 @@ void TcpDuel::welcome(std::unique_ptr<Conn> c, const Hello& hello) {
     socket->disconnect(this);
     const auto turnAway = [&](Bye why, const std::string& said) {
         sendOn(socket, Goodbye{why});
+        socket->flush();  // before deleteLater, which would drop what waits to be written
         socket->disconnectFromHost();
         socket->deleteLater();
         if (events_.turnedAway)

@@ -31,7 +31,9 @@ std::string plainName(const std::string& name) {
 }
 
 QByteArray announcement(std::uint16_t port, const std::string& name) {
-    return kMagic + QByteArray::number(port) + ' ' + QByteArray::fromStdString(plainName(name));
+    const std::string plain = plainName(name);
+    return kMagic + QByteArray::number(port) + ' ' +
+           QByteArray::fromStdString(plain.empty() ? "dolmir" : plain);
 }
 
 std::optional<Announcement> readAnnouncement(const QByteArray& datagram) {

@@ -29,7 +29,8 @@ inline constexpr int kAnnounceMs = 1000;
 // A host not heard for this long is forgotten.
 inline constexpr int kForgetMs = 5000;
 
-// The datagram that announces a game on `port` named `name` (cut to plain letters), and the
+// The datagram that announces a game on `port` named `name` (cut to plain letters; "dolmir" when
+// none is left), and the
 // reading of one, which takes nothing it has not checked.
 QByteArray announcement(std::uint16_t port, const std::string& name);
 std::optional<Announcement> readAnnouncement(const QByteArray& datagram);

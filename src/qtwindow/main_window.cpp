@@ -198,6 +198,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     // Esc works like a cancel button: it presses "Выход" while that button is on show. The
     // controls pass Esc on to the window, whichever has the focus.
     if (event->key() == Qt::Key_Escape) {
+        if (ownEscape_ && ownEscape_())
+            return;
         session_.pressEscape();
         return;
     }

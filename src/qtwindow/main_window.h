@@ -74,6 +74,8 @@ class TForm1 : public QWidget, public Window {
     // What a click on one of the window's own controls does (the network screen's): true when
     // it was one. They make no move.
     void setOwnClicks(std::function<bool(Ctl)> own) { ownClicks_ = std::move(own); }
+    // What Esc does on the window's own screens: true when it did something there.
+    void setOwnEscape(std::function<bool()> own) { ownEscape_ = std::move(own); }
     // Runs a step of the game that came from elsewhere than a click (the other machine's move)
     // as a click's is run: an error shown, the keyboard moved on with the screen.
     void step(const std::function<void()>& s) { guarded(s); }
@@ -118,6 +120,7 @@ class TForm1 : public QWidget, public Window {
     EnterPressesButtons enterKeys_;
     std::function<void()> resume_;
     std::function<bool(Ctl)> ownClicks_;
+    std::function<bool()> ownEscape_;
     std::optional<Ctl> focusLent_;  // the control that had the focus when it was disabled
     HintTips hintTips_{this};
 };

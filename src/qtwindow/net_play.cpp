@@ -92,6 +92,13 @@ NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
     countdown_.setInterval(1000);
     connect(&countdown_, &QTimer::timeout, this, [this] { showStatus(); });
     form_.setOwnClicks([this](Ctl c) { return click(c); });
+    // Esc leaves the network screen as "Назад" does, rather than the game.
+    form_.setOwnEscape([this] {
+        if (!form_.state().net.screen)
+            return false;
+        closeScreen();
+        return true;
+    });
     form_.session().addSettledListener([this] { settled(); });
     form_.session().state().net.offered = true;
     form_.session().present();
@@ -99,6 +106,10 @@ NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
 
 NetPlay::~NetPlay() {
     form_.setOwnClicks({});
+    form_.setOwnEscape({});
+    leaving_ = true;
+    if (match_ && !match_->over())
+        match_->leave();
     match_.reset();
 }
 
@@ -335,6 +346,13 @@ void NetPlay::letComputer() {
 
 void NetPlay::settled() {
     const GameState& s = form_.state();
+    // The window closed: the other side is told at once rather than left to wait.
+    if (s.closed) {
+        leaving_ = true;
+        if (match_ && !match_->over())
+            match_->leave();
+        return;
+    }
     // A game given to the computer says so until it is over.
     if (!inGame() && !s.net.screen && !s.net.status.empty() && s.screen == Screen::MainMenu)
         status({});

@@ -538,9 +538,9 @@ void addNetwork(std::vector<ControlSpec>& t) {
     t.push_back({.id = Ctl::NetJoin,
                  .kind = Kind::Button,
                  .x = 440,
-                 .y = 176,
+                 .y = 180,
                  .w = 121,
-                 .h = 33,
+                 .h = 25,
                  .text = "Присоединиться",
                  .font = kSans13,
                  .fixedText = true});

@@ -2,6 +2,7 @@
 // screen, each side's controls, the status line, a dropped connection and a player left alone.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -325,6 +326,50 @@ TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheCom
     const std::optional<GameState> replayed = playRecord(record);
     ASSERT_TRUE(replayed);
     EXPECT_EQ(dumpState(*replayed), dumpState(guest.s()));
+}
+
+TEST(QtNetWindow, ASecondGuestIsTurnedAwayAndAnOpponentWhoLeavesLeavesTheChoice) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Side host;
+    auto guest = std::make_unique<Side>();
+    ASSERT_NO_FATAL_FAILURE(meet(host, *guest));
+    Side stranger;
+    stranger.t.click(Ctl::NetGame);
+    stranger.t.type(Ctl::NetAddress, "127.0.0.1:" + std::to_string(host.net.hostPort()));
+    stranger.t.click(Ctl::NetJoin);
+    ASSERT_TRUE(waitFor([&] {
+        return stranger.status() == "Эта игра уже идёт с другим соперником";
+    })) << stranger.status();
+    EXPECT_TRUE(stranger.t.shown(Ctl::NetHost)) << "still on the network screen, free to try again";
+    EXPECT_EQ(stranger.s().net.hero, 0);
+    EXPECT_EQ(host.s().screen, Screen::Gold) << "the host's game goes on";
+
+    guest->t.click(Ctl::NetBack);  // nothing: the network screen is gone while the game lasts
+    guest->t.pressCloseBox();
+    ASSERT_TRUE(waitFor([&] { return host.t.shown(Ctl::NetTakeWin); }));
+    EXPECT_EQ(host.status(), "Соперник вышел из игры: заберите победу или доиграйте с «Бойцом»");
+    EXPECT_FALSE(host.t.enabled(Ctl::gold200));
+    guest.reset();
+}
+
+TEST(QtNetWindow, TheNetworkScreenListsTheGamesItHearsAndAChoiceFillsTheAddress) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Side guest;
+    guest.t.click(Ctl::NetGame);
+    ASSERT_TRUE(guest.net.listener());
+    net::LanAnnouncer announcer(41905, "lan-host", guest.net.listener()->port(),
+                                QHostAddress::LocalHost);
+    ASSERT_TRUE(waitFor([&] { return !guest.t.shownText(Ctl::NetFound).empty(); }));
+    EXPECT_EQ(guest.t.shownText(Ctl::NetFound), "lan-host — 127.0.0.1:41905\n");
+    auto* list = static_cast<QPlainTextEdit*>(guest.t.form().widget(Ctl::NetFound));
+    const QPoint firstLine = list->cursorRect(QTextCursor(list->document())).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, firstLine);
+    EXPECT_EQ(guest.t.shownText(Ctl::NetAddress), "127.0.0.1:41905");
+    // Esc leaves the network screen as "Назад" does, not the game.
+    guest.t.pressEscape();
+    EXPECT_FALSE(guest.s().closed);
+    EXPECT_TRUE(guest.t.shown(Ctl::Newgame));
+    EXPECT_FALSE(guest.net.listener()) << "no one listens once the screen is left";
 }
 
 }  // namespace

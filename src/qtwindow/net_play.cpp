@@ -111,6 +111,7 @@ NetPlay::~NetPlay() {
     if (match_ && !match_->over())
         match_->leave();
     match_.reset();
+    retired_.clear();
 }
 
 bool NetPlay::click(Ctl c) {
@@ -183,8 +184,10 @@ void NetPlay::closeScreen() {
 void NetPlay::dropMatch() {
     if (!match_)
         return;
-    // The match may be inside its own call: it goes once that call is over.
-    match_.release()->deleteLater();
+    // The match may be inside its own call: it goes once that call is over, and with this
+    // window's play at the latest, while the session it gates is still there.
+    retired_.push_back(std::move(match_));
+    QTimer::singleShot(0, this, [this] { retired_.clear(); });
 }
 
 std::string NetPlay::hostLine() const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/lan_finder.h"
 #include "net/net_match.h"
@@ -60,6 +61,7 @@ class NetPlay : public QObject {
     WindowRecord& record_;
     Options options_;
     std::unique_ptr<net::NetMatch> match_;
+    std::vector<std::unique_ptr<net::NetMatch>> retired_;  // dropped, to be deleted
     std::unique_ptr<net::LanListener> listener_;
     std::unique_ptr<net::LanAnnouncer> announcer_;
     QTimer grace_;        // the grace period of a dropped connection

@@ -106,8 +106,10 @@ void guestJoins(Side& host, Side& guest, std::uint16_t port) {
     guest.t.type(Ctl::NetAddress, "127.0.0.1:" + std::to_string(port));
     guest.t.click(Ctl::NetJoin);
     EXPECT_EQ(guest.status(), "Соединяемся с 127.0.0.1:" + std::to_string(port) + "…");
-    ASSERT_TRUE(waitFor(
-        [&] { return host.s().screen == Screen::Gold && guest.s().screen == Screen::Gold; }));
+    ASSERT_TRUE(waitFor([&] {
+        return host.s().screen == Screen::Gold && guest.s().screen == Screen::Gold;
+    })) << host.status()
+        << " / " << guest.status() << " / " << int(host.s().screen);
 }
 
 void meet(Side& host, Side& guest) {

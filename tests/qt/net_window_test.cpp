@@ -2,28 +2,43 @@
 // screen, each side's controls, the status line, a dropped connection and a player left alone.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <list>
 #include <memory>
 
 #include "game/state_dump.h"
+#include "moves/apply.h"
 #include "qt/in_folder.h"
 #include "qt/record_files.h"
 #include "qt_target.h"
 #include "qtwindow/net_play.h"
 #include "qtwindow/unfinished_game.h"
 #include "qtwindow/window_record.h"
+#include "shell/routes.h"
 #include "shell/screens.h"
 
 namespace dolmir {
 namespace {
 
+// Waits for what the sockets bring, answering each event as it comes rather than by slices.
 bool waitFor(const std::function<bool()>& ready, int ms = 10000) {
-    return QTest::qWaitFor(ready, ms);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(5);
+    while (!ready()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 // A line between the guest and the host that the test can cut, and keep cut for a while: the
@@ -372,6 +387,36 @@ TEST(QtNetWindow, TheNetworkScreenListsTheGamesItHearsAndAChoiceFillsTheAddress)
     EXPECT_FALSE(guest.s().closed);
     EXPECT_TRUE(guest.t.shown(Ctl::Newgame));
     EXPECT_FALSE(guest.net.listener()) << "no one listens once the screen is left";
+}
+
+TEST(QtNetWindow, TheBattlesEndEndsTheGameWithTheOtherMachineOnBoth) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Side host, guest;
+    ASSERT_NO_FATAL_FAILURE(meet(host, guest));
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
+    // Each side casts what it can, and strikes the legs when it cannot.
+    for (int acts = 0; acts < 2000 && host.s().screen == Screen::Battle; ++acts) {
+        const bool hostsTurn = host.s().turn() == Hero::one();
+        Side& actor = hostsTurn ? host : guest;
+        const std::size_t before = host.s().log.size();
+        Ctl pick = Ctl::Nogi;
+        for (Ctl c : hostsTurn ? std::array{Ctl::A8, Ctl::A7} : std::array{Ctl::B8, Ctl::B7}) {
+            if (offered(host.s(), *moveOfClick(c))) {
+                pick = c;
+                break;
+            }
+        }
+        actor.t.click(pick);
+        ASSERT_NO_FATAL_FAILURE(
+            synced(host, guest, [before](const GameState& s) { return s.log.size() > before; }));
+    }
+    ASSERT_EQ(host.s().screen, Screen::MainMenu);
+    ASSERT_TRUE(
+        waitFor([&] { return !guest.t.shown(Ctl::NetStatus) && !host.t.shown(Ctl::NetStatus); }));
+    EXPECT_EQ(host.s().net.hero, 0);
+    EXPECT_EQ(guest.s().net.hero, 0);
+    EXPECT_EQ(guest.t.shownText(Ctl::Label5), host.t.shownText(Ctl::Label5));
+    EXPECT_TRUE(guest.t.shown(Ctl::NetGame)) << "free to play again";
 }
 
 }  // namespace

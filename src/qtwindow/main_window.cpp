@@ -175,7 +175,8 @@ std::vector<bool> TForm1::screenShown() const {
 
 void TForm1::focusFirstControl() {
     for (Ctl c : readingOrder()) {
-        if (!takesFirstFocus(c) || !shown(c))
+        // A control the player may not use now (the other side's, in a network game) is passed.
+        if (!takesFirstFocus(c) || !shown(c) || !enabled(c))
             continue;
         giveFirstFocus(widget(c));
         return;

@@ -79,7 +79,7 @@ class TForm1 : public QWidget, public Window {
     // Runs a step of the game that came from elsewhere than a click (the other machine's move)
     // as a click's is run: an error shown, the keyboard moved on with the screen.
     void step(const std::function<void()>& s) { guarded(s); }
-    // Gives the keyboard to the first edit box, radio group or button on show.
+    // Gives the keyboard to the first edit box, radio group or button on show that is enabled.
     void focusFirstControl();
 
   protected:

@@ -204,6 +204,9 @@ std::string NetPlay::hostLine() const {
 }
 
 void NetPlay::hostGame() {
+    // Already waiting: the port is taken by this very game.
+    if (match_ && match_->seat() == Seat::Host && !match_->over())
+        return status(hostLine());
     dropMatch();
     announcer_.reset();
     leaving_ = false;
@@ -361,6 +364,13 @@ void NetPlay::settled() {
         status({});
     if (inGame() && !s.net.choice)
         showStatus();
+    // The other side's move may have changed the screen: the keyboard goes with it, as it does
+    // after this side's clicks.
+    if (s.screen != lastScreen_) {
+        lastScreen_ = s.screen;
+        if (inGame())
+            form_.focusFirstControl();
+    }
 }
 
 void NetPlay::showStatus() {

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "game/rules_state.h"
 #include "net/lan_finder.h"
 #include "net/net_match.h"
 #include "net/wire.h"
+#include "shell/controls.h"
 
 namespace dolmir {
 
@@ -69,7 +71,8 @@ class NetPlay : public QObject {
     QElapsedTimer away_;  // since the connection dropped
     std::string target_;  // the address the guest calls, as shown
     bool leaving_ = false;
-    bool foundWatched_ = false;  // the found games' list answers clicks
+    Screen lastScreen_ = Screen::MainMenu;  // as the last move left it
+    bool foundWatched_ = false;             // the found games' list answers clicks
 };
 
 }  // namespace dolmir

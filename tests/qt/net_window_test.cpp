@@ -113,6 +113,9 @@ void hostWaits(Side& host) {
     ASSERT_NE(host.net.hostPort(), 0);
     EXPECT_TRUE(host.status().starts_with("Ждём соперника: адрес ")) << host.status();
     EXPECT_TRUE(host.status().ends_with(", порт " + std::to_string(host.net.hostPort())));
+    const std::uint16_t port = host.net.hostPort();
+    host.t.click(Ctl::NetHost);
+    EXPECT_EQ(host.net.hostPort(), port) << "a second click keeps waiting where the first did";
 }
 
 // The guest joins the host at `port` (the host's own, or a line's to it).
@@ -165,6 +168,9 @@ void toBattle(Side& host, Side& guest) {
     EXPECT_EQ(usable(host, nicknames), (std::vector<bool>{true, false, false, false, true}));
     EXPECT_EQ(usable(guest, nicknames), (std::vector<bool>{false, true, false, false, false}));
     EXPECT_EQ(guest.status(), "Ваш ход; дальше игру ведёт соперник");
+    // The keyboard comes to each side's first control that is its own.
+    EXPECT_EQ(host.t.form().focusWidget(), host.t.form().widget(Ctl::EditName1));
+    EXPECT_EQ(guest.t.form().focusWidget(), guest.t.form().widget(Ctl::EditName2));
     host.t.type(Ctl::EditName1, "Алый");
     guest.t.type(Ctl::EditName2, "Синий");
     synced(host, guest,

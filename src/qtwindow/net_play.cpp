@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QNetworkInterface>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTextBlock>
 #include <algorithm>
@@ -99,7 +100,11 @@ NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
         closeScreen();
         return true;
     });
-    form_.session().addSettledListener([this] { settled(); });
+    // The session may outlive this window's network play: it tells only a play still there.
+    form_.session().addSettledListener([self = QPointer<NetPlay>(this)] {
+        if (self)
+            self->settled();
+    });
     form_.session().state().net.offered = true;
     form_.session().present();
 }

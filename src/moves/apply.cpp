@@ -115,6 +115,12 @@ void carryOut(RulesState& s, const Move& m, RollSource& rolls, Story& story) {
         }
         case Act::SetComputerBox:
             s.computerBox[static_cast<size_t>(m.hero.index())] = m.n == 1;
+            // A hero handed to the computer once the names are saved plays at once, at the
+            // level selected: a game whose other player has gone goes on without them.
+            if (m.n == 1 && s.screen >= Screen::Classes && s.screen <= Screen::Battle) {
+                s.computer[static_cast<size_t>(m.hero.index())] = true;
+                s.computerLevel = s.levelChoice;
+            }
             return;
         case Act::SaveNames:
             return SaveNames(s);

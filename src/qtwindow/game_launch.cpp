@@ -24,7 +24,8 @@ GameLaunch::GameLaunch(RollSource& rolls, Desktop& desktop)
     : form_(rolls, desktop, programPictureFolders()),
       // Every game is written down as it is played, so that any game can be replayed; a game
       // that cannot be recorded is still played, once the player has been told why.
-      record_(asTheGamePlays(form_), desktop, recordsFolder()) {
+      record_(asTheGamePlays(form_), desktop, recordsFolder()),
+      net_(form_, record_, NetPlay::Options{}) {
     // The settings of the last launch, as moves the record replays.
     keepSettings(form_.session(), gameSettings());
     shown_.emplace(form_);

@@ -5,13 +5,15 @@
 
 #include "qtwindow/fit_to_screen.h"
 #include "qtwindow/main_window.h"
+#include "qtwindow/net_play.h"
 #include "qtwindow/window_record.h"
 
 namespace dolmir {
 
 // The window with the pictures beside the program, a battle's end held on show, a computer of
 // its own for each game, a record of each game, the settings of the last launch, shown to fit
-// the screen, and a game left under way offered once the menu is on show.
+// the screen, a game left under way offered once the menu is on show, and play with another
+// machine.
 class GameLaunch {
   public:
     GameLaunch(RollSource& rolls, Desktop& desktop);
@@ -21,6 +23,7 @@ class GameLaunch {
   private:
     TForm1 form_;
     WindowRecord record_;
+    NetPlay net_;
     std::optional<FitToScreen> shown_;
 };
 

@@ -175,7 +175,8 @@ std::vector<bool> TForm1::screenShown() const {
 
 void TForm1::focusFirstControl() {
     for (Ctl c : readingOrder()) {
-        if (!takesFirstFocus(c) || !shown(c))
+        // A control the player may not use now (the other side's, in a network game) is passed.
+        if (!takesFirstFocus(c) || !shown(c) || !enabled(c))
             continue;
         giveFirstFocus(widget(c));
         return;
@@ -189,6 +190,8 @@ void TForm1::onClick(Ctl c) {
             guarded(resume_);
         return;
     }
+    if (ownClicks_ && ownClicks_(c))
+        return;
     guarded([this, c] { session_.click(c); });
 }
 
@@ -196,6 +199,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     // Esc works like a cancel button: it presses "Выход" while that button is on show. The
     // controls pass Esc on to the window, whichever has the focus.
     if (event->key() == Qt::Key_Escape) {
+        if (ownEscape_ && ownEscape_())
+            return;
         session_.pressEscape();
         return;
     }

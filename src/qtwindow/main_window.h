@@ -71,6 +71,16 @@ class TForm1 : public QWidget, public Window {
     void showThinking(bool on);
     // What "Продолжить игру" does, when the main menu offers it.
     void setResume(std::function<void()> resume) { resume_ = std::move(resume); }
+    // What a click on one of the window's own controls does (the network screen's): true when
+    // it was one. They make no move.
+    void setOwnClicks(std::function<bool(Ctl)> own) { ownClicks_ = std::move(own); }
+    // What Esc does on the window's own screens: true when it did something there.
+    void setOwnEscape(std::function<bool()> own) { ownEscape_ = std::move(own); }
+    // Runs a step of the game that came from elsewhere than a click (the other machine's move)
+    // as a click's is run: an error shown, the keyboard moved on with the screen.
+    void step(const std::function<void()>& s) { guarded(s); }
+    // Gives the keyboard to the first edit box, radio group or button on show that is enabled.
+    void focusFirstControl();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,8 +94,6 @@ class TForm1 : public QWidget, public Window {
     // training's "Готово", the shop's tiers), and so does the computer's level, the rest only
     // when the screen changes.
     std::vector<bool> screenShown() const;
-    // Gives the keyboard to the first edit box, radio group or button on show.
-    void focusFirstControl();
     // Runs one of the game's steps, a click or the computer's act; an error shown in the error
     // box ends the game. The keyboard moves on when the step changed the screen.
     template <typename Step>
@@ -111,6 +119,8 @@ class TForm1 : public QWidget, public Window {
     std::vector<std::string> captions_;
     EnterPressesButtons enterKeys_;
     std::function<void()> resume_;
+    std::function<bool(Ctl)> ownClicks_;
+    std::function<bool()> ownEscape_;
     std::optional<Ctl> focusLent_;  // the control that had the focus when it was disabled
     HintTips hintTips_{this};
 };

@@ -105,6 +105,17 @@ void WindowRecord::goOnWith(const UnfinishedGame& game) {
         ::unlink(game.path.c_str());
 }
 
+void WindowRecord::startAfresh() {
+    form_.session().setRecorder(nullptr);
+    recorder_.reset();
+    endGame();
+    launch_.reset({});
+    recorder_ = std::make_unique<Recorder>(out_);
+    form_.session().setRecorder(recorder_.get());
+    gameWas_ = false;
+    settledSize_ = launch_.text().size();
+}
+
 void WindowRecord::offerUnfinishedGame() {
     std::optional<UnfinishedGame> game = findUnfinishedGame(folder_);
     if (!game)

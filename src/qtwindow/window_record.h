@@ -44,6 +44,9 @@ class WindowRecord {
     // Looks at the newest record: when it ends in a game under way, the main menu offers to
     // take it up again, and "Продолжить игру" does.
     void offerUnfinishedGame();
+    // The window begins again from a fresh state (a game with another machine): the launch's
+    // moves so far are no part of what follows, whose record starts from nothing.
+    void startAfresh();
 
   private:
     void settled();

@@ -51,7 +51,11 @@ namespace dolmir {
     /* tutorial, versions, authors */                                                             \
     X(Memo2) X(Nazad) X(Dalse) X(Memo3) X(Button5) X(StaticText1) X(StaticText2) X(Memo4)         \
     /* the main menu's way back into a game left under way */                                    \
-    X(Resume)
+    X(Resume)                                                                                     \
+    /* play with another machine: the menu's way in, the network screen, the status line and   \
+       the choice left to a player whose opponent has gone */                                   \
+    X(NetGame) X(NetTitle) X(NetHost) X(NetAddressLabel) X(NetAddress) X(NetJoin)                 \
+    X(NetFoundLabel) X(NetFound) X(NetBack) X(NetStatus) X(NetTakeWin) X(NetComputer)
 // clang-format on
 
 enum class Ctl : int {

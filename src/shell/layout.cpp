@@ -487,6 +487,110 @@ void addResume(std::vector<ControlSpec>& t) {
                  .font = kMenuButton});
 }
 
+// "Игра по сети": below the menu's own buttons, as "Продолжить игру" is above them. The network
+// screen stands where the versions and authors screens do, in their fonts; the status line
+// runs along the bottom edge, which no screen uses, and the two buttons of a player whose
+// opponent has gone sit in the bottom corners, free on every screen of a game.
+void addNetwork(std::vector<ControlSpec>& t) {
+    t.push_back({.id = Ctl::NetGame,
+                 .kind = Kind::Button,
+                 .x = 304,
+                 .y = 520,
+                 .w = 185,
+                 .h = 33,
+                 .text = "Игра по сети",
+                 .font = kMenuButton,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::NetTitle,
+                 .x = 240,
+                 .y = 48,
+                 .w = 321,
+                 .h = 33,
+                 .text = "Игра по сети",
+                 .font = kTimes27Italic,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::NetHost,
+                 .kind = Kind::Button,
+                 .x = 240,
+                 .y = 96,
+                 .w = 321,
+                 .h = 49,
+                 .text = "Создать игру",
+                 .font = kSans16,
+                 .hint = "Ждать соперника на этой машине, порт 41900",
+                 .fixedText = true});
+    t.push_back({.id = Ctl::NetAddressLabel,
+                 .x = 240,
+                 .y = 160,
+                 .w = 321,
+                 .h = 16,
+                 .text = "Адрес игры (имя или адрес машины, можно с :порт)",
+                 .font = kDefault,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::NetAddress,
+                 .kind = Kind::Edit,
+                 .x = 240,
+                 .y = 180,
+                 .w = 193,
+                 .h = 25,
+                 .font = kSans13,
+                 .hint = "Например 192.168.1.5, dolmir.local:41900 или [fe80::1]:41900"});
+    t.push_back({.id = Ctl::NetJoin,
+                 .kind = Kind::Button,
+                 .x = 440,
+                 .y = 180,
+                 .w = 121,
+                 .h = 25,
+                 .text = "Присоединиться",
+                 .font = kSans13,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::NetFoundLabel,
+                 .x = 240,
+                 .y = 224,
+                 .w = 321,
+                 .h = 16,
+                 .text = "Игры в локальной сети (выберите одну):",
+                 .font = kDefault,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::NetFound,
+                 .kind = Kind::Memo,
+                 .x = 240,
+                 .y = 244,
+                 .w = 321,
+                 .h = 89,
+                 .font = kSans13,
+                 .hint = "Щёлкните игру, чтобы взять её адрес",
+                 .scroll = ScrollBars::Vertical,
+                 .background = Background::Window});
+    t.push_back({.id = Ctl::NetBack,
+                 .kind = Kind::Button,
+                 .x = 296,
+                 .y = 352,
+                 .w = 193,
+                 .h = 49,
+                 .text = "Назад",
+                 .font = kSans16,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::NetStatus, .x = 8, .y = 586, .w = 592, .h = 14});
+    t.push_back({.id = Ctl::NetTakeWin,
+                 .kind = Kind::Button,
+                 .x = 0,
+                 .y = 552,
+                 .w = 129,
+                 .h = 33,
+                 .text = "Забрать победу",
+                 .fixedText = true});
+    t.push_back({.id = Ctl::NetComputer,
+                 .kind = Kind::Button,
+                 .x = 671,
+                 .y = 552,
+                 .w = 129,
+                 .h = 33,
+                 .text = "Доиграть с «Бойцом»",
+                 .hint = "Героя соперника поведёт компьютер, уровень «Боец»",
+                 .fixedText = true});
+}
+
 std::vector<ControlSpec> buildTable() {
     std::vector<ControlSpec> t;
     t.reserve(kControlCount);
@@ -500,6 +604,7 @@ std::vector<ControlSpec> buildTable() {
     addBattleMiddle(t);
     addInfoScreens(t);
     addResume(t);
+    addNetwork(t);
     // The table is read by control index, so its rows must follow the order of the ids.
     if (static_cast<int>(t.size()) != kControlCount)
         throw std::logic_error("layout: row count");

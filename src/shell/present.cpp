@@ -12,6 +12,7 @@
 #include "shell/maker.h"
 #include "shell/routes.h"
 #include "shell/screens.h"
+#include "shell/seat_controls.h"
 #include "shell/tutorial_pages.h"
 #include "shop/shop.h"
 
@@ -128,6 +129,7 @@ void Presenter::present(const GameState& s, Window& w) {
         w.setText(Ctl::Memo1, s.log);
     }
     logShown_ = s.log.size();
+    presentSeat(s, w);
     showScreen(s, w);
     if (s.linksOpened != linksShown_) {
         linksShown_ = s.linksOpened;
@@ -160,10 +162,26 @@ void Presenter::presentInputs(const GameState& s, Window& w) {
         if (w.checked(computerBox(h)) != box)
             w.setChecked(computerBox(h), box);
         // A computer hero's class list is the computer's: it fills it as the classes are saved.
-        enable(w, classList(h), !box);
+        enable(w, classList(h), !box && seatMayUse(s, classList(h)));
     }
     if (w.selectedIndex(Ctl::ComputerLevel) != s.levelChoice)
         w.setSelectedIndex(Ctl::ComputerLevel, s.levelChoice);
+}
+
+// In a game with another machine the controls that are the other side's to use are disabled;
+// outside one every control is enabled, as it always was, and none of this writes anything.
+void Presenter::presentSeat(const GameState& s, Window& w) {
+    static constexpr std::array kSeatControls = {
+        gold200,        gold300,        gold500,        EditName1,      Computer1,
+        EditName2,      Computer2,      Savenames,      ComputerLevel,  Saveclases,
+        SilaProkachka1, KoncProkachka1, LovkProkachka1, SilaProkachka2, KoncProkachka2,
+        LovkProkachka2, KonecProkachka, KonecShop1};
+    for (Ctl c : kSeatControls) enable(w, c, seatMayUse(s, c));
+    for (Ctl c : kArtButtons) enable(w, c, seatMayUse(s, c));
+    if (!s.net.status.empty())
+        text(w, Ctl::NetStatus, s.net.status);
+    if (s.net.screen)
+        text(w, Ctl::NetFound, s.net.found);
 }
 
 void Presenter::presentTraining(const GameState& s, Window& w) {
@@ -192,8 +210,8 @@ void Presenter::presentBattle(const GameState& s, Window& w) {
     // While the computer's hero is to act no battle button takes a click, and none looks as if
     // it would.
     const bool computerActs = computerBattleTurn(s);
-    for (Ctl c : kZoneButtons) enable(w, c, !computerActs);
-    for (Ctl c : kActionButtons) enable(w, c, !computerActs);
+    for (Ctl c : kZoneButtons) enable(w, c, !computerActs && seatMayUse(s, c));
+    for (Ctl c : kActionButtons) enable(w, c, !computerActs && seatMayUse(s, c));
     const size_t turn = static_cast<size_t>(s.turn().index());
     for (int z = 0; z < kZones; ++z) {
         text(w, kChanceLabels[static_cast<size_t>(z)], s.zoneChanceText[z][turn]);
@@ -239,11 +257,17 @@ void Presenter::showScreen(const GameState& s, Window& w) {
     auto onOne = [this](Ctl c) { visible_[static_cast<size_t>(index(c))] = true; };
     switch (s.screen) {
         case Screen::MainMenu:
+            if (s.net.screen) {
+                on(kNetScreen);
+                break;
+            }
             on(kMainMenu);
             if (s.winnerShown)
                 onOne(Ctl::Label5);
             if (s.resumeOffered)
                 onOne(Ctl::Resume);
+            if (s.net.offered)
+                onOne(Ctl::NetGame);
             break;
         case Screen::Tutorial: on(kTutorialScreen); break;
         case Screen::Versions: on(kVersionsScreen); break;
@@ -280,6 +304,14 @@ void Presenter::showScreen(const GameState& s, Window& w) {
             onOne(Ctl::hodit);
             onOne(Ctl::Memo1);
             break;
+    }
+    // The status line of a game with another machine, on every screen; the choice of a player
+    // whose opponent has gone, on the screen of the game it stopped.
+    if (!s.net.status.empty())
+        onOne(Ctl::NetStatus);
+    if (s.net.choice && s.screen != Screen::MainMenu) {
+        onOne(Ctl::NetTakeWin);
+        onOne(Ctl::NetComputer);
     }
     for (size_t i = 0; i < visible_.size(); ++i) {
         if (shown_[i].visible != visible_[i]) {

@@ -35,6 +35,7 @@ class Presenter {
 
     void showScreen(const GameState& s, Window& w);
     void presentInputs(const GameState& s, Window& w);
+    void presentSeat(const GameState& s, Window& w);
     void presentTraining(const GameState& s, Window& w);
     void presentShop(const GameState& s, Window& w);
     void presentBattle(const GameState& s, Window& w);

@@ -22,6 +22,12 @@ inline constexpr std::array kMainMenuWithWinner = {Button4, Button2, Button3, Bu
 inline constexpr std::array kMainMenuAll = {Button4, Button2, Button3, Button1, Label1,
                                             Label2,  Label3,  Label4,  Label5,  Newgame,
                                             Image1,  Image2,  Resume};
+// The network screen, the game window's own: it stands over the main menu and is no move.
+inline constexpr std::array kNetScreen = {NetTitle, NetHost,       NetAddressLabel, NetAddress,
+                                          NetJoin,  NetFoundLabel, NetFound,        NetBack};
+// The buttons that are the game window's, not the game's: clicking them makes no move.
+inline constexpr std::array kWindowsOwnButtons = {Resume,  NetGame,    NetHost,    NetJoin,
+                                                  NetBack, NetTakeWin, NetComputer};
 inline constexpr std::array kGoldScreen = {howmany, gold200, gold300, gold500};
 // The nicknames screen as the first start shows it; the computer's level group ComputerLevel
 // comes only while a "Играет компьютер" box is checked.

@@ -56,12 +56,23 @@ void Session::offerResume(bool offered) {
 }
 
 void Session::goOnWith(const GameState& game) {
+    const NetView net = s_.net;  // the window's, not the game's
     s_ = game;
+    s_.net = net;
     s_.resumeOffered = false;
     seedPlayed_ = true;
     presenter_.presentTakenUp(s_, w_);
     computerActs();
     settle();
+}
+
+void Session::startAfresh() {
+    const NetView net = s_.net;
+    s_ = GameState{};
+    s_.net = net;
+    // The next new game plays on no seed of its own, as both machines' games must.
+    seedPlayed_ = false;
+    presenter_.presentTakenUp(s_, w_);
 }
 
 void Session::setComputerSeed(std::uint64_t seed) {

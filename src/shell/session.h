@@ -58,6 +58,9 @@ class Session {
     // Takes up a game again as it stood: the window drawn from it, the computer going on where
     // it was; the next new game plays a computer of its own.
     void goOnWith(const GameState& game);
+    // Begins again from the state of a fresh launch, with no computer seed, keeping only what
+    // the window shows of a game with another machine: both machines of one start alike.
+    void startAfresh();
 
     void setRecorder(Recorder* r) { recorder_ = r; }
     // The seed of the computer's choices from now on; the record says where it took force.

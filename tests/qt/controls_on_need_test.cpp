@@ -170,7 +170,8 @@ TEST(QtBuiltOnNeed, AnInputReadBeforeItIsBuiltHoldsWhatItsWidgetHolds) {
         w.form.widget(row.id);
         EXPECT_EQ(before, held(w.form, row)) << controlName(row.id);
     }
-    EXPECT_EQ(inputs, 7);  // two boxes, two computer's boxes, two class lists and the level
+    // two boxes, two computer's boxes, two class lists, the level and the network's address
+    EXPECT_EQ(inputs, 8);
 }
 
 }  // namespace

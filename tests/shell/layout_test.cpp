@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "game/game_state.h"
@@ -37,10 +38,13 @@ TEST(Layout, OnlyTheMainMenuIsVisibleAtStart) {
 
 TEST(Layout, EveryButtonCheckBoxAndLinkMakesAMoveAndNothingElseDoes) {
     for (const ControlSpec& row : layoutTable()) {
-        // Taking a game up again plays its record back: it is the window's, not a move.
+        // Taking a game up again plays its record back, and the network screen is the
+        // window's own: their buttons are the window's, not moves.
+        const bool windowsOwn = std::find(kWindowsOwnButtons.begin(), kWindowsOwnButtons.end(),
+                                          row.id) != kWindowsOwnButtons.end();
         const bool clickable =
             (row.kind == Kind::Button || row.kind == Kind::Check || row.kind == Kind::Link) &&
-            row.id != Ctl::Resume;
+            !windowsOwn;
         EXPECT_EQ(moveOfClick(row.id).has_value(), clickable) << controlName(row.id);
     }
 }

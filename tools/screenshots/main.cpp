@@ -3,8 +3,6 @@
 // the game does after a game left under way. Usage: dolmir-screenshots SCRIPT OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
-#include <QPixmap>
-#include <QScreen>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,25 +10,7 @@
 #include "qt_target.h"
 #include "qtwindow/fonts.h"
 #include "script/script_runner.h"
-
-namespace {
-
-// Saves what the window shows: the screen's pixels where there is a real display, the
-// window's own painting otherwise.
-bool save(dolmir::TForm1& form, const QString& file) {
-    // The game says beside the turn line that the computer thinks while its act waits.
-    form.showThinking(form.session().computerWaiting());
-    QApplication::processEvents();
-    QPixmap shot;
-    if (QScreen* screen = form.screen(); screen && QGuiApplication::platformName() != "offscreen") {
-        shot = screen->grabWindow(form.winId());
-    }
-    if (shot.isNull())
-        shot = form.grab();
-    return shot.save(file, "PNG");
-}
-
-}  // namespace
+#include "window_shot.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
@@ -69,7 +49,7 @@ int main(int argc, char* argv[]) {
             if (runChunk() != 0)
                 return 2;
             const QString file = out.filePath(QString::fromStdString(line.substr(5)) + ".png");
-            if (!save(target.form(), file)) {
+            if (!dolmir::saveWindowShot(target.form(), file)) {
                 std::cerr << "line " << number << ": cannot write " << file.toStdString() << "\n";
                 return 1;
             }

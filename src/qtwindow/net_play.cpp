@@ -1,0 +1,399 @@
+// net_play.cpp: the network screen's buttons, the match's events turned into the status line
+// and the window's state, and what a player left alone does with the game.
+#include "qtwindow/net_play.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QHostInfo>
+#include <QMouseEvent>
+#include <QNetworkInterface>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTextBlock>
+#include <algorithm>
+
+#include "narration/narrator.h"
+#include "qtwindow/join_address.h"
+#include "qtwindow/main_window.h"
+#include "qtwindow/window_record.h"
+#include "shell/routes.h"
+#include "shell/seat_controls.h"
+
+namespace dolmir {
+
+namespace {
+
+// The computer's level a missing player's hero is given: "Боец".
+constexpr int kFighterLevel = 1;
+
+const char* const kChoiceLine = ": заберите победу или доиграйте с «Бойцом»";
+
+std::string endingLine(const net::Ending& e) {
+    switch (e.why) {
+        case net::Bye::Cheating:
+            return e.byPeer ? "Соперник счёл ход этой машины нечестным и вышел"
+                            : "Соперник нарушил правила, игра с ним остановлена";
+        case net::Bye::Mismatch:
+            return e.detail.empty() ? "У соперника другая версия игры" : e.detail;
+        case net::Bye::BadMessage:
+            return "Сообщение соперника не прочитано, связь закрыта";
+        case net::Bye::Busy:
+            return "Эта игра уже идёт с другим соперником";
+        case net::Bye::Finished:
+            return "Игра окончена";
+        case net::Bye::Left:
+            break;
+    }
+    return "Соперник вышел из игры";
+}
+
+// A click on a line of the found games' list picks that game.
+class FoundClicks : public QObject {
+  public:
+    FoundClicks(QPlainTextEdit* list, std::function<void(int)> picked)
+        : QObject(list), list_(list), picked_(std::move(picked)) {
+        list->viewport()->installEventFilter(this);
+        list->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && watched == list_->viewport()) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            picked_(list_->cursorForPosition(e->position().toPoint()).blockNumber());
+        } else if (event->type() == QEvent::KeyPress && watched == list_) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                picked_(list_->textCursor().blockNumber());
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    QPlainTextEdit* list_;
+    std::function<void(int)> picked_;
+};
+
+}  // namespace
+
+NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
+    : form_(form), record_(record), options_(options) {
+    grace_.setSingleShot(true);
+    grace_.setInterval(options_.graceMs);
+    connect(&grace_, &QTimer::timeout, this, [this] {
+        countdown_.stop();
+        if (!inGame())
+            return;
+        form_.session().state().net.choice = true;
+        status("Соперник не вернулся" + std::string(kChoiceLine));
+    });
+    countdown_.setInterval(1000);
+    connect(&countdown_, &QTimer::timeout, this, [this] { showStatus(); });
+    form_.setOwnClicks([this](Ctl c) { return click(c); });
+    // Esc leaves the network screen as "Назад" does, rather than the game.
+    form_.setOwnEscape([this] {
+        if (!form_.state().net.screen)
+            return false;
+        closeScreen();
+        return true;
+    });
+    // The session may outlive this window's network play: it tells only a play still there.
+    form_.session().addSettledListener([self = QPointer<NetPlay>(this)] {
+        if (self)
+            self->settled();
+    });
+    form_.session().state().net.offered = true;
+    form_.session().present();
+}
+
+NetPlay::~NetPlay() {
+    form_.setOwnClicks({});
+    form_.setOwnEscape({});
+    leaving_ = true;
+    if (match_ && !match_->over())
+        match_->leave();
+    match_.reset();
+    retired_.clear();
+}
+
+bool NetPlay::click(Ctl c) {
+    switch (c) {
+        case Ctl::NetGame:
+            openScreen();
+            return true;
+        case Ctl::NetBack:
+            closeScreen();
+            return true;
+        case Ctl::NetHost:
+            hostGame();
+            return true;
+        case Ctl::NetJoin:
+            joinGame();
+            return true;
+        case Ctl::NetTakeWin:
+            takeWin();
+            return true;
+        case Ctl::NetComputer:
+            letComputer();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool NetPlay::inGame() const {
+    return playsOverNetwork(form_.state());
+}
+
+void NetPlay::status(const std::string& text) {
+    form_.session().state().net.status = text;
+    form_.session().present();
+}
+
+void NetPlay::openScreen() {
+    GameState& s = form_.session().state();
+    if (s.screen != Screen::MainMenu || s.closed)
+        return;
+    s.net.screen = true;
+    s.net.status.clear();
+    s.net.found.clear();
+    listener_ =
+        std::make_unique<net::LanListener>(options_.lanPort, [this](const net::LanGames& g) {
+            form_.session().state().net.found = g.lines();
+            form_.session().present();
+        });
+    form_.session().present();
+    if (auto* list = qobject_cast<QPlainTextEdit*>(form_.widget(Ctl::NetFound));
+        list && !foundWatched_) {
+        foundWatched_ = true;
+        new FoundClicks(list, [this](int line) { pickFound(line); });
+    }
+    form_.focusFirstControl();
+}
+
+void NetPlay::closeScreen() {
+    GameState& s = form_.session().state();
+    announcer_.reset();
+    listener_.reset();
+    if (!inGame())
+        dropMatch();
+    s.net.screen = false;
+    s.net.status.clear();
+    form_.session().present();
+    form_.focusFirstControl();
+}
+
+void NetPlay::dropMatch() {
+    if (!match_)
+        return;
+    // The match may be inside its own call: it goes once that call is over, and with this
+    // window's play at the latest, while the session it gates is still there.
+    retired_.push_back(std::move(match_));
+    QTimer::singleShot(0, this, [this] { retired_.clear(); });
+}
+
+std::string NetPlay::hostLine() const {
+    std::string where;
+    int shown = 0;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (a.isLoopback() || a.protocol() != QAbstractSocket::IPv4Protocol || shown == 3)
+            continue;
+        where += (shown++ ? ", " : "") + a.toString().toStdString();
+    }
+    if (where.empty())
+        where = "127.0.0.1";
+    return "Ждём соперника: адрес " + where + ", порт " + std::to_string(hostPort());
+}
+
+void NetPlay::hostGame() {
+    // Already waiting: the port is taken by this very game.
+    if (match_ && match_->seat() == Seat::Host && !match_->over())
+        return status(hostLine());
+    dropMatch();
+    announcer_.reset();
+    leaving_ = false;
+    match_ = std::make_unique<net::NetMatch>(
+        form_.session(), Seat::Host,
+        net::NetMatch::Events{.peerMove = {},
+                              .joined = [this] { joined(); },
+                              .lost = [this](const std::string&) { lost(); },
+                              .back = [this] { back(); },
+                              .graceOver = {},
+                              .ended = [this](const net::Ending& e) { ended(e); },
+                              .turnedAway = {}});
+    std::string why;
+    if (!match_->host(options_.port, why)) {
+        match_.reset();
+        return status("Не удалось ждать соперника на порту " + std::to_string(options_.port));
+    }
+    if (options_.announce)
+        announcer_ = std::make_unique<net::LanAnnouncer>(
+            match_->port(), QHostInfo::localHostName().toStdString(), options_.lanPort);
+    status(hostLine());
+}
+
+void NetPlay::joinGame() {
+    const auto address = readJoinAddress(form_.text(Ctl::NetAddress), net::kDefaultPort);
+    if (!address)
+        return status("Адрес не понят: нужно имя или адрес машины, можно с :порт");
+    dropMatch();
+    announcer_.reset();
+    leaving_ = false;
+    match_ = std::make_unique<net::NetMatch>(
+        form_.session(), Seat::Guest,
+        net::NetMatch::Events{.peerMove = {},
+                              .joined = [this] { joined(); },
+                              .lost = [this](const std::string&) { lost(); },
+                              .back = [this] { back(); },
+                              .graceOver = {},
+                              .ended = [this](const net::Ending& e) { ended(e); },
+                              .turnedAway = {}});
+    target_ = address->host + ":" + std::to_string(address->port);
+    match_->join(QString::fromStdString(address->host), address->port);
+    status("Соединяемся с " + target_ + "…");
+}
+
+void NetPlay::pickFound(int line) {
+    const auto* games = listener_ ? &listener_->games().games() : nullptr;
+    if (!games || line < 0 || line >= static_cast<int>(games->size()))
+        return;
+    form_.setText(Ctl::NetAddress, (*games)[static_cast<size_t>(line)].joinAddress());
+}
+
+void NetPlay::joined() {
+    // Both machines begin from the state of a fresh launch, with records of that alone.
+    announcer_.reset();
+    listener_.reset();
+    record_.startAfresh();
+    GameState& s = form_.session().state();
+    s.net.screen = false;
+    s.net.choice = false;
+    s.net.hero = match_->seat() == Seat::Host ? 1 : 2;
+    form_.session().startAfresh();
+    if (match_->seat() == Seat::Host)
+        form_.step([this] { form_.session().click(Ctl::Newgame); });
+    showStatus();
+    form_.focusFirstControl();
+}
+
+void NetPlay::lost() {
+    if (!inGame())
+        return;
+    grace_.start();
+    away_.start();
+    countdown_.start();
+    showStatus();
+}
+
+void NetPlay::back() {
+    grace_.stop();
+    countdown_.stop();
+    form_.session().state().net.choice = false;
+    showStatus();
+}
+
+void NetPlay::ended(const net::Ending& e) {
+    grace_.stop();
+    countdown_.stop();
+    if (leaving_)
+        return;
+    GameState& s = form_.session().state();
+    if (e.why == net::Bye::Finished) {
+        s.net.hero = 0;
+        s.net.status.clear();
+    } else if (inGame()) {
+        s.net.choice = true;
+        s.net.status = endingLine(e) + kChoiceLine;
+    } else {
+        s.net.status = endingLine(e);
+    }
+    form_.session().present();
+    dropMatch();
+}
+
+void NetPlay::takeWin() {
+    if (!inGame() || !form_.state().net.choice)
+        return;
+    leaving_ = true;
+    if (match_)
+        match_->leave();
+    dropMatch();
+    const Hero me = heroOf(netSeat(form_.state()));
+    // The game ends as a battle does, this side's hero the winner; the record keeps the game
+    // as far as both machines played it.
+    GameState won = form_.state();
+    won.net = {};
+    won.net.offered = true;
+    won.screen = Screen::MainMenu;
+    won.winnerShown = true;
+    Narrator(won).won(me);
+    form_.session().state().net = won.net;
+    form_.step([this, &won] { form_.session().goOnWith(won); });
+}
+
+void NetPlay::letComputer() {
+    if (!inGame() || !form_.state().net.choice)
+        return;
+    leaving_ = true;
+    if (match_)
+        match_->leave();
+    dropMatch();
+    const Hero other = heroOf(otherSeat(netSeat(form_.state())));
+    GameState& s = form_.session().state();
+    s.net.hero = 0;
+    s.net.choice = false;
+    s.net.status = "Героя соперника ведёт компьютер («Боец»)";
+    // The game goes on alone on this machine, through moves its record replays.
+    form_.step([this, other] {
+        Session& session = form_.session();
+        session.setComputerSeed(QRandomGenerator::system()->generate64());
+        session.select(Ctl::ComputerLevel, kFighterLevel);
+        session.check(computerBox(other), true);
+    });
+}
+
+void NetPlay::settled() {
+    const GameState& s = form_.state();
+    // The window closed: the other side is told at once rather than left to wait.
+    if (s.closed) {
+        leaving_ = true;
+        if (match_ && !match_->over())
+            match_->leave();
+        return;
+    }
+    // A game given to the computer says so until it is over.
+    if (!inGame() && !s.net.screen && !s.net.status.empty() && s.screen == Screen::MainMenu)
+        status({});
+    if (inGame() && !s.net.choice)
+        showStatus();
+    // The other side's move may have changed the screen: the keyboard goes with it, as it does
+    // after this side's clicks.
+    if (s.screen != lastScreen_) {
+        lastScreen_ = s.screen;
+        if (inGame())
+            form_.focusFirstControl();
+    }
+}
+
+void NetPlay::showStatus() {
+    if (!inGame() || !match_ || form_.state().net.choice)
+        return form_.session().present();
+    std::string line;
+    if (!match_->connected() && grace_.isActive()) {
+        const qint64 left = options_.graceMs - away_.elapsed();
+        const int seconds = static_cast<int>(std::max<qint64>(0, (left + 999) / 1000));
+        line = "Связь потеряна: ждём соперника ещё " + std::to_string(seconds) + " с";
+    } else {
+        line = waitLine(form_.state(), match_->seat(), match_->link().busy());
+    }
+    GameState& s = form_.session().state();
+    if (s.net.status != line) {
+        s.net.status = line;
+        form_.session().present();
+    }
+}
+
+}  // namespace dolmir

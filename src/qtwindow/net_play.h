@@ -1,0 +1,78 @@
+// net_play.h: the game window's play with another machine: the main menu's "Игра по сети",
+// the network screen, the match under the session, its status line and the end of it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/rules_state.h"
+#include "net/lan_finder.h"
+#include "net/net_match.h"
+#include "net/wire.h"
+#include "shell/controls.h"
+
+namespace dolmir {
+
+class TForm1;
+class WindowRecord;
+
+class NetPlay : public QObject {
+  public:
+    struct Options {
+        std::uint16_t port = net::kDefaultPort;     // the host's TCP port; 0 takes a free one
+        std::uint16_t lanPort = net::kDefaultPort;  // the UDP port games are announced on
+        int graceMs = net::NetMatch::kGraceMs;      // how long a dropped connection may stay away
+        bool announce = true;                       // the host says on the local network it waits
+    };
+
+    NetPlay(TForm1& form, WindowRecord& record, Options options);
+    ~NetPlay() override;
+
+    const net::NetMatch* match() const { return match_.get(); }
+    std::uint16_t hostPort() const { return match_ ? match_->port() : 0; }
+    const net::LanListener* listener() const { return listener_.get(); }
+
+  private:
+    bool click(Ctl c);
+    void openScreen();
+    void closeScreen();
+    void hostGame();
+    void joinGame();
+    void pickFound(int line);
+    void joined();
+    void lost();
+    void back();
+    void ended(const net::Ending& e);
+    void takeWin();
+    void letComputer();
+    // Drops the match once its own call is over.
+    void dropMatch();
+    void settled();
+    void showStatus();
+    void status(const std::string& text);
+    bool inGame() const;
+    std::string hostLine() const;
+
+    TForm1& form_;
+    WindowRecord& record_;
+    Options options_;
+    std::unique_ptr<net::NetMatch> match_;
+    std::vector<std::unique_ptr<net::NetMatch>> retired_;  // dropped, to be deleted
+    std::unique_ptr<net::LanListener> listener_;
+    std::unique_ptr<net::LanAnnouncer> announcer_;
+    QTimer grace_;        // the grace period of a dropped connection
+    QTimer countdown_;    // the status line's seconds meanwhile
+    QElapsedTimer away_;  // since the connection dropped
+    std::string target_;  // the address the guest calls, as shown
+    bool leaving_ = false;
+    Screen lastScreen_ = Screen::MainMenu;  // as the last move left it
+    bool foundWatched_ = false;             // the found games' list answers clicks
+};
+
+}  // namespace dolmir

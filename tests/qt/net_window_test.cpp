@@ -1,0 +1,429 @@
+// net_window_test.cpp: two game windows in one process playing over 127.0.0.1: the network
+// screen, each side's controls, the status line, a dropped connection and a player left alone.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <list>
+#include <memory>
+
+#include "game/state_dump.h"
+#include "moves/apply.h"
+#include "qt/in_folder.h"
+#include "qt/record_files.h"
+#include "qt_target.h"
+#include "qtwindow/net_play.h"
+#include "qtwindow/unfinished_game.h"
+#include "qtwindow/window_record.h"
+#include "shell/routes.h"
+#include "shell/screens.h"
+
+namespace dolmir {
+namespace {
+
+// Waits for what the sockets bring, answering each event as it comes rather than by slices.
+bool waitFor(const std::function<bool()>& ready, int ms = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(5);
+    while (!ready()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+// A line between the guest and the host that the test can cut, and keep cut for a while: the
+// guest calls it, and each call is carried on to the host.
+class CutLine : public QObject {
+  public:
+    explicit CutLine(std::uint16_t hostPort) : hostPort_(hostPort) {
+        connect(&server_, &QTcpServer::newConnection, this, [this] { carry(); });
+        open();
+    }
+    std::uint16_t port() const { return port_; }
+    // Every connection through the line drops, and no new one gets through until open().
+    void cut() {
+        server_.close();
+        for (auto& p : pairs_) {
+            p.first->abort();
+            p.second->abort();
+        }
+        pairs_.clear();
+    }
+    void open() {
+        ASSERT_TRUE(server_.listen(QHostAddress::LocalHost, port_));
+        port_ = server_.serverPort();
+    }
+
+  private:
+    void carry() {
+        while (QTcpSocket* in = server_.nextPendingConnection()) {
+            auto* out = new QTcpSocket(this);
+            in->setParent(this);
+            out->connectToHost(QHostAddress::LocalHost, hostPort_);
+            connect(in, &QTcpSocket::readyRead, out, [in, out] { out->write(in->readAll()); });
+            connect(out, &QTcpSocket::readyRead, in, [in, out] { in->write(out->readAll()); });
+            connect(in, &QTcpSocket::disconnected, out, &QTcpSocket::disconnectFromHost);
+            connect(out, &QTcpSocket::disconnected, in, &QTcpSocket::disconnectFromHost);
+            pairs_.emplace_back(in, out);
+        }
+    }
+
+    QTcpServer server_;
+    std::uint16_t hostPort_;
+    std::uint16_t port_ = 0;
+    std::list<std::pair<QPointer<QTcpSocket>, QPointer<QTcpSocket>>> pairs_;
+};
+
+// One machine's game: the window, its records in a folder of its own, and its network play.
+struct Side {
+    explicit Side(int graceMs = net::NetMatch::kGraceMs)
+        : record(t.form(), errors, folder.path(), [] { return gameStart(); }),
+          net(t.form(), record,
+              NetPlay::Options{.port = 0, .lanPort = 0, .graceMs = graceMs, .announce = false}) {}
+    const GameState& s() const { return t.state(); }
+    std::string status() const {
+        return t.shown(Ctl::NetStatus) ? t.shownText(Ctl::NetStatus) : "";
+    }
+    std::string record0() const {
+        return readFile(folder.path() + "/" + namesIn(folder.path()).at(0));
+    }
+
+    TestFolder folder;
+    QtTarget t;
+    RecordingDesktop errors;
+    WindowRecord record;
+    NetPlay net;
+};
+
+// The host waits on a free port.
+void hostWaits(Side& host) {
+    host.t.click(Ctl::NetGame);
+    ASSERT_TRUE(host.t.shown(Ctl::NetHost));
+    host.t.click(Ctl::NetHost);
+    ASSERT_NE(host.net.hostPort(), 0);
+    EXPECT_TRUE(host.status().starts_with("Ждём соперника: адрес ")) << host.status();
+    EXPECT_TRUE(host.status().ends_with(", порт " + std::to_string(host.net.hostPort())));
+    const std::uint16_t port = host.net.hostPort();
+    host.t.click(Ctl::NetHost);
+    EXPECT_EQ(host.net.hostPort(), port) << "a second click keeps waiting where the first did";
+}
+
+// The guest joins the host at `port` (the host's own, or a line's to it).
+void guestJoins(Side& host, Side& guest, std::uint16_t port) {
+    guest.t.click(Ctl::NetGame);
+    guest.t.type(Ctl::NetAddress, "127.0.0.1:" + std::to_string(port));
+    guest.t.click(Ctl::NetJoin);
+    EXPECT_EQ(guest.status(), "Соединяемся с 127.0.0.1:" + std::to_string(port) + "…");
+    ASSERT_TRUE(waitFor([&] {
+        return host.s().screen == Screen::Gold && guest.s().screen == Screen::Gold;
+    })) << host.status()
+        << " / " << guest.status() << " / " << int(host.s().screen);
+}
+
+void meet(Side& host, Side& guest) {
+    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
+    ASSERT_NO_FATAL_FAILURE(guestJoins(host, guest, host.net.hostPort()));
+}
+
+// Both machines have every move either made: their states are the same.
+void synced(const Side& a, const Side& b, const std::function<bool(const GameState&)>& ready) {
+    ASSERT_TRUE(waitFor([&] { return ready(a.s()) && ready(b.s()); }))
+        << dumpState(a.s()) << "\n--\n"
+        << dumpState(b.s());
+    ASSERT_TRUE(waitFor([&] { return dumpState(a.s()) == dumpState(b.s()); }));
+}
+
+// Whether the window lets its player use each of the controls.
+std::vector<bool> usable(const Side& side, std::initializer_list<Ctl> cs) {
+    std::vector<bool> out;
+    for (Ctl c : cs) out.push_back(side.t.enabled(c));
+    return out;
+}
+
+// Plays from the gold to the battle: host hero 1 "Алый", a killer by gaze of strength; guest hero 2
+// "Синий", the first class, of agility; one artifact each. Checks each screen's controls.
+void toBattle(Side& host, Side& guest) {
+    // The gold is the host's: the guest's click does nothing.
+    EXPECT_EQ(usable(host, {Ctl::gold200, Ctl::gold500}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(usable(guest, {Ctl::gold200, Ctl::gold500}), (std::vector<bool>{false, false}));
+    EXPECT_EQ(host.status(), "Ваш ход");
+    EXPECT_EQ(guest.status(), "Ход соперника");
+    guest.t.click(Ctl::gold500);
+    host.t.click(Ctl::gold200);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Nicknames; });
+    EXPECT_EQ(host.s().p1.dengi, 200);
+
+    const auto nicknames = {Ctl::EditName1, Ctl::EditName2, Ctl::Computer1, Ctl::Computer2,
+                            Ctl::Savenames};
+    EXPECT_EQ(usable(host, nicknames), (std::vector<bool>{true, false, false, false, true}));
+    EXPECT_EQ(usable(guest, nicknames), (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(guest.status(), "Ваш ход; дальше игру ведёт соперник");
+    // The keyboard comes to each side's first control that is its own.
+    EXPECT_EQ(host.t.form().focusWidget(), host.t.form().widget(Ctl::EditName1));
+    EXPECT_EQ(guest.t.form().focusWidget(), guest.t.form().widget(Ctl::EditName2));
+    host.t.type(Ctl::EditName1, "Алый");
+    guest.t.type(Ctl::EditName2, "Синий");
+    synced(host, guest,
+           [](const GameState& s) { return s.editName[1] == "Синий" && s.editName[0] == "Алый"; });
+    EXPECT_EQ(host.t.shownText(Ctl::EditName2), "Синий") << "the other's name shows as it comes";
+    host.t.click(Ctl::Savenames);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Classes; });
+
+    const auto classes = {Ctl::ChooseHero1, Ctl::ChooseHero2, Ctl::Saveclases};
+    EXPECT_EQ(usable(host, classes), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(usable(guest, classes), (std::vector<bool>{false, true, false}));
+    host.t.select(Ctl::ChooseHero1, 5);
+    guest.t.select(Ctl::ChooseHero2, 0);
+    synced(host, guest, [](const GameState& s) {
+        return s.classChoice == std::array<int, 2>{5, 0};
+    });
+    host.t.click(Ctl::Saveclases);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Training; });
+
+    const auto training = {Ctl::SilaProkachka1, Ctl::LovkProkachka2};
+    EXPECT_EQ(usable(host, training), (std::vector<bool>{true, false}));
+    EXPECT_EQ(usable(guest, training), (std::vector<bool>{false, true}));
+    for (int i = 0; i < 20; ++i) {
+        host.t.click(Ctl::SilaProkachka1);
+        guest.t.click(Ctl::LovkProkachka2);
+    }
+    synced(host, guest, [](const GameState& s) { return s.ochki1 == 0 && s.ochki2 == 0; });
+    ASSERT_TRUE(guest.t.shown(Ctl::KonecProkachka));
+    EXPECT_FALSE(guest.t.enabled(Ctl::KonecProkachka));
+    host.t.click(Ctl::KonecProkachka);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Shop; });
+
+    // Hero 1's shop is the host's; hero 2's the guest's.
+    EXPECT_EQ(usable(host, {Ctl::Art1, Ctl::KonecShop1}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(usable(guest, {Ctl::Art1, Ctl::KonecShop1}), (std::vector<bool>{false, false}));
+    host.t.click(Ctl::Art3);
+    host.t.click(Ctl::KonecShop1);
+    synced(host, guest, [](const GameState& s) { return s.shopper() == Hero::two(); });
+    EXPECT_EQ(usable(host, {Ctl::Art1, Ctl::KonecShop1}), (std::vector<bool>{false, false}));
+    EXPECT_EQ(usable(guest, {Ctl::Art1, Ctl::KonecShop1}), (std::vector<bool>{true, true}));
+    guest.t.click(Ctl::Art9);
+    guest.t.click(Ctl::KonecShop1);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Battle; });
+}
+
+// The side whose hero is to act hits, and both see it.
+void act(Side& host, Side& guest, Ctl zone) {
+    Side& actor = host.s().turn() == Hero::one() ? host : guest;
+    const std::size_t logBefore = host.s().log.size();
+    actor.t.click(zone);
+    synced(host, guest, [logBefore](const GameState& s) { return s.log.size() > logBefore; });
+}
+
+TEST(QtNetWindow, OnlyTheGamesOwnWindowOffersIt) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    QtTarget replayWindow;
+    EXPECT_FALSE(replayWindow.shown(Ctl::NetGame));
+    Side side;
+    ASSERT_TRUE(side.t.shown(Ctl::NetGame));
+    EXPECT_EQ(side.t.shownText(Ctl::NetGame), "Игра по сети");
+    side.t.click(Ctl::NetGame);
+    for (Ctl c : kNetScreen) EXPECT_TRUE(side.t.shown(c)) << controlName(c);
+    for (Ctl c : kMainMenu) EXPECT_FALSE(side.t.shown(c)) << controlName(c);
+    side.t.type(Ctl::NetAddress, "no such:host");
+    side.t.click(Ctl::NetJoin);
+    EXPECT_EQ(side.status(), "Адрес не понят: нужно имя или адрес машины, можно с :порт");
+    side.t.click(Ctl::NetBack);
+    EXPECT_TRUE(side.t.shown(Ctl::Newgame));
+    EXPECT_FALSE(side.t.shown(Ctl::NetStatus));
+    // Neither way is a move: nothing was recorded, no game was begun.
+    EXPECT_EQ(side.record.launchScript(), "pace script\n");
+    EXPECT_TRUE(namesIn(side.folder.path()).empty());
+}
+
+TEST(QtNetWindow, AGameFromHostAndJoinThroughTheBattleWithEachSidesControlsAndRecords) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Side host, guest;
+    // A game played on the host before: the network game starts from a fresh state anyway.
+    host.t.type(Ctl::EditName1, "Прежний");
+    ASSERT_EQ(host.s().editName[0], "Прежний");
+    meet(host, guest);
+    EXPECT_EQ(host.s().net.hero, 1);
+    EXPECT_EQ(guest.s().net.hero, 2);
+    EXPECT_EQ(host.s().editName[0], "Player1");
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
+
+    // Each side's battle buttons are its own hero's; the zones are the side's whose turn it is.
+    EXPECT_FALSE(host.t.enabled(Ctl::B7));
+    EXPECT_FALSE(guest.t.enabled(Ctl::A7));
+    for (int acts = 0; acts < 20; ++acts) {
+        const bool hostsTurn = host.s().turn() == Hero::one();
+        ASSERT_EQ(host.t.enabled(Ctl::Golova), hostsTurn);
+        ASSERT_EQ(guest.t.enabled(Ctl::Golova), !hostsTurn);
+        ASSERT_EQ(host.status(), hostsTurn ? "Ваш ход" : "Ход соперника");
+        ASSERT_EQ(guest.status(), hostsTurn ? "Ход соперника" : "Ваш ход");
+        ASSERT_NO_FATAL_FAILURE(act(host, guest, Ctl::Nogi));
+    }
+    EXPECT_EQ(guest.t.shownText(Ctl::Memo1), host.t.shownText(Ctl::Memo1))
+        << "the other hero's acts show as they come";
+
+    // Each side's record replays alone to the game both played.
+    for (Side* side : {&host, &guest}) {
+        const std::string record = side->record0();
+        EXPECT_EQ(record.find("Прежний"), std::string::npos) << "the game before is no part of it";
+        const std::optional<GameState> replayed = playRecord(record);
+        ASSERT_TRUE(replayed);
+        EXPECT_EQ(dumpState(*replayed), dumpState(host.s()));
+    }
+}
+
+TEST(QtNetWindow, ADroppedConnectionCountsDownAndComesBack) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Side host, guest;
+    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
+    CutLine line(host.net.hostPort());
+    ASSERT_NO_FATAL_FAILURE(guestJoins(host, guest, line.port()));
+    line.cut();
+    const auto counting = [](const Side& s) {
+        return s.status().starts_with("Связь потеряна: ждём соперника ещё ") &&
+               s.status().ends_with(" с");
+    };
+    ASSERT_TRUE(waitFor([&] { return counting(host) && counting(guest); }))
+        << host.status() << " / " << guest.status();
+    EXPECT_TRUE(host.status().find(" 90 с") != std::string::npos ||
+                host.status().find(" 89 с") != std::string::npos)
+        << host.status();
+    // A move of the host meanwhile reaches the guest once the line is back.
+    host.t.click(Ctl::gold300);
+    line.open();
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Nicknames; });
+    EXPECT_EQ(guest.s().p2.dengi, 300);
+    EXPECT_EQ(guest.status(), "Ваш ход; дальше игру ведёт соперник");
+    EXPECT_FALSE(guest.t.shown(Ctl::NetTakeWin));
+}
+
+TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheComputer) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Side host(1500), guest(1500);
+    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
+    CutLine line(host.net.hostPort());
+    ASSERT_NO_FATAL_FAILURE(guestJoins(host, guest, line.port()));
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
+    act(host, guest, Ctl::Golova);
+    line.cut();
+    for (Side* side : {&host, &guest}) {
+        ASSERT_TRUE(waitFor([&] { return side->t.shown(Ctl::NetTakeWin); }));
+        EXPECT_EQ(side->status(), "Соперник не вернулся: заберите победу или доиграйте с «Бойцом»");
+        EXPECT_TRUE(side->t.shown(Ctl::NetComputer));
+        EXPECT_FALSE(side->t.enabled(Ctl::Golova)) << "the game waits for the choice";
+    }
+    const std::string battleLog = host.s().log;
+
+    // The host takes the win: the main menu names its hero the winner, as after a battle.
+    host.t.click(Ctl::NetTakeWin);
+    EXPECT_EQ(host.s().screen, Screen::MainMenu);
+    ASSERT_TRUE(host.t.shown(Label5));
+    EXPECT_EQ(host.t.shownText(Ctl::Label5), "Алый выиграл! Поздравляем его со славной победой!");
+    EXPECT_FALSE(host.t.shown(Ctl::NetStatus));
+
+    // The guest lets the computer play hero 1: the battle goes on alone, and its record says so.
+    guest.t.click(Ctl::NetComputer);
+    EXPECT_EQ(guest.status(), "Героя соперника ведёт компьютер («Боец»)");
+    EXPECT_FALSE(guest.t.shown(Ctl::NetComputer));
+    EXPECT_TRUE(guest.s().computer[0]);
+    EXPECT_EQ(guest.s().computerLevel, 1);
+    for (int acts = 0; acts < 600 && guest.s().screen == Screen::Battle; ++acts) {
+        if (guest.s().turn() == Hero::two())
+            guest.t.click(Ctl::Nogi);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(guest.s().screen, Screen::MainMenu);
+    EXPECT_FALSE(guest.t.shown(Ctl::NetStatus));
+    const std::string record = guest.record0();
+    EXPECT_NE(record.find("select ComputerLevel 1\ncheck Computer1 1\n"), std::string::npos)
+        << record;
+    const std::optional<GameState> replayed = playRecord(record);
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(dumpState(*replayed), dumpState(guest.s()));
+}
+
+TEST(QtNetWindow, ASecondGuestIsTurnedAwayAndAnOpponentWhoLeavesLeavesTheChoice) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Side host;
+    auto guest = std::make_unique<Side>();
+    ASSERT_NO_FATAL_FAILURE(meet(host, *guest));
+    Side stranger;
+    stranger.t.click(Ctl::NetGame);
+    stranger.t.type(Ctl::NetAddress, "127.0.0.1:" + std::to_string(host.net.hostPort()));
+    stranger.t.click(Ctl::NetJoin);
+    ASSERT_TRUE(waitFor([&] {
+        return stranger.status() == "Эта игра уже идёт с другим соперником";
+    })) << stranger.status();
+    EXPECT_TRUE(stranger.t.shown(Ctl::NetHost)) << "still on the network screen, free to try again";
+    EXPECT_EQ(stranger.s().net.hero, 0);
+    EXPECT_EQ(host.s().screen, Screen::Gold) << "the host's game goes on";
+
+    guest->t.click(Ctl::NetBack);  // nothing: the network screen is gone while the game lasts
+    guest->t.pressCloseBox();
+    ASSERT_TRUE(waitFor([&] { return host.t.shown(Ctl::NetTakeWin); }));
+    EXPECT_EQ(host.status(), "Соперник вышел из игры: заберите победу или доиграйте с «Бойцом»");
+    EXPECT_FALSE(host.t.enabled(Ctl::gold200));
+    guest.reset();
+}
+
+TEST(QtNetWindow, TheNetworkScreenListsTheGamesItHearsAndAChoiceFillsTheAddress) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Side guest;
+    guest.t.click(Ctl::NetGame);
+    ASSERT_TRUE(guest.net.listener());
+    net::LanAnnouncer announcer(41905, "lan-host", guest.net.listener()->port(),
+                                QHostAddress::LocalHost);
+    ASSERT_TRUE(waitFor([&] { return !guest.t.shownText(Ctl::NetFound).empty(); }));
+    EXPECT_EQ(guest.t.shownText(Ctl::NetFound), "lan-host — 127.0.0.1:41905\n");
+    auto* list = static_cast<QPlainTextEdit*>(guest.t.form().widget(Ctl::NetFound));
+    const QPoint firstLine = list->cursorRect(QTextCursor(list->document())).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, firstLine);
+    EXPECT_EQ(guest.t.shownText(Ctl::NetAddress), "127.0.0.1:41905");
+    // Esc leaves the network screen as "Назад" does, not the game.
+    guest.t.pressEscape();
+    EXPECT_FALSE(guest.s().closed);
+    EXPECT_TRUE(guest.t.shown(Ctl::Newgame));
+    EXPECT_FALSE(guest.net.listener()) << "no one listens once the screen is left";
+}
+
+TEST(QtNetWindow, TheBattlesEndEndsTheGameWithTheOtherMachineOnBoth) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    Side host, guest;
+    ASSERT_NO_FATAL_FAILURE(meet(host, guest));
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
+    // Each side casts what it can, and strikes the legs when it cannot.
+    for (int acts = 0; acts < 2000 && host.s().screen == Screen::Battle; ++acts) {
+        const bool hostsTurn = host.s().turn() == Hero::one();
+        Side& actor = hostsTurn ? host : guest;
+        const std::size_t before = host.s().log.size();
+        Ctl pick = Ctl::Nogi;
+        for (Ctl c : hostsTurn ? std::array{Ctl::A8, Ctl::A7} : std::array{Ctl::B8, Ctl::B7}) {
+            if (offered(host.s(), *moveOfClick(c))) {
+                pick = c;
+                break;
+            }
+        }
+        actor.t.click(pick);
+        ASSERT_NO_FATAL_FAILURE(
+            synced(host, guest, [before](const GameState& s) { return s.log.size() > before; }));
+    }
+    ASSERT_EQ(host.s().screen, Screen::MainMenu);
+    ASSERT_TRUE(
+        waitFor([&] { return !guest.t.shown(Ctl::NetStatus) && !host.t.shown(Ctl::NetStatus); }));
+    EXPECT_EQ(host.s().net.hero, 0);
+    EXPECT_EQ(guest.s().net.hero, 0);
+    EXPECT_EQ(guest.t.shownText(Ctl::Label5), host.t.shownText(Ctl::Label5));
+    EXPECT_TRUE(guest.t.shown(Ctl::NetGame)) << "free to play again";
+}
+
+}  // namespace
+}  // namespace dolmir

@@ -250,6 +250,10 @@ void TcpDuel::readPeer() {
             sendOn(peer_, Goodbye{Bye::BadMessage});
             return peerGone("a message that could not be read: " + peerReader_.why());
         }
+        // The other side could not read what this side sent: the connection is made again, as
+        // after any drop, and the game waits for it.
+        if (const auto* bye = std::get_if<Goodbye>(&m); bye && bye->why == Bye::BadMessage)
+            return peerGone("the other side could not read a message");
         if (const auto* bye = std::get_if<Goodbye>(&m)) {
             const Ending ending{bye->why, true, {}};
             // A player who left, or a game that ended, is not waited for.

@@ -85,7 +85,7 @@ std::optional<UnfinishedGame> findUnfinishedGame(const std::string& folder) {
         return std::nullopt;
     const std::string path = folder + "/" + records.back();
     const std::optional<std::string> text = readRecord(path);
-    if (!text)
+    if (!text || text->find(std::string("\n") + kTwoMachinesMark + "\n") != std::string::npos)
         return std::nullopt;
     std::string moves = movesToGoOnFrom(*text);
     std::optional<GameState> state = playRecord(moves);

@@ -14,13 +14,16 @@ struct UnfinishedGame {
     GameState state;     // the game as it stood then
 };
 
+// The line that marks a record of a game of two machines, which is not taken up again alone.
+inline constexpr const char* kTwoMachinesMark = "# a game of two machines";
+
 // The largest record looked at: a longer one is not taken up again.
 inline constexpr std::size_t kLongestResumedRecord = std::size_t{64} << 20;
 
 // The newest of the game's records in `folder`, when it ends with a game still under way: played
 // through its moves with its rolls, it leaves a game between "Новая игра" and the battle's end.
-// None when the newest record is a finished game, is being written by a game that still runs, or
-// does not play to its end.
+// None when the newest record is a finished game, a game of two machines, is being written by a
+// game that still runs, or does not play to its end.
 std::optional<UnfinishedGame> findUnfinishedGame(const std::string& folder);
 
 // The moves of a record that a game goes on from: without its first line, which says when it was

@@ -111,6 +111,7 @@ void WindowRecord::startAfresh() {
     endGame();
     launch_.reset({});
     recorder_ = std::make_unique<Recorder>(out_);
+    out_ << kTwoMachinesMark << "\n";
     form_.session().setRecorder(recorder_.get());
     gameWas_ = false;
     settledSize_ = launch_.text().size();

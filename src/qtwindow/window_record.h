@@ -45,7 +45,9 @@ class WindowRecord {
     // take it up again, and "Продолжить игру" does.
     void offerUnfinishedGame();
     // The window begins again from a fresh state (a game with another machine): the launch's
-    // moves so far are no part of what follows, whose record starts from nothing.
+    // moves so far are no part of what follows, whose record starts from nothing. Such a
+    // record says so, and is never offered to be taken up again on this machine alone: half
+    // of it was another player's.
     void startAfresh();
 
   private:

@@ -278,6 +278,17 @@ TEST(QtNetWindow, AGameFromHostAndJoinThroughTheBattleWithEachSidesControlsAndRe
         const std::optional<GameState> replayed = playRecord(record);
         ASSERT_TRUE(replayed);
         EXPECT_EQ(dumpState(*replayed), dumpState(host.s()));
+        // Left under way, it is never offered to be taken up again alone: half of it was the
+        // other player's. The same moves without the record's mark would be.
+        const std::string name = namesIn(side->folder.path()).at(0);
+        TestFolder later, unmarked;
+        writeFile(later.path() + "/" + name, record);
+        EXPECT_FALSE(findUnfinishedGame(later.path()));
+        std::string alone = record;
+        alone.erase(alone.find(std::string(kTwoMachinesMark) + "\n"),
+                    std::string(kTwoMachinesMark).size() + 1);
+        writeFile(unmarked.path() + "/" + name, alone);
+        EXPECT_TRUE(findUnfinishedGame(unmarked.path()));
     }
 }
 

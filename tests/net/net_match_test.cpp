@@ -141,12 +141,21 @@ TEST(NetMatch, BadBytesOnTheWayDropTheConnectionAndTheGameWaitsForItsGuest) {
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.lost && m.guest.lost; }, 5000)) << told();
         ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.back && m.guest.back; }, 10000)) << told();
-        EXPECT_TRUE(m.host.ended.empty());
-        EXPECT_TRUE(m.guest.ended.empty());
+        // The game goes on: nothing ends it but the battle's own end, which random play may
+        // reach at any time.
+        const auto onlyTheBattlesEnd = [](const std::vector<net::Ending>& ended) {
+            return ended.empty() || (ended.size() == 1 && ended[0].why == net::Bye::Finished);
+        };
+        EXPECT_TRUE(onlyTheBattlesEnd(m.host.ended)) << told();
+        EXPECT_TRUE(onlyTheBattlesEnd(m.guest.ended)) << told();
         const std::size_t log = m.host.s().log.size();
-        ASSERT_TRUE(m.playUntil([&] { return m.host.s().log.size() > log + 200; }));
+        ASSERT_TRUE(m.playUntil([&] {
+            return m.host.s().log.size() > log + 200 ||
+                   (m.host.match.over() && m.guest.match.over());
+        })) << told();
         m.expectSame();
-        EXPECT_TRUE(m.host.ended.empty());
+        EXPECT_TRUE(onlyTheBattlesEnd(m.host.ended)) << told();
+        EXPECT_TRUE(onlyTheBattlesEnd(m.guest.ended)) << told();
     }
 }
 

@@ -13,8 +13,8 @@
 #include "game/move.h"
 #include "game/rolls.h"
 #include "game/rules_state.h"
-#include "shell/seats.h"
 #include "net/wire.h"
+#include "shell/seats.h"
 
 namespace dolmir::net {
 
@@ -88,8 +88,7 @@ class DuelLink {
     void cheat(std::string why);
     // Carries the agreed seq-th move out and logs it, then commits to the next battle act if
     // it is the other side's.
-    void agree(const Move& m, Seat by, const QByteArray& hostSecret,
-               const QByteArray& guestSecret);
+    void agree(const Move& m, Seat by, const QByteArray& hostSecret, const QByteArray& guestSecret);
     void commitIfDue();
     void resendInFlight();
     void actIfDue();
@@ -118,11 +117,11 @@ class DuelLink {
     // The host: the last proposal it has seen.
     std::uint64_t seenProposal_ = 0;
 
-    std::optional<Secret> myCommit_;      // for the other side's act
+    std::optional<Secret> myCommit_;        // for the other side's act
     std::optional<Commitment> peerCommit_;  // the other side's, for this side's act
-    std::optional<Move> wanted_;          // this side's battle act, waiting for a commitment
-    std::optional<SentAct> myAct_;           // sent, waiting for the reveal
-    std::optional<Reveal> lastReveal_;    // of the other side's last act
+    std::optional<Move> wanted_;            // this side's battle act, waiting for a commitment
+    std::optional<SentAct> myAct_;          // sent, waiting for the reveal
+    std::optional<Reveal> lastReveal_;      // of the other side's last act
 
     // Meeting points: the guest asks, the host answers with the count of moves, the guest
     // closes it once it has them.

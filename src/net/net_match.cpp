@@ -11,43 +11,44 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
       seat_(seat),
       events_(std::move(events)),
       link_(seat, *this, [this](const Message& m) { tcp_.send(m); }),
-      tcp_(seat, [this] { return link_.applied(); },
-           TcpDuel::Events{
-               .joined =
-                   [this](std::uint64_t peerHave, bool again) {
-                       grace_.stop();
-                       if (again) {
-                           if (!link_.rejoined(peerHave))
-                               return end({Bye::Cheating, false, "a count of moves that cannot be"});
-                           if (events_.back)
-                               events_.back();
-                       } else if (peerHave != 0) {
-                           return end({Bye::Cheating, false, "a new game with moves in it"});
-                       } else if (events_.joined) {
-                           events_.joined();
-                       }
-                       check();
-                   },
-               .received =
-                   [this](const Message& m) {
-                       link_.receive(m);
-                       check();
-                   },
-               .lost =
-                   [this](const std::string& why) {
-                       if (ending_)
-                           return;
-                       grace_.start();
-                       if (events_.lost)
-                           events_.lost(why);
-                   },
-               .ended = [this](const Ending& e) { end(e); },
-               .turnedAway =
-                   [this](const std::string& why) {
-                       if (events_.turnedAway)
-                           events_.turnedAway(why);
-                   },
-           }) {
+      tcp_(
+          seat, [this] { return link_.applied(); },
+          TcpDuel::Events{
+              .joined =
+                  [this](std::uint64_t peerHave, bool again) {
+                      grace_.stop();
+                      if (again) {
+                          if (!link_.rejoined(peerHave))
+                              return end({Bye::Cheating, false, "a count of moves that cannot be"});
+                          if (events_.back)
+                              events_.back();
+                      } else if (peerHave != 0) {
+                          return end({Bye::Cheating, false, "a new game with moves in it"});
+                      } else if (events_.joined) {
+                          events_.joined();
+                      }
+                      check();
+                  },
+              .received =
+                  [this](const Message& m) {
+                      link_.receive(m);
+                      check();
+                  },
+              .lost =
+                  [this](const std::string& why) {
+                      if (ending_)
+                          return;
+                      grace_.start();
+                      if (events_.lost)
+                          events_.lost(why);
+                  },
+              .ended = [this](const Ending& e) { end(e); },
+              .turnedAway =
+                  [this](const std::string& why) {
+                      if (events_.turnedAway)
+                          events_.turnedAway(why);
+                  },
+          }) {
     grace_.setSingleShot(true);
     grace_.setInterval(kGraceMs);
     connect(&grace_, &QTimer::timeout, this, [this] {

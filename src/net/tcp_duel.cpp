@@ -360,9 +360,8 @@ std::string mismatchText(int ourVersion, const std::string& ourBuild, int theirV
     const auto side = [](int version, const std::string& build) {
         return "версия " + build + ", протокол " + std::to_string(version);
     };
-    std::string text = "Игры разных версий не играют вместе: у вас " +
-                       side(ourVersion, ourBuild) + ", у соперника " +
-                       side(theirVersion, theirBuild) + ".";
+    std::string text = "Игры разных версий не играют вместе: у вас " + side(ourVersion, ourBuild) +
+                       ", у соперника " + side(theirVersion, theirBuild) + ".";
     if (ourVersion == theirVersion && ourBuild == theirBuild)
         text += " Правила игр различаются.";
     return text;

@@ -14,16 +14,16 @@
 #include <memory>
 #include <string>
 
-#include "shell/seats.h"
 #include "net/wire.h"
+#include "shell/seats.h"
 
 namespace dolmir::net {
 
 // Why the game stops for good, as the window or the replay tells it.
 struct Ending {
     Bye why = Bye::Left;
-    bool byPeer = false;   // the other side said so
-    std::string detail;    // a mismatch: both versions
+    bool byPeer = false;  // the other side said so
+    std::string detail;   // a mismatch: both versions
 };
 
 class TcpDuel : public QObject {
@@ -95,12 +95,12 @@ class TcpDuel : public QObject {
     std::list<std::unique_ptr<Conn>> callers_;
     QPointer<QTcpSocket> peer_;
     FrameReader peerReader_;
-    bool greeted_ = false;  // the guest: the host's hello has come on this connection
+    bool greeted_ = false;    // the guest: the host's hello has come on this connection
     bool joinedNow_ = false;  // the connection has got past both hellos
     QTimer ping_, silence_, retry_;
     QString host_;
     std::uint16_t hostPort_ = 0;
-    QByteArray game_;        // the game both play, told by the host at the first hello
+    QByteArray game_;  // the game both play, told by the host at the first hello
     bool joinedOnce_ = false;
     bool closed_ = false;
 };

@@ -134,8 +134,19 @@ std::string plainBuild(const std::string& build) {
 }
 
 enum Kind : int {
-    kHello = 1, kMove, kPropose, kDrop, kCommit, kAct, kReveal, kPast, kSyncAsk, kSyncAt,
-    kSyncDone, kPing, kGoodbye
+    kHello = 1,
+    kMove,
+    kPropose,
+    kDrop,
+    kCommit,
+    kAct,
+    kReveal,
+    kPast,
+    kSyncAsk,
+    kSyncAt,
+    kSyncDone,
+    kPing,
+    kGoodbye
 };
 
 }  // namespace
@@ -372,9 +383,9 @@ FrameReader::Got FrameReader::next(Message& out) {
 }
 
 const char* kindName(const Message& m) {
-    static const char* const names[] = {"hello",  "move", "propose", "drop",     "commit",
-                                        "act",    "reveal", "past",  "sync-ask", "sync-at",
-                                        "sync-done", "ping", "goodbye"};
+    static const char* const names[] = {"hello",     "move",   "propose", "drop",     "commit",
+                                        "act",       "reveal", "past",    "sync-ask", "sync-at",
+                                        "sync-done", "ping",   "goodbye"};
     return names[m.index()];
 }
 

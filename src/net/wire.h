@@ -34,17 +34,17 @@ enum class Bye {
 // game it has (on a reconnection, where it left off).
 struct Hello {
     int version = kProtocolVersion;
-    QByteArray rules;    // a hash of the rules' data
-    std::string build;   // the game's version, as letters a stranger's text may hold
-    int seat = 0;        // 1: the host, hero 1; 2: the guest, hero 2
-    QByteArray game;     // the game under way, or empty for a new one
+    QByteArray rules;        // a hash of the rules' data
+    std::string build;       // the game's version, as letters a stranger's text may hold
+    int seat = 0;            // 1: the host, hero 1; 2: the guest, hero 2
+    QByteArray game;         // the game under way, or empty for a new one
     std::uint64_t have = 0;  // moves of it applied
 };
 
 // The host's move, or one of the guest's it has put in order: the seq-th move of the game.
 struct MoveMsg {
     std::uint64_t seq = 0;
-    int by = 1;              // the seat whose player made it
+    int by = 1;                  // the seat whose player made it
     std::uint64_t proposal = 0;  // for the guest's: the number of its proposal
     Move move;
 };

@@ -16,9 +16,9 @@
 #include "game/printed_text.h"
 #include "game/rolls.h"
 #include "game/state_dump.h"
+#include "script/line_reader.h"
 #include "shell/layout.h"
 #include "shell/routes.h"
-#include "script/line_reader.h"
 
 namespace dolmir {
 

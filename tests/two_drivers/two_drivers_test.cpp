@@ -197,7 +197,8 @@ TEST(TwoDriversArguments, AreCheckedBeforeAnythingIsPlayed) {
         {{"--join", "here:0"}, "dolmir-replay: not HOST:PORT: 'here:0'\n"},
         {{"--join", "::1:41900"}, "dolmir-replay: not HOST:PORT: '::1:41900'\n"},
         {{"--join", "[::1"}, "dolmir-replay: not HOST:PORT: '[::1'\n"},
-        {{"--host", "0", "--join", "here:1"}, "dolmir-replay: --host and --join cannot go together\n"},
+        {{"--host", "0", "--join", "here:1"},
+         "dolmir-replay: --host and --join cannot go together\n"},
     };
     for (const auto& c : cases) {
         QProcess p;

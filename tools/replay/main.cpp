@@ -172,8 +172,7 @@ int main(int argc, char* argv[]) {
     if (hostValue) {
         const auto port = portOf(*hostValue, true);
         if (!port) {
-            std::cerr << "dolmir-replay: not a port: " << dolmir::quoteForPrint(*hostValue)
-                      << "\n";
+            std::cerr << "dolmir-replay: not a port: " << dolmir::quoteForPrint(*hostValue) << "\n";
             return dolmir::kScriptError;
         }
         network = Network{dolmir::Seat::Host, {}, *port};

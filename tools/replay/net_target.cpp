@@ -22,8 +22,7 @@ std::string peerCommand(const Move& m) {
 const char* endingText(const net::Ending& e) {
     switch (e.why) {
         case net::Bye::Cheating:
-            return e.byPeer ? "the other side found this side cheating"
-                            : "the other side cheated";
+            return e.byPeer ? "the other side found this side cheating" : "the other side cheated";
         case net::Bye::Mismatch:
             return "the other side plays another version";
         case net::Bye::BadMessage:
@@ -40,26 +39,30 @@ const char* endingText(const net::Ending& e) {
 
 }  // namespace
 
-NetTarget::NetTarget(QStringList pictureFolders, Seat seat)
-    : QtTarget(std::move(pictureFolders)) {
+NetTarget::NetTarget(QStringList pictureFolders, Seat seat) : QtTarget(std::move(pictureFolders)) {
     sincePeerAct_.start();
     tick_.setInterval(100);
     tick_.start();
-    match_ = std::make_unique<net::NetMatch>(
-        form().session(), seat,
-        net::NetMatch::Events{
-            .peerMove =
-                [this](const Move& m) {
-                    sincePeerAct_.restart();
-                    tell({"peer", peerCommand(m)});
-                },
-            .joined = [this] { joined_ = true; },
-            .lost = [this](const std::string&) { tell({"peer", "lost"}); },
-            .back = [this] { tell({"peer", "back"}); },
-            .graceOver = {},
-            .ended = {},
-            .turnedAway = {},
-        });
+    match_ = std::make_unique<net::NetMatch>(form().session(), seat,
+                                             net::NetMatch::Events{
+                                                 .peerMove =
+                                                     [this](const Move& m) {
+                                                         sincePeerAct_.restart();
+                                                         tell({"peer", peerCommand(m)});
+                                                     },
+                                                 .joined = [this] { joined_ = true; },
+                                                 .lost =
+                                                     [this](const std::string&) {
+                                                         tell({"peer", "lost"});
+                                                     },
+                                                 .back =
+                                                     [this] {
+                                                         tell({"peer", "back"});
+                                                     },
+                                                 .graceOver = {},
+                                                 .ended = {},
+                                                 .turnedAway = {},
+                                             });
 }
 
 bool NetTarget::host(std::uint16_t port, std::string& why) {
@@ -96,7 +99,8 @@ void NetTarget::idle() {
 
 void NetTarget::wake() {
     // From the script's reading thread: an empty call in the window's queue ends its wait.
-    QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] {}, Qt::QueuedConnection);
 }
 
 bool NetTarget::waitUntil(const std::function<bool()>& ready, std::string& why) {

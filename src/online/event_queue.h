@@ -1,0 +1,38 @@
+// event_queue.h: what the C client's threads hand over, kept until the caller's thread takes it.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace dolmir {
+
+template <class T>
+class EventQueue {
+  public:
+    void push(T item) {
+        {
+            std::lock_guard lock(mutex_);
+            items_.push_back(std::move(item));
+        }
+        ready_.notify_one();
+    }
+    // The oldest item, waiting at most `wait` for one.
+    std::optional<T> pop(std::chrono::milliseconds wait = std::chrono::milliseconds(0)) {
+        std::unique_lock lock(mutex_);
+        if (!ready_.wait_for(lock, wait, [this] { return !items_.empty(); }))
+            return std::nullopt;
+        T item = std::move(items_.front());
+        items_.pop_front();
+        return item;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<T> items_;
+};
+
+}  // namespace dolmir

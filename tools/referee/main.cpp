@@ -1,0 +1,63 @@
+// main.cpp: dolmir-referee, a referee of matches over NATS, running until it is stopped.
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "referee/referee.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopping = 0;
+
+void stop(int) {
+    stopping = 1;
+}
+
+int usage() {
+    std::cerr << "usage: dolmir-referee [--server URL]... [--user NAME] [--password-env VAR]"
+                 " [--replicas N]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    dolmir::ServerAddress where;
+    int replicas = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return usage();
+        const std::string value = argv[++i];
+        if (arg == "--server") {
+            where.urls.push_back(value);
+        } else if (arg == "--user") {
+            where.user = value;
+        } else if (arg == "--password-env") {
+            // From the environment, not the command line, which every user of the machine sees.
+            const char* p = std::getenv(value.c_str());
+            where.password = p ? p : "";
+        } else if (arg == "--replicas") {
+            replicas = std::atoi(value.c_str());
+            if (replicas < 1 || replicas > 5)
+                return usage();
+        } else {
+            return usage();
+        }
+    }
+    if (where.urls.empty())
+        where.urls.push_back("nats://127.0.0.1:4222");
+    std::signal(SIGTERM, stop);
+    std::signal(SIGINT, stop);
+    try {
+        dolmir::Referee referee(where, replicas);
+        std::cout << "ready" << std::endl;
+        while (!stopping) nats_Sleep(100);
+    } catch (const std::exception& e) {
+        std::cerr << "dolmir-referee: " << e.what() << "\n";
+        return 1;
+    }
+    nats_Close();
+    return 0;
+}

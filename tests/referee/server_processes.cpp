@@ -1,0 +1,121 @@
+// server_processes.cpp: children by posix_spawn, each waited for until it serves.
+#include "server_processes.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace dolmir {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool waitFor(const auto& ready, std::chrono::milliseconds most) {
+    const auto until = std::chrono::steady_clock::now() + most;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+bool accepts(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    return ok;
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+}  // namespace
+
+Child::Child(const std::vector<std::string>& argv, const std::string& output) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const int e = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (e != 0)
+        throw std::runtime_error("cannot start " + argv[0]);
+}
+
+Child::~Child() {
+    kill();
+}
+
+void Child::kill() {
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+int freePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    close(fd);
+    return ntohs(a.sin_port);
+}
+
+NatsServer::NatsServer() : port_(freePort()) {
+    char pattern[] = "/tmp/dolmir-nats-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    process_ = std::make_unique<Child>(
+        std::vector<std::string>{"nats-server", "-a", "127.0.0.1", "-p", std::to_string(port_),
+                                 "-js", "-sd", folder_ + "/store"},
+        folder_ + "/server.log");
+    if (!waitFor([this] { return accepts(port_); }, 10s))
+        throw std::runtime_error("nats-server did not start: " + readAll(folder_ + "/server.log"));
+}
+
+NatsServer::~NatsServer() {
+    process_.reset();
+    std::filesystem::remove_all(folder_);
+}
+
+RefereeProcess::RefereeProcess(const NatsServer& server, const std::string& name)
+    : output_(server.folder() + "/" + name + ".log"),
+      process_({DOLMIR_REFEREE, "--server", server.address().urls.front()}, output_) {
+    if (!waitFor([this] { return readAll(output_).find("ready") != std::string::npos; }, 15s))
+        throw std::runtime_error("the referee did not start: " + readAll(output_));
+}
+
+}  // namespace dolmir

@@ -40,6 +40,8 @@ class OnlineClient {
     // Reads a match's log from its start: to play a seat again after a lost connection, or to
     // watch it.
     void follow(const std::string& code, Seat seat);
+    // Reads a match's log as a spectator: a referee refuses its acts, as it holds no seat.
+    void watch(const std::string& code) { follow(code, Seat::Host); }
 
     // Plays the messages that came so far; how many.
     int drain();

@@ -42,11 +42,18 @@ class OnlineMatch : public ::testing::Test {
 TEST_F(OnlineMatch, WholeMatchReplaysToTheStateBothPlayersHold) {
     TwoPlayers match(server.address());
     match.playUpToBattle();
+    for (int i = 0; i < 3; ++i) match.blow();
+    OnlineClient spectator(server.address(), "vera");
+    spectator.watch(match.code);
+    EXPECT_EQ(spectator.sendLine(bestBlow(match.host->game().state())),
+              "refused not a player of this match");
     match.fightToEnd();
 
     const std::string hostState = dumpState(match.host->game().state());
     EXPECT_EQ(dumpState(match.guest->game().state()), hostState);
     EXPECT_EQ(match.host->log().size(), match.guest->log().size());
+    EXPECT_TRUE(spectator.waitUntil([](const MatchGame& g) { return g.over(); }, 10s));
+    EXPECT_EQ(dumpState(spectator.game().state()), hostState);
     // The battle's acts carry the referee's rolls; the others none.
     const std::string script = scriptOf(match.host->log());
     EXPECT_NE(script.find("\nrolls "), std::string::npos);
@@ -141,10 +148,11 @@ TEST_F(OnlineMatch, PlayerLostAndBackReadsTheLogAndGoesOn) {
 TEST(OnlineReferees, OneKilledMidBattleTheOtherGoesOn) {
     NatsServer server;
     RefereeProcess first(server, "first");
-    RefereeProcess second(server, "second");
     TwoPlayers match(server.address());
     match.playUpToBattle();
     for (int i = 0; i < 6; ++i) match.blow();
+    // The second referee comes only now: all it knows of the match it reads from the log.
+    RefereeProcess second(server, "second");
     first.kill();
     match.fightToEnd();
     EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));

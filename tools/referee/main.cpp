@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "referee/referee.h"
@@ -50,14 +51,23 @@ int main(int argc, char** argv) {
         where.urls.push_back("nats://127.0.0.1:4222");
     std::signal(SIGTERM, stop);
     std::signal(SIGINT, stop);
-    try {
-        dolmir::Referee referee(where, replicas);
-        std::cout << "ready" << std::endl;
-        while (!stopping) nats_Sleep(100);
-    } catch (const std::exception& e) {
-        std::cerr << "dolmir-referee: " << e.what() << "\n";
-        return 1;
+    // Started beside its server (by a script, or by systemd at boot), the referee may come
+    // first: it calls again for half a minute.
+    std::unique_ptr<dolmir::Referee> referee;
+    for (int attempt = 0; !referee && !stopping; ++attempt) {
+        try {
+            referee = std::make_unique<dolmir::Referee>(where, replicas);
+        } catch (const std::exception& e) {
+            if (attempt == 150) {
+                std::cerr << "dolmir-referee: " << e.what() << "\n";
+                return 1;
+            }
+            nats_Sleep(200);
+        }
     }
+    std::cout << "ready" << std::endl;
+    while (!stopping) nats_Sleep(100);
+    referee.reset();
     nats_Close();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "game/state_dump.h"
+#include "referee/subjects.h"
 #include "server_processes.h"
 #include "two_players.h"
 
@@ -100,6 +101,10 @@ TEST_F(OnlineMatch, RefusesActsNotTheSeatsOrNotOnOfferOrForgedAndGoesOn) {
     EXPECT_EQ(match.of(turn).sendLine("rolls 100"), "refused bad act");
     match.settle();
     EXPECT_EQ(match.host->log().back().seq, before);
+    match.blow();  // sent to the referees, and never to the spy
+    natsMsg* spied = nullptr;
+    EXPECT_NE(natsSubscription_NextMsg(&spied, spy, 300), NATS_OK);
+    natsMsg_Destroy(spied);
 
     match.fightToEnd();
     EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
@@ -158,6 +163,51 @@ TEST(OnlineReferees, OneKilledMidBattleTheOtherGoesOn) {
     EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
     EXPECT_TRUE(endsWith(replay(scriptOf(match.host->log()), server.folder()),
                          dumpState(match.host->game().state())));
+}
+
+// With the users the shipped make-users.sh writes, the game is played as without them, but no
+// player can act for the other, write a log itself, or read the acts sent to the referees.
+TEST(OnlineUsers, EachPlayerPublishesOnlyItsOwnActs) {
+    NatsServer server("anna anna-secret\nboris boris-secret\n", "referee-secret");
+    RefereeProcess referee(server, "referee");
+    const auto as = [&](const std::string& user, const std::string& password) {
+        ServerAddress a = server.address();
+        a.user = user;
+        a.password = password;
+        return a;
+    };
+    EXPECT_THROW(OnlineClient(as("anna", "wrong"), "anna"), NatsError);
+    TwoPlayers match(as("anna", "anna-secret"), as("boris", "boris-secret"));
+    match.playUpToBattle();
+    for (int i = 0; i < 3; ++i) match.blow();
+
+    NatsPtr<natsConnection> anna = connectTo(as("anna", "anna-secret"), "anna by hand");
+    const std::uint64_t before = match.host->log().back().seq;
+    const std::string guestBlow = "0 " + bestBlow(match.host->game().state());
+    natsMsg* answer = nullptr;
+    EXPECT_NE(natsConnection_RequestString(&answer, anna.get(),
+                                           actSubject(match.code, "boris").c_str(),
+                                           guestBlow.c_str(), 500),
+              NATS_OK);
+    EXPECT_EQ(natsConnection_PublishString(anna.get(), logSubject(match.code).c_str(),
+                                           "rolls 100 100\nclick Golova"),
+              NATS_OK);  // sent, and dropped by the server
+    natsSubscription* spy = nullptr;
+    ASSERT_EQ(natsConnection_SubscribeSync(&spy, anna.get(), anyActSubject().c_str()), NATS_OK);
+    NatsPtr<natsSubscription> ownedSpy(spy);
+    natsConnection_Flush(anna.get());
+    nats_Sleep(200);
+    const char* why = nullptr;
+    EXPECT_EQ(natsConnection_GetLastError(anna.get(), &why), NATS_NOT_PERMITTED);
+    match.settle();
+    EXPECT_EQ(match.host->log().back().seq, before);
+    match.blow();  // sent to the referees, and never to the spy
+    natsMsg* spied = nullptr;
+    EXPECT_NE(natsSubscription_NextMsg(&spied, spy, 300), NATS_OK);
+    natsMsg_Destroy(spied);
+
+    match.fightToEnd();
+    EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
 }
 
 }  // namespace

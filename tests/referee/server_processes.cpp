@@ -56,7 +56,8 @@ std::string readAll(const std::string& path) {
 
 }  // namespace
 
-Child::Child(const std::vector<std::string>& argv, const std::string& output) {
+Child::Child(const std::vector<std::string>& argv, const std::string& output,
+             const std::vector<std::string>& environment) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -65,7 +66,11 @@ Child::Child(const std::vector<std::string>& argv, const std::string& output) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    const int e = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), environ);
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    for (const std::string& e : environment) env.push_back(const_cast<char*>(e.c_str()));
+    env.push_back(nullptr);
+    const int e = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     if (e != 0)
         throw std::runtime_error("cannot start " + argv[0]);
@@ -95,13 +100,35 @@ int freePort() {
     return ntohs(a.sin_port);
 }
 
-NatsServer::NatsServer() : port_(freePort()) {
+namespace {
+
+std::string temporaryFolder() {
     char pattern[] = "/tmp/dolmir-nats-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    process_ = std::make_unique<Child>(
-        std::vector<std::string>{"nats-server", "-a", "127.0.0.1", "-p", std::to_string(port_),
-                                 "-js", "-sd", folder_ + "/store"},
-        folder_ + "/server.log");
+    return mkdtemp(pattern);
+}
+
+}  // namespace
+
+NatsServer::NatsServer() : port_(freePort()), folder_(temporaryFolder()) {
+    start({"nats-server", "-a", "127.0.0.1", "-p", std::to_string(port_), "-js", "-sd",
+           folder_ + "/store"});
+}
+
+NatsServer::NatsServer(const std::string& players, const std::string& password)
+    : refereePassword(password), port_(freePort()), folder_(temporaryFolder()) {
+    std::ofstream(folder_ + "/players") << players;
+    const std::string users = "cd '" + folder_ + "' && DOLMIR_REFEREE_PASSWORD='" + password +
+                              "' sh '" DOLMIR_PACKAGING_DIR "/server/make-users.sh' players > users.conf";
+    if (std::system(users.c_str()) != 0)
+        throw std::runtime_error("make-users.sh failed");
+    std::ofstream(folder_ + "/node.conf")
+        << "listen: 127.0.0.1:" << port_ << "\njetstream { store_dir: \"" << folder_
+        << "/store\" }\ninclude users.conf\n";
+    start({"nats-server", "-c", folder_ + "/node.conf"});
+}
+
+void NatsServer::start(const std::vector<std::string>& argv) {
+    process_ = std::make_unique<Child>(argv, folder_ + "/server.log");
     if (!waitFor([this] { return accepts(port_); }, 10s))
         throw std::runtime_error("nats-server did not start: " + readAll(folder_ + "/server.log"));
 }
@@ -113,7 +140,13 @@ NatsServer::~NatsServer() {
 
 RefereeProcess::RefereeProcess(const NatsServer& server, const std::string& name)
     : output_(server.folder() + "/" + name + ".log"),
-      process_({DOLMIR_REFEREE, "--server", server.address().urls.front()}, output_) {
+      process_(server.refereePassword.empty()
+                   ? std::vector<std::string>{DOLMIR_REFEREE, "--server",
+                                              server.address().urls.front()}
+                   : std::vector<std::string>{DOLMIR_REFEREE, "--server",
+                                              server.address().urls.front(), "--user", "referee",
+                                              "--password-env", "DOLMIR_TEST_REFEREE_PASSWORD"},
+               output_, {"DOLMIR_TEST_REFEREE_PASSWORD=" + server.refereePassword}) {
     if (!waitFor([this] { return readAll(output_).find("ready") != std::string::npos; }, 15s))
         throw std::runtime_error("the referee did not start: " + readAll(output_));
 }

@@ -13,7 +13,9 @@ namespace dolmir {
 // A child process; killed at once (SIGKILL) by kill(), and at the latest by the destructor.
 class Child {
   public:
-    Child(const std::vector<std::string>& argv, const std::string& output);
+    // Its output and errors go to the file `output`; `environment` ("NAME=VALUE") adds to ours.
+    Child(const std::vector<std::string>& argv, const std::string& output,
+          const std::vector<std::string>& environment = {});
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -30,12 +32,20 @@ int freePort();
 // nats-server with JetStream on 127.0.0.1, its store in a temporary folder removed at the end.
 class NatsServer {
   public:
+    // Open to anyone, or with the users and permissions the shipped make-users.sh writes for
+    // `players` ("NAME PASSWORD" lines) and the referee's `refereePassword`.
     NatsServer();
+    NatsServer(const std::string& players, const std::string& refereePassword);
     ~NatsServer();
     ServerAddress address() const { return {{"nats://127.0.0.1:" + std::to_string(port_)}, {}, {}}; }
     const std::string& folder() const { return folder_; }
 
+    // The referee's user, when the server has users.
+    std::string refereePassword;
+
   private:
+    void start(const std::vector<std::string>& argv);
+
     int port_;
     std::string folder_;
     std::unique_ptr<Child> process_;

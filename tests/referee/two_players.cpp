@@ -11,10 +11,10 @@ namespace dolmir {
 
 using namespace std::chrono_literals;
 
-TwoPlayers::TwoPlayers(const ServerAddress& w)
-    : where(w),
-      host(std::make_unique<OnlineClient>(w, "anna")),
-      guest(std::make_unique<OnlineClient>(w, "boris")) {
+TwoPlayers::TwoPlayers(const ServerAddress& hostAt, const ServerAddress& guestAt)
+    : where(guestAt),
+      host(std::make_unique<OnlineClient>(hostAt, "anna")),
+      guest(std::make_unique<OnlineClient>(guestAt, "boris")) {
     code = host->create();
     EXPECT_EQ(guest->join(code), Seat::Guest);
     settle();

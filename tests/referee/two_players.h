@@ -31,7 +31,9 @@ std::string bestBlow(const RulesState& s);
 
 class TwoPlayers {
   public:
-    explicit TwoPlayers(const ServerAddress& where);
+    explicit TwoPlayers(const ServerAddress& where) : TwoPlayers(where, where) {}
+    // Each player as its own user of the server.
+    TwoPlayers(const ServerAddress& hostAt, const ServerAddress& guestAt);
 
     OnlineClient& of(Seat s) { return s == Seat::Host ? *host : *guest; }
     // The seat whose decision the act is now, as the players' game has it.
@@ -46,7 +48,7 @@ class TwoPlayers {
     // Both sides have read the log as far as the last act answered.
     void settle();
 
-    ServerAddress where;
+    ServerAddress where;  // the guest's
     std::unique_ptr<OnlineClient> host;
     std::unique_ptr<OnlineClient> guest;
     std::string code;

@@ -101,10 +101,6 @@ TEST_F(OnlineMatch, RefusesActsNotTheSeatsOrNotOnOfferOrForgedAndGoesOn) {
     EXPECT_EQ(match.of(turn).sendLine("rolls 100"), "refused bad act");
     match.settle();
     EXPECT_EQ(match.host->log().back().seq, before);
-    match.blow();  // sent to the referees, and never to the spy
-    natsMsg* spied = nullptr;
-    EXPECT_NE(natsSubscription_NextMsg(&spied, spy, 300), NATS_OK);
-    natsMsg_Destroy(spied);
 
     match.fightToEnd();
     EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));

@@ -150,7 +150,7 @@ std::string OnlineClient::sendLine(const std::string& line) {
         const std::uint64_t seen = log_.empty() ? 0 : log_.back().seq;
         const std::string answer = ask(subject, std::to_string(seen) + " " + line, 2s);
         if (!answer.empty() && answer.rfind("stale", 0) != 0)
-            return answer;
+            return answer.substr(0, answer.find('\n'));  // the message comes in the log
         if (!answer.empty()) {
             // The log moved on: once it is read here, the act is judged again against it.
             waitUntil([&](const MatchGame&) { return !log_.empty() && log_.back().seq > seen; },

@@ -44,7 +44,8 @@ void onAct(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
 
 }  // namespace
 
-Referee::Referee(const ServerAddress& where, int replicas) : nc_(connectTo(where, "referee")) {
+Referee::Referee(const ServerAddress& where, int replicas, int workers)
+    : nc_(connectTo(where, "referee")) {
     jsCtx* js = nullptr;
     check(natsConnection_JetStream(&js, nc_.get(), nullptr), "jetstream");
     js_.reset(js);
@@ -66,34 +67,66 @@ Referee::Referee(const ServerAddress& where, int replicas) : nc_(connectTo(where
                                         lobby_.get()),
           "lobby");
     lobbySub_.reset(sub);
-    check(natsConnection_QueueSubscribe(&sub, nc_.get(), anyActSubject().c_str(), kRefereeQueue,
-                                        onAct, this),
-          "acts");
-    actSub_.reset(sub);
+    // Each subscription has a thread of its own, and all are members of the one queue group.
+    for (int i = 0; i < workers; ++i) {
+        check(natsConnection_QueueSubscribe(&sub, nc_.get(), anyActSubject().c_str(),
+                                            kRefereeQueue, onAct, this),
+              "acts");
+        actSubs_.emplace_back(sub);
+    }
     check(natsConnection_Flush(nc_.get()), "flush");
 }
 
 Referee::~Referee() {
-    natsSubscription_Unsubscribe(actSub_.get());
+    for (auto& sub : actSubs_) natsSubscription_Unsubscribe(sub.get());
     natsSubscription_Unsubscribe(lobbySub_.get());
     natsConnection_Close(nc_.get());
 }
 
-Referee::Known* Referee::match(const std::string& code, bool fresh) {
-    auto it = known_.find(code);
-    if (it != known_.end() && !fresh)
-        return &it->second;
+std::optional<MatchSeats> Referee::seatsOf(const std::string& code) {
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto it = seats_.find(code); it != seats_.end())
+            return it->second;
+    }
+    const auto s = lobby_->seats(code);
+    if (s && !s->guest.empty()) {
+        std::lock_guard lock(mutex_);
+        seats_.emplace(code, *s);  // seats once both are taken never change
+    }
+    return s;
+}
+
+std::shared_ptr<Referee::Known> Referee::known(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    auto& k = known_[code];
+    if (!k)
+        k = std::make_shared<Known>();
+    return k;
+}
+
+void Referee::forget(const std::string& code) {
+    std::lock_guard lock(mutex_);
     known_.erase(code);
+    seats_.erase(code);
+}
+
+bool Referee::readMatch(const std::string& code, Known& k, bool fresh) {
+    if (k.read && !fresh)
+        return true;
+    k.read = false;
+    k.game = MatchGame();
+    k.last = 0;
     const std::vector<LogEntry> log = readLog(js_.get(), code);
     if (log.empty() || log.front().data != kLogOpening)
-        return nullptr;
-    Known k;
+        return false;
     for (const LogEntry& e : log) {
         if (!k.game.play(e.data))
-            return nullptr;  // not a log this referee wrote
+            return false;  // not a log a referee wrote
         k.last = e.seq;
     }
-    return &known_.emplace(code, std::move(k)).first->second;
+    k.read = true;
+    return true;
 }
 
 std::string Referee::judge(const std::string& subject, const std::string& body) {
@@ -107,26 +140,17 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
     const std::optional<Move> m = parseAct(body.substr(blank + 1));
     if (!m)
         return "refused bad act";
-
-    std::lock_guard lock(mutex_);
-    MatchSeats who;
-    if (const auto known = seats_.find(address->code); known != seats_.end()) {
-        who = known->second;
-    } else {
-        const auto s = lobby_->seats(address->code);
-        if (!s)
-            return "refused no such match";
-        who = *s;
-        if (!who.guest.empty())
-            seats_.emplace(address->code, who);  // seats once both are taken never change
-    }
-    const auto seat = who.seatOf(address->player);
+    const auto who = seatsOf(address->code);
+    if (!who)
+        return "refused no such match";
+    const auto seat = who->seatOf(address->player);
     if (!seat)
         return "refused not a player of this match";
 
+    const std::shared_ptr<Known> k = known(address->code);
+    std::lock_guard lock(k->lock);
     for (bool fresh : {false, true}) {
-        Known* k = match(address->code, fresh);
-        if (!k)
+        if (!readMatch(address->code, *k, fresh))
             return "refused no such match";
         if (k->last != seen) {
             if (fresh || seen < k->last)
@@ -137,21 +161,20 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
             return "refused " + *why;
         // The rolls are drawn only now that the act is locked in, on a copy of the game, which
         // replaces the known one once the act is in the log.
-        Known next = *k;
-        const std::string message = next.game.carryOut(*m, rolls_);
+        MatchGame next = k->game;
+        const std::string message = next.carryOut(*m, rolls_);
         std::uint64_t seq = 0;
         if (appendToLog(js_.get(), address->code, message, k->last, seq) == Appended::Stale) {
-            known_.erase(address->code);
+            k->read = false;
             return "stale";
         }
-        next.last = seq;
-        if (next.game.over()) {
-            known_.erase(address->code);
-            seats_.erase(address->code);
+        if (next.over()) {
+            forget(address->code);
         } else {
-            *k = std::move(next);
+            k->game = std::move(next);
+            k->last = seq;
         }
-        return "ok " + std::to_string(seq);
+        return "ok " + std::to_string(seq) + "\n" + message;
     }
     return "refused no such match";
 }

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "referee/lobby.h"
 #include "referee/match_game.h"
@@ -18,30 +21,39 @@ namespace dolmir {
 // meanwhile: a referee that dies loses nothing.
 class Referee {
   public:
-    Referee(const ServerAddress& where, int replicas);
+    // `workers` acts are judged at once, of as many matches; one match's acts one at a time.
+    Referee(const ServerAddress& where, int replicas, int workers = 4);
     ~Referee();
     Referee(const Referee&) = delete;
     Referee& operator=(const Referee&) = delete;
 
-    // The reply to an act: `ok SEQ` (its place in the stream), `stale SEQ` (the player had not
-    // seen the log's last act, at SEQ) or `refused WHY`.
+    // The reply to an act: `ok SEQ` (its place in the stream) and on the next line the message
+    // appended, `stale SEQ` (the player had not seen the log's last act, at SEQ) or
+    // `refused WHY`.
     std::string judge(const std::string& subject, const std::string& body);
 
   private:
     struct Known {
+        std::mutex lock;  // held while one of the match's acts is judged
+        bool read = false;
         MatchGame game;
         std::uint64_t last = 0;
     };
-    // The match as its log now stands, read again when `fresh` or not known.
-    Known* match(const std::string& code, bool fresh);
+    // The match's seats; none for a match the lobby does not know.
+    std::optional<MatchSeats> seatsOf(const std::string& code);
+    // The match as its log now stands, read again when `fresh` or not yet read; false for no
+    // match. Called with the match's lock held.
+    bool readMatch(const std::string& code, Known& k, bool fresh);
+    std::shared_ptr<Known> known(const std::string& code);
+    void forget(const std::string& code);
 
     NatsPtr<natsConnection> nc_;
     NatsPtr<jsCtx> js_;
     std::unique_ptr<Lobby> lobby_;
     NatsPtr<natsSubscription> lobbySub_;
-    NatsPtr<natsSubscription> actSub_;
-    std::mutex mutex_;
-    std::map<std::string, Known> known_;
+    std::vector<NatsPtr<natsSubscription>> actSubs_;
+    std::mutex mutex_;  // for the two maps
+    std::map<std::string, std::shared_ptr<Known>> known_;
     std::map<std::string, MatchSeats> seats_;  // matches whose seats are both taken
     SystemRolls rolls_;
 };

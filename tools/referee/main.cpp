@@ -17,7 +17,7 @@ void stop(int) {
 
 int usage() {
     std::cerr << "usage: dolmir-referee [--server URL]... [--user NAME] [--password-env VAR]"
-                 " [--replicas N]\n";
+                 " [--replicas N] [--workers N]\n";
     return 2;
 }
 
@@ -26,6 +26,7 @@ int usage() {
 int main(int argc, char** argv) {
     dolmir::ServerAddress where;
     int replicas = 1;
+    int workers = 4;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
             // From the environment, not the command line, which every user of the machine sees.
             const char* p = std::getenv(value.c_str());
             where.password = p ? p : "";
+        } else if (arg == "--workers") {
+            workers = std::atoi(value.c_str());
+            if (workers < 1 || workers > 64)
+                return usage();
         } else if (arg == "--replicas") {
             replicas = std::atoi(value.c_str());
             if (replicas < 1 || replicas > 5)
@@ -56,7 +61,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<dolmir::Referee> referee;
     for (int attempt = 0; !referee && !stopping; ++attempt) {
         try {
-            referee = std::make_unique<dolmir::Referee>(where, replicas);
+            referee = std::make_unique<dolmir::Referee>(where, replicas, workers);
         } catch (const std::exception& e) {
             if (attempt == 150) {
                 std::cerr << "dolmir-referee: " << e.what() << "\n";

@@ -229,11 +229,15 @@ int run(int argc, char** argv) {
               << l.size() / wall << " a second)  refused " << load.refused << "\n"
               << "act latency ms: median " << at(0.5) << "  p99 " << at(0.99) << "  max "
               << (l.empty() ? 0.0 : l.back()) << "\n";
+    // Two healing heroes can fight for ever: such a match stops at the bound of its acts.
+    int bounded = 0;
+    for (const Match& m : load.matches) bounded += !m.game.over() && m.acts >= load.maxActs;
+    std::cout << "stopped at " << load.maxActs << " acts: " << bounded << "\n";
     for (int pid : referees)
         std::cout << "referee " << pid << ": resident " << rssKiB(pid, "VmRSS:") << " KiB, peak "
                   << rssKiB(pid, "VmHWM:") << " KiB\n";
     for (auto& s : subs) natsSubscription_Unsubscribe(s.get());
-    return load.finished == n ? 0 : 1;
+    return load.finished + bounded == n ? 0 : 1;
 }
 
 }  // namespace

@@ -164,7 +164,14 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
         MatchGame next = k->game;
         const std::string message = next.carryOut(*m, rolls_);
         std::uint64_t seq = 0;
-        if (appendToLog(js_.get(), address->code, message, k->last, seq) == Appended::Stale) {
+        Appended appended = Appended::Stale;
+        try {
+            appended = appendToLog(js_.get(), address->code, message, k->last, seq);
+        } catch (const NatsError&) {
+            k->read = false;  // the act may be in the log though its answer was lost
+            throw;
+        }
+        if (appended == Appended::Stale) {
             k->read = false;
             return "stale";
         }

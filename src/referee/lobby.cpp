@@ -98,8 +98,8 @@ std::string Lobby::open(const std::string& player) {
     for (;;) {
         const std::string code = drawCode();
         std::uint64_t rev = 0;
-        const natsStatus s = kvStore_CreateString(&rev, kv_, code.c_str(),
-                                                  valueOf({player, {}}).c_str());
+        const natsStatus s =
+            kvStore_CreateString(&rev, kv_, code.c_str(), valueOf({player, {}}).c_str());
         if (s != NATS_OK)
             continue;  // the code is taken: draw another
         std::uint64_t seq = 0;

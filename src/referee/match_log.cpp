@@ -26,9 +26,9 @@ void ensureStore(jsCtx* js, int replicas) {
     cfg.SubjectsLen = 1;
     cfg.Storage = js_FileStorage;
     cfg.Replicas = static_cast<int64_t>(replicas);
-    cfg.MaxAge = 30 * kDay;                // a finished match stays a month to be replayed
-    cfg.MaxMsgSize = 70 * 1024;            // an act of at most 64 KiB and its rolls
-    cfg.MaxMsgsPerSubject = 100'000;       // no match is longer; a runaway one stops here
+    cfg.MaxAge = 30 * kDay;           // a finished match stays a month to be replayed
+    cfg.MaxMsgSize = 70 * 1024;       // an act of at most 64 KiB and its rolls
+    cfg.MaxMsgsPerSubject = 100'000;  // no match is longer; a runaway one stops here
     cfg.Duplicates = 2LL * 60 * 1000 * 1000 * 1000;
     jsStreamInfo* si = nullptr;
     jsErrCode err = static_cast<jsErrCode>(0);

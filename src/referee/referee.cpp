@@ -69,8 +69,8 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers)
     lobbySub_.reset(sub);
     // Each subscription has a thread of its own, and all are members of the one queue group.
     for (int i = 0; i < workers; ++i) {
-        check(natsConnection_QueueSubscribe(&sub, nc_.get(), anyActSubject().c_str(),
-                                            kRefereeQueue, onAct, this),
+        check(natsConnection_QueueSubscribe(&sub, nc_.get(), anyActSubject().c_str(), kRefereeQueue,
+                                            onAct, this),
               "acts");
         actSubs_.emplace_back(sub);
     }

@@ -1,8 +1,9 @@
 // act_line_test.cpp: acts to record lines and back, and the lines no player may send.
+#include "referee/act_line.h"
+
 #include <gtest/gtest.h>
 
 #include "game/move.h"
-#include "referee/act_line.h"
 
 namespace dolmir {
 namespace {
@@ -32,13 +33,13 @@ TEST(ActLine, RefusesWhatIsNoPlayersAct) {
         "rolls 1 2 3",
         "click",
         "click NoSuchButton",
-        "click EditName1",            // a box, which no click makes a move of
-        "select EditName1 2",         // not a class list
+        "click EditName1",     // a box, which no click makes a move of
+        "select EditName1 2",  // not a class list
         "select ChooseHero1 x",
         "type Savenames Anna",        // not a nickname box
         "type EditName1 A\nrolls 5",  // a second line
         "type EditName1 A\tB",
-        "check Computer1 1",          // each machine's own
+        "check Computer1 1",  // each machine's own
         "close",
         "key Esc",
     };

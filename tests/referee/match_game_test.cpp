@@ -1,10 +1,11 @@
 // match_game_test.cpp: a referee's act played again from its log message, and messages refused.
+#include "referee/match_game.h"
+
 #include <gtest/gtest.h>
 
 #include "game/state_dump.h"
 #include "moves/apply.h"
 #include "referee/act_line.h"
-#include "referee/match_game.h"
 #include "referee/system_rolls.h"
 #include "two_players.h"
 
@@ -18,10 +19,9 @@ TEST(MatchGame, APlayerPlayingTheMessagesHoldsTheRefereesGame) {
     ASSERT_TRUE(player.play(kLogOpening));
     int rolled = 0;
     for (int i = 0; !referee.over() && i < 3000; ++i) {
-        const std::string line =
-            i < static_cast<int>(kUpToBattle.size())
-                ? kUpToBattle[static_cast<size_t>(i)]
-                : bestBlow(referee.state());
+        const std::string line = i < static_cast<int>(kUpToBattle.size())
+                                     ? kUpToBattle[static_cast<size_t>(i)]
+                                     : bestBlow(referee.state());
         const Move m = *parseAct(line);
         const Seat owner = ownerOf(referee.state(), m);
         ASSERT_FALSE(referee.refusal(owner, m)) << line;

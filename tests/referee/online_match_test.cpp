@@ -79,8 +79,7 @@ TEST_F(OnlineMatch, RefusesActsNotTheSeatsOrNotOnOfferOrForgedAndGoesOn) {
         {Seat::Host, "click NoSuchButton", "refused bad act"},
         {Seat::Guest, "type EditName1 Thief", "refused not on offer"},
     };
-    for (const Case& c : atStart)
-        EXPECT_EQ(match.of(c.from).sendLine(c.line), c.answer) << c.line;
+    for (const Case& c : atStart) EXPECT_EQ(match.of(c.from).sendLine(c.line), c.answer) << c.line;
     EXPECT_EQ(match.host->log().size(), 1u);  // the opening alone
 
     for (size_t i = 0; i < 5; ++i) match.play(kUpToBattle[i]);  // up to the nicknames closed
@@ -115,7 +114,7 @@ TEST_F(OnlineMatch, LobbyListsJoinsAndPairs) {
     EXPECT_NE(std::find(open.begin(), open.end(), code + " anna"), open.end());
     EXPECT_EQ(boris.join(code), Seat::Guest);
     EXPECT_EQ(boris.join(code), Seat::Guest);  // a player coming back takes its seat again
-    EXPECT_THROW(vera.join(code), Refused);     // full
+    EXPECT_THROW(vera.join(code), Refused);    // full
     EXPECT_THROW(vera.join("QQQQQQ"), Refused);
     const auto after = vera.openMatches();
     EXPECT_EQ(std::find(after.begin(), after.end(), code + " anna"), after.end());
@@ -126,8 +125,8 @@ TEST_F(OnlineMatch, LobbyListsJoinsAndPairs) {
     EXPECT_NE(vera.code(), code);
     // The pair plays at once: the host's first act, read by both.
     EXPECT_EQ(vera.send(Move{Act::NewGame}).rfind("ok ", 0), 0u);
-    EXPECT_TRUE(gleb.waitUntil([](const MatchGame& g) { return g.state().screen == Screen::Gold; },
-                               10s));
+    EXPECT_TRUE(
+        gleb.waitUntil([](const MatchGame& g) { return g.state().screen == Screen::Gold; }, 10s));
 }
 
 TEST_F(OnlineMatch, PlayerLostAndBackReadsTheLogAndGoesOn) {
@@ -181,10 +180,10 @@ TEST(OnlineUsers, EachPlayerPublishesOnlyItsOwnActs) {
     const std::uint64_t before = match.host->log().back().seq;
     const std::string guestBlow = "0 " + bestBlow(match.host->game().state());
     natsMsg* answer = nullptr;
-    EXPECT_NE(natsConnection_RequestString(&answer, anna.get(),
-                                           actSubject(match.code, "boris").c_str(),
-                                           guestBlow.c_str(), 500),
-              NATS_OK);
+    EXPECT_NE(
+        natsConnection_RequestString(&answer, anna.get(), actSubject(match.code, "boris").c_str(),
+                                     guestBlow.c_str(), 500),
+        NATS_OK);
     EXPECT_EQ(natsConnection_PublishString(anna.get(), logSubject(match.code).c_str(),
                                            "rolls 100 100\nclick Golova"),
               NATS_OK);  // sent, and dropped by the server

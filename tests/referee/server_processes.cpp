@@ -123,7 +123,8 @@ NatsServer::NatsServer(const std::string& players, const std::string& password)
     : refereePassword(password), port_(freePort()), folder_(temporaryFolder()) {
     std::ofstream(folder_ + "/players") << players;
     const std::string users = "cd '" + folder_ + "' && DOLMIR_REFEREE_PASSWORD='" + password +
-                              "' sh '" DOLMIR_PACKAGING_DIR "/server/make-users.sh' players > users.conf";
+                              "' sh '" DOLMIR_PACKAGING_DIR
+                              "/server/make-users.sh' players > users.conf";
     if (std::system(users.c_str()) != 0)
         throw std::runtime_error("make-users.sh failed");
     std::ofstream(folder_ + "/node.conf")
@@ -145,13 +146,13 @@ NatsServer::~NatsServer() {
 
 RefereeProcess::RefereeProcess(const NatsServer& server, const std::string& name)
     : output_(server.folder() + "/" + name + ".log"),
-      process_(server.refereePassword.empty()
-                   ? std::vector<std::string>{DOLMIR_REFEREE, "--server",
-                                              server.address().urls.front()}
-                   : std::vector<std::string>{DOLMIR_REFEREE, "--server",
-                                              server.address().urls.front(), "--user", "referee",
-                                              "--password-env", "DOLMIR_TEST_REFEREE_PASSWORD"},
-               output_, {"DOLMIR_TEST_REFEREE_PASSWORD=" + server.refereePassword}) {
+      process_(
+          server.refereePassword.empty()
+              ? std::vector<std::string>{DOLMIR_REFEREE, "--server", server.address().urls.front()}
+              : std::vector<std::string>{DOLMIR_REFEREE, "--server", server.address().urls.front(),
+                                         "--user", "referee", "--password-env",
+                                         "DOLMIR_TEST_REFEREE_PASSWORD"},
+          output_, {"DOLMIR_TEST_REFEREE_PASSWORD=" + server.refereePassword}) {
     if (!waitFor([this] { return readAll(output_).find("ready") != std::string::npos; }, 15s))
         throw std::runtime_error("the referee did not start: " + readAll(output_));
 }

@@ -37,7 +37,9 @@ class NatsServer {
     NatsServer();
     NatsServer(const std::string& players, const std::string& refereePassword);
     ~NatsServer();
-    ServerAddress address() const { return {{"nats://127.0.0.1:" + std::to_string(port_)}, {}, {}}; }
+    ServerAddress address() const {
+        return {{"nats://127.0.0.1:" + std::to_string(port_)}, {}, {}};
+    }
     const std::string& folder() const { return folder_; }
 
     // The referee's user, when the server has users.

@@ -13,10 +13,9 @@ namespace dolmir {
 // The acts of a short game up to its battle: the gold, the names, the classes, the training
 // and the shop, both heroes of the first class and all strength.
 inline const std::vector<std::string> kUpToBattle = [] {
-    std::vector<std::string> lines = {"click Newgame",       "click gold200",
-                                      "type EditName1 Anna", "type EditName2 Boris",
-                                      "click Savenames",     "select ChooseHero1 0",
-                                      "select ChooseHero2 0", "click Saveclases"};
+    std::vector<std::string> lines = {
+        "click Newgame",   "click gold200",        "type EditName1 Anna",  "type EditName2 Boris",
+        "click Savenames", "select ChooseHero1 0", "select ChooseHero2 0", "click Saveclases"};
     for (int i = 0; i < 20; ++i) lines.push_back("click SilaProkachka1");
     for (int i = 0; i < 20; ++i) lines.push_back("click SilaProkachka2");
     for (const char* l : {"click KonecProkachka", "click Art3", "click KonecShop1", "click Art3",

@@ -73,8 +73,7 @@ struct Closure {
 
 std::string ask(natsConnection* nc, const std::string& subject, const std::string& body) {
     natsMsg* reply = nullptr;
-    check(natsConnection_RequestString(&reply, nc, subject.c_str(), body.c_str(), 10000),
-          "lobby");
+    check(natsConnection_RequestString(&reply, nc, subject.c_str(), body.c_str(), 10000), "lobby");
     NatsPtr<natsMsg> owned(reply);
     return dataOf(reply);
 }
@@ -224,9 +223,9 @@ int run(int argc, char** argv) {
     const auto at = [&](double q) {
         return l.empty() ? 0.0 : l[std::min(l.size() - 1, static_cast<size_t>(q * l.size()))];
     };
-    std::cout << "matches " << n << "  finished " << load.finished << " in " << wall
-              << " s  (" << load.finished / wall << " a second)  acts " << l.size() << " ("
-              << l.size() / wall << " a second)  refused " << load.refused << "\n"
+    std::cout << "matches " << n << "  finished " << load.finished << " in " << wall << " s  ("
+              << load.finished / wall << " a second)  acts " << l.size() << " (" << l.size() / wall
+              << " a second)  refused " << load.refused << "\n"
               << "act latency ms: median " << at(0.5) << "  p99 " << at(0.99) << "  max "
               << (l.empty() ? 0.0 : l.back()) << "\n";
     // Two healing heroes can fight for ever: such a match stops at the bound of its acts.

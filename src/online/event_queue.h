@@ -17,7 +17,7 @@ class EventQueue {
             std::lock_guard lock(mutex_);
             items_.push_back(std::move(item));
         }
-        ready_.notify_one();
+        ready_.notify_all();
     }
     // The oldest item, waiting at most `wait` for one.
     std::optional<T> pop(std::chrono::milliseconds wait = std::chrono::milliseconds(0)) {
@@ -27,6 +27,12 @@ class EventQueue {
         T item = std::move(items_.front());
         items_.pop_front();
         return item;
+    }
+
+    // Waits at most `wait` until an item is there, taking none.
+    bool waitForAny(std::chrono::milliseconds wait) {
+        std::unique_lock lock(mutex_);
+        return ready_.wait_for(lock, wait, [this] { return !items_.empty(); });
     }
 
   private:

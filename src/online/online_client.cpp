@@ -132,10 +132,7 @@ bool OnlineClient::waitUntil(const std::function<bool(const MatchGame&)>& done,
             return true;
         if (std::chrono::steady_clock::now() >= until)
             return false;
-        if (auto e = arrived_.pop(20ms)) {
-            // Put back through the same path: drain() keeps the checks in one place.
-            arrived_.push(std::move(*e));
-        }
+        arrived_.waitForAny(20ms);
     }
 }
 

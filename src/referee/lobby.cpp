@@ -95,17 +95,18 @@ std::optional<MatchSeats> Lobby::seats(const std::string& code) {
 }
 
 std::string Lobby::open(const std::string& player) {
-    for (;;) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
         const std::string code = drawCode();
         std::uint64_t rev = 0;
-        const natsStatus s =
-            kvStore_CreateString(&rev, kv_, code.c_str(), valueOf({player, {}}).c_str());
-        if (s != NATS_OK)
+        if (kvStore_CreateString(&rev, kv_, code.c_str(), valueOf({player, {}}).c_str()) != NATS_OK)
             continue;  // the code is taken: draw another
+        // A code whose lobby entry has expired may still have its month-old log: never reused.
         std::uint64_t seq = 0;
-        appendToLog(js_, code, kLogOpening, 0, seq);
-        return code;
+        if (appendToLog(js_, code, kLogOpening, 0, seq) == Appended::Done)
+            return code;
+        kvStore_Delete(kv_, code.c_str());
     }
+    throw NatsError("no free match code", NATS_ERR);
 }
 
 std::string Lobby::create(const std::string& player) {

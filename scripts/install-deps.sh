@@ -2,13 +2,14 @@
 # install-deps.sh: installs what Dolmir needs on Debian 12.
 # Usage: install-deps.sh [play|package|all]
 #   play     building and playing the game
-#   package  that, and building the .deb (scripts/package.sh)
-#   all      that, and every test, the benchmarks and the package's checks (the default)
+#   package  that, and building the .deb (scripts/package.sh) and the referee
+#   all      that, and every test (a NATS server for the referee's), the benchmarks and the
+#            package's checks (the default)
 set -eu
 play="cmake make g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core"
-package="$play dpkg-dev file"
+package="$play dpkg-dev file libnats-dev"
 all="$package libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox time
-     lintian desktop-file-utils appstream"
+     lintian desktop-file-utils appstream nats-server"
 case "${1:-all}" in
     play) packages="$play" ;;
     package) packages="$package" ;;

@@ -1,0 +1,47 @@
+// lobby.h: the lobby's answers: matches made, listed, joined by code and paired at random.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "referee/nats_handle.h"
+#include "shell/seats.h"
+
+namespace dolmir {
+
+// Who sits where in a match; no guest while the match is open.
+struct MatchSeats {
+    std::string host;
+    std::string guest;
+    std::optional<Seat> seatOf(const std::string& player) const;
+};
+
+// The lobby lives in a key-value bucket (a key per match code, and one for the player waiting
+// for a quick match), so that any referee answers any request and none holds it alone. Every
+// change is a compare-and-set on the key's revision: two referees never give one seat twice.
+class Lobby {
+  public:
+    explicit Lobby(jsCtx* js);
+    ~Lobby();
+    Lobby(const Lobby&) = delete;
+    Lobby& operator=(const Lobby&) = delete;
+
+    // The reply to a request of the lobby (`create`, `list`, `join`, `quick`): `ok ...` or
+    // `refused WHY`.
+    std::string answer(const std::string& request, const std::string& body);
+
+    std::optional<MatchSeats> seats(const std::string& code);
+
+  private:
+    std::string create(const std::string& player);
+    std::string list();
+    std::string join(const std::string& code, const std::string& player);
+    std::string quick(const std::string& player);
+    // A new open match of `player`'s, its log begun; its code.
+    std::string open(const std::string& player);
+
+    jsCtx* js_;
+    kvStore* kv_ = nullptr;
+};
+
+}  // namespace dolmir

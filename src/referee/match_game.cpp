@@ -1,0 +1,72 @@
+// match_game.cpp: the rules judge each act; the log's messages are parsed as the records are.
+#include "referee/match_game.h"
+
+#include <sstream>
+#include <vector>
+
+#include "moves/apply.h"
+#include "referee/act_line.h"
+
+namespace dolmir {
+
+std::optional<std::string> MatchGame::refusal(Seat seat, const Move& m) const {
+    if (over())
+        return "the match is over";
+    if (!travels(s_, m) || !offered(s_, m))
+        return "not on offer";
+    if (ownerOf(s_, m) != seat)
+        return "not this seat's decision";
+    return std::nullopt;
+}
+
+void MatchGame::carry(const Move& m, RollSource& rolls) {
+    apply(s_, m, rolls);
+    if (s_.screen == Screen::Battle)
+        fought_ = true;
+}
+
+std::string MatchGame::carryOut(const Move& m, RollSource& rolls) {
+    TappedRolls tapped(rolls);
+    lastBy_ = ownerOf(s_, m);
+    carry(m, tapped);
+    std::string message;
+    if (!tapped.drawn.empty()) {
+        message = "rolls";
+        for (int r : tapped.drawn) message += ' ' + std::to_string(r);
+        message += '\n';
+    }
+    return message + actLine(m);
+}
+
+bool MatchGame::play(const std::string& message) {
+    if (message == kLogOpening)
+        return true;
+    std::istringstream lines(message);
+    std::string line;
+    ScriptedRolls rolls;
+    std::optional<Move> act;
+    while (std::getline(lines, line)) {
+        if (act)
+            return false;  // the act's line is the message's last
+        if (line.rfind("rolls ", 0) == 0) {
+            std::istringstream numbers(line.substr(6));
+            int r = 0;
+            while (numbers >> r) {
+                if (r < 0 || r > 100)
+                    return false;
+                rolls.queue(r);
+            }
+            if (!numbers.eof())
+                return false;
+        } else if (!(act = parseAct(line))) {
+            return false;
+        }
+    }
+    if (!act)
+        return false;
+    lastBy_ = ownerOf(s_, *act);
+    carry(*act, rolls);
+    return true;
+}
+
+}  // namespace dolmir

@@ -1,0 +1,45 @@
+// match_game.h: one match as its log plays it: the game, who may act, and an act carried out.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/game_state.h"
+#include "game/move.h"
+#include "game/rolls.h"
+#include "shell/seats.h"
+
+namespace dolmir {
+
+// The log's first message: what the game's records begin with.
+inline constexpr const char* kLogOpening = "pace script";
+
+// A match's game, played from its log's messages: the opening, then one message per act, its
+// `rolls` line (when it drew any) above its act's line. The referee and every player's client
+// play the same messages, so all of them hold the same game.
+class MatchGame {
+  public:
+    // Why `seat` may not make `m` now; none when it may: the act must travel between the
+    // players, be on offer, and be the seat's decision.
+    std::optional<std::string> refusal(Seat seat, const Move& m) const;
+    // Carries out an act that was not refused, drawing its rolls from `rolls`, and returns the
+    // log message that plays it again.
+    std::string carryOut(const Move& m, RollSource& rolls);
+    // Plays one message of the log; false, changing nothing, when it is not one.
+    bool play(const std::string& message);
+
+    const GameState& state() const { return s_; }
+    // The seat whose act the last message played was.
+    Seat lastBy() const { return lastBy_; }
+    // The battle has been fought to its end.
+    bool over() const { return fought_ && s_.screen != Screen::Battle; }
+
+  private:
+    void carry(const Move& m, RollSource& rolls);
+
+    GameState s_;
+    bool fought_ = false;
+    Seat lastBy_ = Seat::Host;
+};
+
+}  // namespace dolmir

@@ -1,0 +1,119 @@
+// match_log.cpp: one stream for all matches, a subject per match.
+//
+// One stream rather than one per match: a stream is a replicated group of its own in a
+// cluster, with its own files and leader, and thousands of matches would be thousands of them;
+// a subject per match in one stream costs a subject index entry, and the expected last
+// sequence of a subject guards each match's next act as a stream's own would.
+#include "referee/match_log.h"
+
+#include "referee/subjects.h"
+
+namespace dolmir {
+
+namespace {
+
+constexpr int64_t kDay = 24LL * 3600 * 1000 * 1000 * 1000;  // in nanoseconds
+
+}  // namespace
+
+void ensureStore(jsCtx* js, int replicas) {
+    jsStreamConfig cfg;
+    jsStreamConfig_Init(&cfg);
+    cfg.Name = kMatchStream;
+    const std::string subject = std::string(kSubjectPrefix) + ".match.*.log";
+    const char* subjects[] = {subject.c_str()};
+    cfg.Subjects = subjects;
+    cfg.SubjectsLen = 1;
+    cfg.Storage = js_FileStorage;
+    cfg.Replicas = static_cast<int64_t>(replicas);
+    cfg.MaxAge = 30 * kDay;           // a finished match stays a month to be replayed
+    cfg.MaxMsgSize = 70 * 1024;       // an act of at most 64 KiB and its rolls
+    cfg.MaxMsgsPerSubject = 100'000;  // no match is longer; a runaway one stops here
+    cfg.Duplicates = 2LL * 60 * 1000 * 1000 * 1000;
+    jsStreamInfo* si = nullptr;
+    jsErrCode err = static_cast<jsErrCode>(0);
+    natsStatus s = js_AddStream(&si, js, &cfg, nullptr, &err);
+    if (si)
+        jsStreamInfo_Destroy(si);
+    if (s != NATS_OK && err != JSStreamNameExistErr)
+        throw NatsError("match stream", s);
+
+    kvConfig kc;
+    kvConfig_Init(&kc);
+    kc.Bucket = kLobbyBucket;
+    kc.History = 1;
+    kc.TTL = kDay;  // a match nobody joined for a day leaves the list
+    kc.Replicas = replicas;
+    kvStore* kv = nullptr;
+    s = js_CreateKeyValue(&kv, js, &kc);
+    if (kv)
+        kvStore_Destroy(kv);
+    if (s != NATS_OK) {
+        kv = nullptr;
+        check(js_KeyValue(&kv, js, kLobbyBucket), "lobby bucket");
+        kvStore_Destroy(kv);
+    }
+}
+
+std::vector<LogEntry> readLog(jsCtx* js, const std::string& code) {
+    std::vector<LogEntry> log;
+    const std::string subject = logSubject(code);
+    natsMsg* last = nullptr;
+    jsErrCode err = static_cast<jsErrCode>(0);
+    natsStatus s = js_GetLastMsg(&last, js, kMatchStream, subject.c_str(), nullptr, &err);
+    if (s == NATS_NOT_FOUND)
+        return log;
+    check(s, "last message of a match");
+    const std::uint64_t lastSeq = natsMsg_GetSequence(last);
+    natsMsg_Destroy(last);
+
+    jsOptions jo;
+    jsOptions_Init(&jo);
+    jsSubOptions so;
+    jsSubOptions_Init(&so);
+    so.Stream = kMatchStream;
+    so.Ordered = true;
+    so.Config.DeliverPolicy = js_DeliverAll;
+    natsSubscription* raw = nullptr;
+    check(js_SubscribeSync(&raw, js, subject.c_str(), &jo, &so, &err), "reading a match");
+    NatsPtr<natsSubscription> sub(raw);
+    for (;;) {
+        natsMsg* m = nullptr;
+        check(natsSubscription_NextMsg(&m, raw, 5000), "a match's message");
+        NatsPtr<natsMsg> msg(m);
+        jsMsgMetaData* meta = nullptr;
+        check(natsMsg_GetMetaData(&meta, m), "a message's place");
+        const std::uint64_t seq = meta->Sequence.Stream;
+        jsMsgMetaData_Destroy(meta);
+        log.push_back({seq, dataOf(m)});
+        if (seq >= lastSeq)
+            break;
+    }
+    natsSubscription_Unsubscribe(raw);
+    return log;
+}
+
+Appended appendToLog(jsCtx* js, const std::string& code, const std::string& data,
+                     std::uint64_t after, std::uint64_t& seq) {
+    jsPubOptions po;
+    jsPubOptions_Init(&po);
+    if (after == 0)
+        po.ExpectNoMessage = true;
+    else
+        po.ExpectLastSubjectSeq = after;
+    jsPubAck* ack = nullptr;
+    jsErrCode err = static_cast<jsErrCode>(0);
+    const std::string subject = logSubject(code);
+    const natsStatus s = js_Publish(&ack, js, subject.c_str(), data.data(),
+                                    static_cast<int>(data.size()), &po, &err);
+    NatsPtr<jsPubAck> owned(ack);
+    if (s != NATS_OK) {
+        if (err == JSStreamWrongLastSequenceErr)
+            return Appended::Stale;
+        throw NatsError("appending to a match", s);
+    }
+    seq = ack->Sequence;
+    return Appended::Done;
+}
+
+}  // namespace dolmir

@@ -1,0 +1,32 @@
+// nats_handle.cpp: connecting with the options every part of the service shares.
+#include "referee/nats_handle.h"
+
+namespace dolmir {
+
+NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string& name) {
+    natsOptions* raw = nullptr;
+    check(natsOptions_Create(&raw), "options");
+    NatsPtr<natsOptions> opts(raw);
+    std::vector<const char*> urls;
+    for (const std::string& u : where.urls) urls.push_back(u.c_str());
+    check(natsOptions_SetServers(raw, urls.data(), static_cast<int>(urls.size())), "servers");
+    // Over the internet the nodes have certificates: checked against the system's authorities.
+    for (const std::string& u : where.urls) {
+        if (u.rfind("tls://", 0) == 0) {
+            check(natsOptions_SetSecure(raw, true), "tls");
+            check(natsOptions_LoadCATrustedCertificates(raw, "/etc/ssl/certs/ca-certificates.crt"),
+                  "certificate authorities");
+            break;
+        }
+    }
+    if (!where.user.empty())
+        check(natsOptions_SetUserInfo(raw, where.user.c_str(), where.password.c_str()), "user");
+    check(natsOptions_SetName(raw, name.c_str()), "name");
+    check(natsOptions_SetMaxReconnect(raw, -1), "reconnect");
+    check(natsOptions_SetReconnectWait(raw, 200), "reconnect wait");
+    natsConnection* c = nullptr;
+    check(natsConnection_Connect(&c, raw), "connect");
+    return NatsPtr<natsConnection>(c);
+}
+
+}  // namespace dolmir

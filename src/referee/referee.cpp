@@ -1,0 +1,189 @@
+// referee.cpp: each act checked against the log's last act, the rules and the seat, then its
+// rolls drawn, then appended only if no other act came first.
+#include "referee/referee.h"
+
+#include <sstream>
+
+#include "referee/act_line.h"
+#include "referee/match_log.h"
+#include "referee/subjects.h"
+
+namespace dolmir {
+
+namespace {
+
+void reply(natsConnection* nc, natsMsg* m, const std::string& text) {
+    if (const char* to = natsMsg_GetReply(m))
+        natsConnection_Publish(nc, to, text.data(), static_cast<int>(text.size()));
+}
+
+void onLobby(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
+    NatsPtr<natsMsg> owned(m);
+    auto* lobby = static_cast<Lobby*>(closure);
+    const std::string subject = natsMsg_GetSubject(m);
+    const std::string request = subject.substr(subject.rfind('.') + 1);
+    std::string answer;
+    try {
+        answer = lobby->answer(request, dataOf(m));
+    } catch (const NatsError& e) {
+        answer = "refused " + std::string(e.what());
+    }
+    reply(nc, m, answer);
+}
+
+void onAct(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
+    NatsPtr<natsMsg> owned(m);
+    std::string answer;
+    try {
+        answer = static_cast<Referee*>(closure)->judge(natsMsg_GetSubject(m), dataOf(m));
+    } catch (const NatsError& e) {
+        answer = "refused " + std::string(e.what());
+    }
+    reply(nc, m, answer);
+}
+
+}  // namespace
+
+Referee::Referee(const ServerAddress& where, int replicas, int workers)
+    : nc_(connectTo(where, "referee")) {
+    jsCtx* js = nullptr;
+    check(natsConnection_JetStream(&js, nc_.get(), nullptr), "jetstream");
+    js_.reset(js);
+    // A cluster that is only coming up has no JetStream for a while yet.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            ensureStore(js, replicas);
+            break;
+        } catch (const NatsError&) {
+            if (attempt == 150)
+                throw;
+            nats_Sleep(200);
+        }
+    }
+    lobby_ = std::make_unique<Lobby>(js);
+    natsSubscription* sub = nullptr;
+    const std::string lobby = lobbySubject("*");
+    check(natsConnection_QueueSubscribe(&sub, nc_.get(), lobby.c_str(), kRefereeQueue, onLobby,
+                                        lobby_.get()),
+          "lobby");
+    lobbySub_.reset(sub);
+    // Each subscription has a thread of its own, and all are members of the one queue group.
+    for (int i = 0; i < workers; ++i) {
+        check(natsConnection_QueueSubscribe(&sub, nc_.get(), anyActSubject().c_str(), kRefereeQueue,
+                                            onAct, this),
+              "acts");
+        actSubs_.emplace_back(sub);
+    }
+    check(natsConnection_Flush(nc_.get()), "flush");
+}
+
+Referee::~Referee() {
+    for (auto& sub : actSubs_) natsSubscription_Unsubscribe(sub.get());
+    natsSubscription_Unsubscribe(lobbySub_.get());
+    natsConnection_Close(nc_.get());
+}
+
+std::optional<MatchSeats> Referee::seatsOf(const std::string& code) {
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto it = seats_.find(code); it != seats_.end())
+            return it->second;
+    }
+    const auto s = lobby_->seats(code);
+    if (s && !s->guest.empty()) {
+        std::lock_guard lock(mutex_);
+        seats_.emplace(code, *s);  // seats once both are taken never change
+    }
+    return s;
+}
+
+std::shared_ptr<Referee::Known> Referee::known(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    auto& k = known_[code];
+    if (!k)
+        k = std::make_shared<Known>();
+    return k;
+}
+
+void Referee::forget(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    known_.erase(code);
+    seats_.erase(code);
+}
+
+bool Referee::readMatch(const std::string& code, Known& k, bool fresh) {
+    if (k.read && !fresh)
+        return true;
+    k.read = false;
+    k.game = MatchGame();
+    k.last = 0;
+    const std::vector<LogEntry> log = readLog(js_.get(), code);
+    if (log.empty() || log.front().data != kLogOpening)
+        return false;
+    for (const LogEntry& e : log) {
+        if (!k.game.play(e.data))
+            return false;  // not a log a referee wrote
+        k.last = e.seq;
+    }
+    k.read = true;
+    return true;
+}
+
+std::string Referee::judge(const std::string& subject, const std::string& body) {
+    const auto address = actAddress(subject);
+    if (!address)
+        return "refused bad subject";
+    const size_t blank = body.find(' ');
+    std::uint64_t seen = 0;
+    if (blank == std::string::npos || !(std::istringstream(body.substr(0, blank)) >> seen))
+        return "refused bad act";
+    const std::optional<Move> m = parseAct(body.substr(blank + 1));
+    if (!m)
+        return "refused bad act";
+    const auto who = seatsOf(address->code);
+    if (!who)
+        return "refused no such match";
+    const auto seat = who->seatOf(address->player);
+    if (!seat)
+        return "refused not a player of this match";
+
+    const std::shared_ptr<Known> k = known(address->code);
+    std::lock_guard lock(k->lock);
+    for (bool fresh : {false, true}) {
+        if (!readMatch(address->code, *k, fresh))
+            return "refused no such match";
+        if (k->last != seen) {
+            if (fresh || seen < k->last)
+                return "stale " + std::to_string(k->last);
+            continue;  // the player has seen acts this referee has not: read the log again
+        }
+        if (const auto why = k->game.refusal(*seat, *m))
+            return "refused " + *why;
+        // The rolls are drawn only now that the act is locked in, on a copy of the game, which
+        // replaces the known one once the act is in the log.
+        MatchGame next = k->game;
+        const std::string message = next.carryOut(*m, rolls_);
+        std::uint64_t seq = 0;
+        Appended appended = Appended::Stale;
+        try {
+            appended = appendToLog(js_.get(), address->code, message, k->last, seq);
+        } catch (const NatsError&) {
+            k->read = false;  // the act may be in the log though its answer was lost
+            throw;
+        }
+        if (appended == Appended::Stale) {
+            k->read = false;
+            return "stale";
+        }
+        if (next.over()) {
+            forget(address->code);
+        } else {
+            k->game = std::move(next);
+            k->last = seq;
+        }
+        return "ok " + std::to_string(seq) + "\n" + message;
+    }
+    return "refused no such match";
+}
+
+}  // namespace dolmir

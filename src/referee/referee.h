@@ -1,0 +1,61 @@
+// referee.h: the referee: answers the lobby and judges, rolls and logs the acts of matches.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "referee/lobby.h"
+#include "referee/match_game.h"
+#include "referee/nats_handle.h"
+#include "referee/system_rolls.h"
+
+namespace dolmir {
+
+// Any number of referees share the work in one queue group. What a referee keeps of a match is
+// only a copy of its log played out, dropped and read again whenever another referee appended
+// meanwhile: a referee that dies loses nothing.
+class Referee {
+  public:
+    // `workers` acts are judged at once, of as many matches; one match's acts one at a time.
+    Referee(const ServerAddress& where, int replicas, int workers = 4);
+    ~Referee();
+    Referee(const Referee&) = delete;
+    Referee& operator=(const Referee&) = delete;
+
+    // The reply to an act: `ok SEQ` (its place in the stream) and on the next line the message
+    // appended, `stale SEQ` (the player had not seen the log's last act, at SEQ) or
+    // `refused WHY`.
+    std::string judge(const std::string& subject, const std::string& body);
+
+  private:
+    struct Known {
+        std::mutex lock;  // held while one of the match's acts is judged
+        bool read = false;
+        MatchGame game;
+        std::uint64_t last = 0;
+    };
+    // The match's seats; none for a match the lobby does not know.
+    std::optional<MatchSeats> seatsOf(const std::string& code);
+    // The match as its log now stands, read again when `fresh` or not yet read; false for no
+    // match. Called with the match's lock held.
+    bool readMatch(const std::string& code, Known& k, bool fresh);
+    std::shared_ptr<Known> known(const std::string& code);
+    void forget(const std::string& code);
+
+    NatsPtr<natsConnection> nc_;
+    NatsPtr<jsCtx> js_;
+    std::unique_ptr<Lobby> lobby_;
+    NatsPtr<natsSubscription> lobbySub_;
+    std::vector<NatsPtr<natsSubscription>> actSubs_;
+    std::mutex mutex_;  // for the two maps
+    std::map<std::string, std::shared_ptr<Known>> known_;
+    std::map<std::string, MatchSeats> seats_;  // matches whose seats are both taken
+    SystemRolls rolls_;
+};
+
+}  // namespace dolmir

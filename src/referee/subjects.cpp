@@ -1,0 +1,35 @@
+// subjects.cpp: reading an act's subject back, and the shapes of codes and names.
+#include "referee/subjects.h"
+
+#include <algorithm>
+
+namespace dolmir {
+
+std::optional<ActAddress> actAddress(const std::string& subject) {
+    const std::string head = std::string(kSubjectPrefix) + ".match.";
+    if (subject.rfind(head, 0) != 0)
+        return std::nullopt;
+    const std::string rest = subject.substr(head.size());
+    const size_t dot = rest.find('.');
+    if (dot == std::string::npos || rest.compare(dot, 5, ".act.") != 0)
+        return std::nullopt;
+    ActAddress a{rest.substr(0, dot), rest.substr(dot + 5)};
+    if (!validCode(a.code) || !validPlayer(a.player))
+        return std::nullopt;
+    return a;
+}
+
+bool validCode(const std::string& code) {
+    return code.size() == 6 &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+bool validPlayer(const std::string& player) {
+    return !player.empty() && player.size() <= 32 &&
+           std::all_of(player.begin(), player.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '_';
+           });
+}
+
+}  // namespace dolmir

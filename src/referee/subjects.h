@@ -1,0 +1,43 @@
+// subjects.h: the names of the service on NATS: its subjects, its stream and its lobby's bucket.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace dolmir {
+
+// The protocol's version is in every name, so that games of another version never meet.
+inline constexpr const char* kSubjectPrefix = "dolmir.v1";
+inline constexpr const char* kMatchStream = "DOLMIR_V1_MATCHES";
+inline constexpr const char* kLobbyBucket = "DOLMIR_V1_LOBBY";
+inline constexpr const char* kRefereeQueue = "dolmir-v1-referees";
+
+inline std::string lobbySubject(const std::string& request) {
+    return std::string(kSubjectPrefix) + ".lobby." + request;
+}
+// A match's log, one subject per match in the one stream of all matches.
+inline std::string logSubject(const std::string& code) {
+    return std::string(kSubjectPrefix) + ".match." + code + ".log";
+}
+// Where a player sends its acts in a match: the player's name is in the subject, so that the
+// server's permissions let each player publish under its own name only.
+inline std::string actSubject(const std::string& code, const std::string& player) {
+    return std::string(kSubjectPrefix) + ".match." + code + ".act." + player;
+}
+inline std::string anyActSubject() {
+    return std::string(kSubjectPrefix) + ".match.*.act.*";
+}
+
+// A match's code and the player, from an act's subject.
+struct ActAddress {
+    std::string code;
+    std::string player;
+};
+std::optional<ActAddress> actAddress(const std::string& subject);
+
+// Six capital Latin letters: easy to read out to a friend.
+bool validCode(const std::string& code);
+// A player's name is one subject token: letters, digits, '-' and '_', at most 32.
+bool validPlayer(const std::string& player);
+
+}  // namespace dolmir

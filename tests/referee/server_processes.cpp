@@ -1,0 +1,160 @@
+// server_processes.cpp: children by posix_spawn, each waited for until it serves.
+#include "server_processes.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace dolmir {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool waitFor(const auto& ready, std::chrono::milliseconds most) {
+    const auto until = std::chrono::steady_clock::now() + most;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+bool accepts(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    return ok;
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+}  // namespace
+
+Child::Child(const std::vector<std::string>& argv, const std::string& output,
+             const std::vector<std::string>& environment) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string& e : environment) {
+        const size_t eq = e.find('=');
+        setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+    }
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+        // A test that dies (an assertion, a sanitizer's report) takes its servers with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
+        dup2(out, 1);
+        dup2(out, 2);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(out);
+    if (pid_ < 0)
+        throw std::runtime_error("cannot start " + argv[0]);
+}
+
+Child::~Child() {
+    kill();
+}
+
+void Child::kill() {
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+int freePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    close(fd);
+    return ntohs(a.sin_port);
+}
+
+namespace {
+
+std::string temporaryFolder() {
+    char pattern[] = "/tmp/dolmir-nats-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+}  // namespace
+
+NatsServer::NatsServer() : port_(freePort()), folder_(temporaryFolder()) {
+    start({"nats-server", "-a", "127.0.0.1", "-p", std::to_string(port_), "-js", "-sd",
+           folder_ + "/store"});
+}
+
+NatsServer::NatsServer(const std::string& players, const std::string& password)
+    : refereePassword(password), port_(freePort()), folder_(temporaryFolder()) {
+    std::ofstream(folder_ + "/players") << players;
+    const std::string users = "cd '" + folder_ + "' && DOLMIR_REFEREE_PASSWORD='" + password +
+                              "' sh '" DOLMIR_PACKAGING_DIR
+                              "/server/make-users.sh' players > users.conf";
+    if (std::system(users.c_str()) != 0)
+        throw std::runtime_error("make-users.sh failed");
+    std::ofstream(folder_ + "/node.conf")
+        << "listen: 127.0.0.1:" << port_ << "\njetstream { store_dir: \"" << folder_
+        << "/store\" }\ninclude users.conf\n";
+    start({"nats-server", "-c", folder_ + "/node.conf"});
+}
+
+void NatsServer::start(const std::vector<std::string>& argv) {
+    process_ = std::make_unique<Child>(argv, folder_ + "/server.log");
+    if (!waitFor([this] { return accepts(port_); }, 10s))
+        throw std::runtime_error("nats-server did not start: " + readAll(folder_ + "/server.log"));
+}
+
+NatsServer::~NatsServer() {
+    process_.reset();
+    std::filesystem::remove_all(folder_);
+}
+
+RefereeProcess::RefereeProcess(const NatsServer& server, const std::string& name)
+    : output_(server.folder() + "/" + name + ".log"),
+      process_(
+          server.refereePassword.empty()
+              ? std::vector<std::string>{DOLMIR_REFEREE, "--server", server.address().urls.front()}
+              : std::vector<std::string>{DOLMIR_REFEREE, "--server", server.address().urls.front(),
+                                         "--user", "referee", "--password-env",
+                                         "DOLMIR_TEST_REFEREE_PASSWORD"},
+          output_, {"DOLMIR_TEST_REFEREE_PASSWORD=" + server.refereePassword}) {
+    if (!waitFor([this] { return readAll(output_).find("ready") != std::string::npos; }, 15s))
+        throw std::runtime_error("the referee did not start: " + readAll(output_));
+}
+
+}  // namespace dolmir

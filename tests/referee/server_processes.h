@@ -1,0 +1,67 @@
+// server_processes.h: the real nats-server and dolmir-referee, started and stopped by a test.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "referee/nats_handle.h"
+
+namespace dolmir {
+
+// A child process; killed at once (SIGKILL) by kill(), and at the latest by the destructor.
+class Child {
+  public:
+    // Its output and errors go to the file `output`; `environment` ("NAME=VALUE") adds to ours.
+    Child(const std::vector<std::string>& argv, const std::string& output,
+          const std::vector<std::string>& environment = {});
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    void kill();
+    bool running() const { return pid_ > 0; }
+
+  private:
+    pid_t pid_ = -1;
+};
+
+// A free TCP port on 127.0.0.1, as the kernel hands one out.
+int freePort();
+
+// nats-server with JetStream on 127.0.0.1, its store in a temporary folder removed at the end.
+class NatsServer {
+  public:
+    // Open to anyone, or with the users and permissions the shipped make-users.sh writes for
+    // `players` ("NAME PASSWORD" lines) and the referee's `refereePassword`.
+    NatsServer();
+    NatsServer(const std::string& players, const std::string& refereePassword);
+    ~NatsServer();
+    ServerAddress address() const {
+        return {{"nats://127.0.0.1:" + std::to_string(port_)}, {}, {}};
+    }
+    const std::string& folder() const { return folder_; }
+
+    // The referee's user, when the server has users.
+    std::string refereePassword;
+
+  private:
+    void start(const std::vector<std::string>& argv);
+
+    int port_;
+    std::string folder_;
+    std::unique_ptr<Child> process_;
+};
+
+// A dolmir-referee process on the server, started and ready to answer.
+class RefereeProcess {
+  public:
+    RefereeProcess(const NatsServer& server, const std::string& name);
+    void kill() { process_.kill(); }
+
+  private:
+    std::string output_;
+    Child process_;
+};
+
+}  // namespace dolmir

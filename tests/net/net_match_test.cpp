@@ -93,7 +93,8 @@ TEST(NetMatch, AGameCutMidBattleGoesOnToItsEndAsOneGameOnBothMachines) {
     Match m;
     ASSERT_TRUE(m.playUntil([&] { return m.inBattle(); }));
     const std::size_t logAtStart = m.host.s().log.size();
-    ASSERT_TRUE(m.playUntil([&] { return m.host.s().log.size() > logAtStart + 400; }));
+    // A few acts into the battle: random play may end a battle at any time after.
+    ASSERT_TRUE(m.playUntil([&] { return m.host.s().log.size() > logAtStart + 20; }));
     ASSERT_TRUE(m.inBattle());
     m.proxy->cut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.lost && m.guest.lost; }, 3000));

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "duel_pair.h"
@@ -90,12 +91,23 @@ struct Match {
 };
 
 TEST(NetMatch, AGameCutMidBattleGoesOnToItsEndAsOneGameOnBothMachines) {
-    Match m;
-    ASSERT_TRUE(m.playUntil([&] { return m.inBattle(); }));
-    const std::size_t logAtStart = m.host.s().log.size();
-    // A few acts into the battle: random play may end a battle at any time after.
-    ASSERT_TRUE(m.playUntil([&] { return m.host.s().log.size() > logAtStart + 20; }));
-    ASSERT_TRUE(m.inBattle());
+    // A few acts into a battle, on both machines. Random play may end a battle at any time: a
+    // game whose battle ended first is played again.
+    std::optional<Match> played;
+    for (int game = 0; game < 5 && !played; ++game) {
+        played.emplace();
+        Match& m = *played;
+        ASSERT_TRUE(m.playUntil([&] { return m.inBattle(); }));
+        const std::size_t logAtStart = m.host.s().log.size();
+        ASSERT_TRUE(m.playUntil([&] {
+            return (m.inBattle() && m.host.s().log.size() > logAtStart + 20) ||
+                   (m.host.match.over() && m.guest.match.over());
+        }));
+        if (!m.inBattle())
+            played.reset();
+    }
+    ASSERT_TRUE(played) << "every battle ended within a few acts";
+    Match& m = *played;
     m.proxy->cut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m.host.lost && m.guest.lost; }, 3000));
     // The guest calls again by itself.

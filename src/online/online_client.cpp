@@ -1,6 +1,7 @@
 // online_client.cpp: the lobby by request and reply, the log by an ordered consumer.
 #include "online/online_client.h"
 
+#include <optional>
 #include <sstream>
 
 #include "referee/act_line.h"
@@ -98,6 +99,9 @@ void OnlineClient::follow(const std::string& code, Seat seat) {
     so.Stream = kMatchStream;
     so.Ordered = true;
     so.Config.DeliverPolicy = js_DeliverAll;
+    // A consumer lost with its server is noticed by its missed heartbeats, and made again
+    // from where the log was read: within seconds, so that a player does not wait long.
+    so.Config.Heartbeat = 1'000'000'000;  // 1 s, in nanoseconds
     natsSubscription* sub = nullptr;
     jsErrCode err = static_cast<jsErrCode>(0);
     check(js_Subscribe(&sub, js_.get(), logSubject(code).c_str(), onLog, this, nullptr, &so, &err),
@@ -142,30 +146,36 @@ std::string OnlineClient::send(const Move& m) {
 
 std::string OnlineClient::sendLine(const std::string& line) {
     const std::string subject = actSubject(code_, player_);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        drain();
-        const std::uint64_t seen = log_.empty() ? 0 : log_.back().seq;
-        const std::string answer = ask(subject, std::to_string(seen) + " " + line, 2s);
-        if (!answer.empty() && answer.rfind("stale", 0) != 0)
-            return answer.substr(0, answer.find('\n'));  // the message comes in the log
-        if (!answer.empty()) {
-            // The log moved on: once it is read here, the act is judged again against it.
-            waitUntil([&](const MatchGame&) { return !log_.empty() && log_.back().seq > seen; },
-                      500ms);
-            continue;
-        }
-        // No answer: its referee may have died before or after the act reached the log. Once
-        // this side has read the log further, this seat's next act there is this one.
-        waitUntil([&](const MatchGame&) { return !log_.empty() && log_.back().seq > seen; }, 1s);
+    drain();
+    const std::uint64_t before = log_.empty() ? 0 : log_.back().seq;
+    // This seat's first act in the log after `before`, when it is this one: sent by an attempt
+    // whose answer was lost, or whose referee's append was answered late.
+    const auto alreadyIn = [&]() -> std::optional<std::uint64_t> {
         for (size_t i = 0; i < log_.size(); ++i) {
-            if (log_[i].seq <= seen || by_[i] != seat_)
+            if (log_[i].seq <= before || by_[i] != seat_)
                 continue;
             const std::string& data = log_[i].data;
             const size_t last = data.rfind('\n');
             if (data.substr(last == std::string::npos ? 0 : last + 1) == line)
-                return "ok " + std::to_string(log_[i].seq);
-            break;
+                return log_[i].seq;
+            return std::nullopt;
         }
+        return std::nullopt;
+    };
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        drain();
+        if (const auto seq = alreadyIn())
+            return "ok " + std::to_string(*seq);
+        const std::uint64_t seen = log_.empty() ? 0 : log_.back().seq;
+        std::string answer = ask(subject, std::to_string(seen) + " " + line, 2s);
+        if (answer.rfind("busy", 0) == 0)
+            answer.clear();  // as good as no answer: the act may or may not be in the log
+        if (!answer.empty() && answer.rfind("stale", 0) != 0)
+            return answer.substr(0, answer.find('\n'));  // the message comes in the log
+        // No answer, or the log moved on: once it is read here further, the act is either in
+        // it or judged again against it.
+        waitUntil([&](const MatchGame&) { return !log_.empty() && log_.back().seq > seen; },
+                  answer.empty() ? 1s : 500ms);
     }
     return "refused no referee answered";
 }

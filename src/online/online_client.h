@@ -50,8 +50,9 @@ class OnlineClient {
                    std::chrono::milliseconds wait);
 
     // Sends this seat's act, judged by a referee against the log's last act played here; the
-    // referee's answer: `ok SEQ`, or `refused WHY`. An answer lost with a referee that died is
-    // asked again of another, and an act that reached the log meanwhile is not sent twice.
+    // referee's answer: `ok SEQ`, or `refused WHY`. An answer lost with a referee that died, or
+    // a referee that could not reach the stream, is asked again, and an act that reached the
+    // log meanwhile is not sent twice.
     std::string send(const Move& m);
     // The same for a line as it is, to try what a referee makes of a forged one.
     std::string sendLine(const std::string& line);

@@ -30,6 +30,7 @@ void ensureStore(jsCtx* js, int replicas) {
     cfg.MaxMsgSize = 70 * 1024;       // an act of at most 64 KiB and its rolls
     cfg.MaxMsgsPerSubject = 100'000;  // no match is longer; a runaway one stops here
     cfg.Duplicates = 2LL * 60 * 1000 * 1000 * 1000;
+    cfg.AllowDirect = true;
     jsStreamInfo* si = nullptr;
     jsErrCode err = static_cast<jsErrCode>(0);
     natsStatus s = js_AddStream(&si, js, &cfg, nullptr, &err);
@@ -55,42 +56,27 @@ void ensureStore(jsCtx* js, int replicas) {
     }
 }
 
+// Message by message, each the next of the match's subject: a referee reads a match without
+// making a consumer, which in a cluster is a replicated object of its own to agree on.
 std::vector<LogEntry> readLog(jsCtx* js, const std::string& code) {
     std::vector<LogEntry> log;
     const std::string subject = logSubject(code);
-    natsMsg* last = nullptr;
-    jsErrCode err = static_cast<jsErrCode>(0);
-    natsStatus s = js_GetLastMsg(&last, js, kMatchStream, subject.c_str(), nullptr, &err);
-    if (s == NATS_NOT_FOUND)
-        return log;
-    check(s, "last message of a match");
-    const std::uint64_t lastSeq = natsMsg_GetSequence(last);
-    natsMsg_Destroy(last);
-
-    jsOptions jo;
-    jsOptions_Init(&jo);
-    jsSubOptions so;
-    jsSubOptions_Init(&so);
-    so.Stream = kMatchStream;
-    so.Ordered = true;
-    so.Config.DeliverPolicy = js_DeliverAll;
-    natsSubscription* raw = nullptr;
-    check(js_SubscribeSync(&raw, js, subject.c_str(), &jo, &so, &err), "reading a match");
-    NatsPtr<natsSubscription> sub(raw);
+    std::uint64_t next = 1;
     for (;;) {
+        jsDirectGetMsgOptions o;
+        jsDirectGetMsgOptions_Init(&o);
+        o.Sequence = next;
+        o.NextBySubject = subject.c_str();
         natsMsg* m = nullptr;
-        check(natsSubscription_NextMsg(&m, raw, 5000), "a match's message");
-        NatsPtr<natsMsg> msg(m);
-        jsMsgMetaData* meta = nullptr;
-        check(natsMsg_GetMetaData(&meta, m), "a message's place");
-        const std::uint64_t seq = meta->Sequence.Stream;
-        jsMsgMetaData_Destroy(meta);
+        const natsStatus s = js_DirectGetMsg(&m, js, kMatchStream, nullptr, &o);
+        if (s == NATS_NOT_FOUND)
+            return log;
+        check(s, "a match's message");
+        NatsPtr<natsMsg> owned(m);
+        const std::uint64_t seq = natsMsg_GetSequence(m);
         log.push_back({seq, dataOf(m)});
-        if (seq >= lastSeq)
-            break;
+        next = seq + 1;
     }
-    natsSubscription_Unsubscribe(raw);
-    return log;
 }
 
 Appended appendToLog(jsCtx* js, const std::string& code, const std::string& data,

@@ -37,7 +37,7 @@ void onAct(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
     try {
         answer = static_cast<Referee*>(closure)->judge(natsMsg_GetSubject(m), dataOf(m));
     } catch (const NatsError& e) {
-        answer = "refused " + std::string(e.what());
+        answer = "busy " + std::string(e.what());  // the service's fault, not the act's
     }
     reply(nc, m, answer);
 }

@@ -29,7 +29,7 @@ class Referee {
 
     // The reply to an act: `ok SEQ` (its place in the stream) and on the next line the message
     // appended, `stale SEQ` (the player had not seen the log's last act, at SEQ) or
-    // `refused WHY`.
+    // `refused WHY`; `busy WHY` from the caller when the stream could not be reached.
     std::string judge(const std::string& subject, const std::string& body);
 
   private:

@@ -160,6 +160,20 @@ TEST(OnlineReferees, OneKilledMidBattleTheOtherGoesOn) {
                          dumpState(match.host->game().state())));
 }
 
+TEST(OnlineCluster, OneNodeOfThreeKilledMidBattleTheMatchGoesOn) {
+    NatsServer cluster(3);
+    RefereeProcess first(cluster, "first");
+    RefereeProcess second(cluster, "second");
+    TwoPlayers match(cluster.address());
+    match.playUpToBattle();
+    for (int i = 0; i < 4; ++i) match.blow();
+    cluster.killFirst();
+    match.fightToEnd();
+    EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
+    EXPECT_TRUE(endsWith(replay(scriptOf(match.host->log()), cluster.folder()),
+                         dumpState(match.host->game().state())));
+}
+
 // With the users the shipped make-users.sh writes, the game is played as without them, but no
 // player can act for the other, write a log itself, or read the acts sent to the referees.
 TEST(OnlineUsers, EachPlayerPublishesOnlyItsOwnActs) {

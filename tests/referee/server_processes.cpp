@@ -114,13 +114,14 @@ std::string temporaryFolder() {
 
 }  // namespace
 
-NatsServer::NatsServer() : port_(freePort()), folder_(temporaryFolder()) {
-    start({"nats-server", "-a", "127.0.0.1", "-p", std::to_string(port_), "-js", "-sd",
-           folder_ + "/store"});
+NatsServer::NatsServer() : ports_{freePort()}, folder_(temporaryFolder()) {
+    start({"nats-server", "-a", "127.0.0.1", "-p", std::to_string(ports_[0]), "-js", "-sd",
+           folder_ + "/store"},
+          ports_[0], "server.log");
 }
 
 NatsServer::NatsServer(const std::string& players, const std::string& password)
-    : refereePassword(password), port_(freePort()), folder_(temporaryFolder()) {
+    : refereePassword(password), ports_{freePort()}, folder_(temporaryFolder()) {
     std::ofstream(folder_ + "/players") << players;
     const std::string users = "cd '" + folder_ + "' && DOLMIR_REFEREE_PASSWORD='" + password +
                               "' sh '" DOLMIR_PACKAGING_DIR
@@ -128,31 +129,69 @@ NatsServer::NatsServer(const std::string& players, const std::string& password)
     if (std::system(users.c_str()) != 0)
         throw std::runtime_error("make-users.sh failed");
     std::ofstream(folder_ + "/node.conf")
-        << "listen: 127.0.0.1:" << port_ << "\njetstream { store_dir: \"" << folder_
+        << "listen: 127.0.0.1:" << ports_[0] << "\njetstream { store_dir: \"" << folder_
         << "/store\" }\ninclude users.conf\n";
-    start({"nats-server", "-c", folder_ + "/node.conf"});
+    start({"nats-server", "-c", folder_ + "/node.conf"}, ports_[0], "server.log");
 }
 
-void NatsServer::start(const std::vector<std::string>& argv) {
-    process_ = std::make_unique<Child>(argv, folder_ + "/server.log");
-    if (!waitFor([this] { return accepts(port_); }, 10s))
-        throw std::runtime_error("nats-server did not start: " + readAll(folder_ + "/server.log"));
+NatsServer::NatsServer(int nodes) : folder_(temporaryFolder()) {
+    std::vector<int> routes;
+    std::string routeList;
+    for (int i = 0; i < nodes; ++i) {
+        ports_.push_back(freePort());
+        routes.push_back(freePort());
+        routeList += (i ? "," : "") + ("nats-route://127.0.0.1:" + std::to_string(routes.back()));
+    }
+    for (int i = 0; i < nodes; ++i) {
+        const std::string n = std::to_string(i);
+        start({"nats-server", "-n", "node-" + n, "-a", "127.0.0.1", "-p",
+               std::to_string(ports_[static_cast<size_t>(i)]), "-js", "-sd", folder_ + "/store" + n,
+               "--cluster_name", "test", "--cluster",
+               "nats://127.0.0.1:" + std::to_string(routes[static_cast<size_t>(i)]), "--routes",
+               routeList},
+              ports_[static_cast<size_t>(i)], "node" + n + ".log");
+    }
+}
+
+ServerAddress NatsServer::address() const {
+    ServerAddress a;
+    for (int p : ports_) a.urls.push_back("nats://127.0.0.1:" + std::to_string(p));
+    return a;
+}
+
+void NatsServer::start(const std::vector<std::string>& argv, int port, const std::string& log) {
+    processes_.push_back(std::make_unique<Child>(argv, folder_ + "/" + log));
+    if (!waitFor([port] { return accepts(port); }, 10s))
+        throw std::runtime_error("nats-server did not start: " + readAll(folder_ + "/" + log));
 }
 
 NatsServer::~NatsServer() {
-    process_.reset();
+    processes_.clear();
     std::filesystem::remove_all(folder_);
 }
 
+namespace {
+
+std::vector<std::string> refereeCommand(const NatsServer& server) {
+    std::vector<std::string> argv{DOLMIR_REFEREE, "--replicas", std::to_string(server.nodes())};
+    for (const std::string& url : server.address().urls) {
+        argv.push_back("--server");
+        argv.push_back(url);
+    }
+    if (!server.refereePassword.empty()) {
+        for (const char* a :
+             {"--user", "referee", "--password-env", "DOLMIR_TEST_REFEREE_PASSWORD"})
+            argv.push_back(a);
+    }
+    return argv;
+}
+
+}  // namespace
+
 RefereeProcess::RefereeProcess(const NatsServer& server, const std::string& name)
     : output_(server.folder() + "/" + name + ".log"),
-      process_(
-          server.refereePassword.empty()
-              ? std::vector<std::string>{DOLMIR_REFEREE, "--server", server.address().urls.front()}
-              : std::vector<std::string>{DOLMIR_REFEREE, "--server", server.address().urls.front(),
-                                         "--user", "referee", "--password-env",
-                                         "DOLMIR_TEST_REFEREE_PASSWORD"},
-          output_, {"DOLMIR_TEST_REFEREE_PASSWORD=" + server.refereePassword}) {
+      process_(refereeCommand(server), output_,
+               {"DOLMIR_TEST_REFEREE_PASSWORD=" + server.refereePassword}) {
     if (!waitFor([this] { return readAll(output_).find("ready") != std::string::npos; }, 15s))
         throw std::runtime_error("the referee did not start: " + readAll(output_));
 }

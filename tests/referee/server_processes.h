@@ -36,21 +36,26 @@ class NatsServer {
     // `players` ("NAME PASSWORD" lines) and the referee's `refereePassword`.
     NatsServer();
     NatsServer(const std::string& players, const std::string& refereePassword);
+    // A cluster of `nodes` servers joined by their routes, each with JetStream.
+    explicit NatsServer(int nodes);
     ~NatsServer();
-    ServerAddress address() const {
-        return {{"nats://127.0.0.1:" + std::to_string(port_)}, {}, {}};
-    }
+    // Every node's URL.
+    ServerAddress address() const;
     const std::string& folder() const { return folder_; }
+    // How many nodes keep the stream: all of them.
+    int nodes() const { return static_cast<int>(ports_.size()); }
+    // The node that a connection to the first URL reaches, killed.
+    void killFirst() { processes_.front()->kill(); }
 
     // The referee's user, when the server has users.
     std::string refereePassword;
 
   private:
-    void start(const std::vector<std::string>& argv);
+    void start(const std::vector<std::string>& argv, int port, const std::string& log);
 
-    int port_;
+    std::vector<int> ports_;
     std::string folder_;
-    std::unique_ptr<Child> process_;
+    std::vector<std::unique_ptr<Child>> processes_;
 };
 
 // A dolmir-referee process on the server, started and ready to answer.

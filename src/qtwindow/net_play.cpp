@@ -208,6 +208,18 @@ std::string NetPlay::hostLine() const {
     return "Ждём соперника: адрес " + where + ", порт " + std::to_string(hostPort());
 }
 
+void NetPlay::startMatch(Seat seat) {
+    match_ = std::make_unique<net::NetMatch>(
+        form_.session(), seat,
+        net::NetMatch::Events{.peerMove = {},
+                              .joined = [this] { joined(); },
+                              .lost = [this](const std::string& why) { lost(why); },
+                              .back = [this] { back(); },
+                              .graceOver = {},
+                              .ended = [this](const net::Ending& e) { ended(e); },
+                              .turnedAway = {}});
+}
+
 void NetPlay::hostGame() {
     // Already waiting: the port is taken by this very game.
     if (match_ && match_->seat() == Seat::Host && !match_->over())
@@ -215,15 +227,7 @@ void NetPlay::hostGame() {
     dropMatch();
     announcer_.reset();
     leaving_ = false;
-    match_ = std::make_unique<net::NetMatch>(
-        form_.session(), Seat::Host,
-        net::NetMatch::Events{.peerMove = {},
-                              .joined = [this] { joined(); },
-                              .lost = [this](const std::string&) { lost(); },
-                              .back = [this] { back(); },
-                              .graceOver = {},
-                              .ended = [this](const net::Ending& e) { ended(e); },
-                              .turnedAway = {}});
+    startMatch(Seat::Host);
     std::string why;
     if (!match_->host(options_.port, why)) {
         match_.reset();
@@ -242,15 +246,7 @@ void NetPlay::joinGame() {
     dropMatch();
     announcer_.reset();
     leaving_ = false;
-    match_ = std::make_unique<net::NetMatch>(
-        form_.session(), Seat::Guest,
-        net::NetMatch::Events{.peerMove = {},
-                              .joined = [this] { joined(); },
-                              .lost = [this](const std::string&) { lost(); },
-                              .back = [this] { back(); },
-                              .graceOver = {},
-                              .ended = [this](const net::Ending& e) { ended(e); },
-                              .turnedAway = {}});
+    startMatch(Seat::Guest);
     target_ = address->host + ":" + std::to_string(address->port);
     match_->join(QString::fromStdString(address->host), address->port);
     status("Соединяемся с " + target_ + "…");
@@ -279,9 +275,10 @@ void NetPlay::joined() {
     form_.focusFirstControl();
 }
 
-void NetPlay::lost() {
+void NetPlay::lost(const std::string& why) {
     if (!inGame())
         return;
+    record_.remark("the connection dropped: " + why);
     grace_.start();
     away_.start();
     countdown_.start();
@@ -289,6 +286,7 @@ void NetPlay::lost() {
 }
 
 void NetPlay::back() {
+    record_.remark("the connection is back");
     grace_.stop();
     countdown_.stop();
     form_.session().state().net.choice = false;
@@ -300,6 +298,9 @@ void NetPlay::ended(const net::Ending& e) {
     countdown_.stop();
     if (leaving_)
         return;
+    if (inGame() && e.why != net::Bye::Finished)
+        record_.remark("the game with the other machine ended: " + endingLine(e) +
+                       (e.detail.empty() ? "" : " (" + e.detail + ")"));
     GameState& s = form_.session().state();
     if (e.why == net::Bye::Finished) {
         s.net.hero = 0;

@@ -42,11 +42,13 @@ class NetPlay : public QObject {
     bool click(Ctl c);
     void openScreen();
     void closeScreen();
+    // A match of this seat, its events told to this window.
+    void startMatch(Seat seat);
     void hostGame();
     void joinGame();
     void pickFound(int line);
     void joined();
-    void lost();
+    void lost(const std::string& why);
     void back();
     void ended(const net::Ending& e);
     void takeWin();

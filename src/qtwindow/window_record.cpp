@@ -117,6 +117,17 @@ void WindowRecord::startAfresh() {
     settledSize_ = launch_.text().size();
 }
 
+void WindowRecord::remark(const std::string& text) {
+    // One line, whatever the text: a line break would make the rest of it a command.
+    std::string line = "# " + text;
+    for (char& c : line) {
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    }
+    out_ << line << "\n";
+    out_.flush();
+}
+
 void WindowRecord::offerUnfinishedGame() {
     std::optional<UnfinishedGame> game = findUnfinishedGame(folder_);
     if (!game)

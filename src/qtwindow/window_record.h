@@ -49,6 +49,9 @@ class WindowRecord {
     // record says so, and is never offered to be taken up again on this machine alone: half
     // of it was another player's.
     void startAfresh();
+    // A line of the record that the replay passes over: what happened to the connection of a
+    // game with another machine, and why, where it happened.
+    void remark(const std::string& text);
 
   private:
     void settled();

@@ -315,6 +315,16 @@ TEST(QtNetWindow, ADroppedConnectionCountsDownAndComesBack) {
     EXPECT_EQ(guest.s().p2.dengi, 300);
     EXPECT_EQ(guest.status(), "Ваш ход; дальше игру ведёт соперник");
     EXPECT_FALSE(guest.t.shown(Ctl::NetTakeWin));
+    // Each record says where the connection dropped and came back, in lines the replay passes
+    // over: it still replays alone to the game.
+    for (Side* side : {&host, &guest}) {
+        const std::string record = side->record0();
+        EXPECT_NE(record.find("\n# the connection dropped: "), std::string::npos) << record;
+        EXPECT_NE(record.find("\n# the connection is back\n"), std::string::npos) << record;
+        const std::optional<GameState> replayed = playRecord(record);
+        ASSERT_TRUE(replayed);
+        EXPECT_EQ(dumpState(*replayed), dumpState(host.s()));
+    }
 }
 
 TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheComputer) {

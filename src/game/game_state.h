@@ -23,6 +23,10 @@ struct NetView {
     bool choice = false;
     std::string status;  // the status line, on show while it says something
     std::string found;   // the games found on the local network, one a line
+    bool serverOffered = false;  // the network screen offers "Через сервер"
+    bool server = false;         // the server screen is on show over the network screen
+    std::string lobby;    // the server's open matches, one a line
+    std::string code;     // the code of the match played through a server, or empty
 };
 
 // The texts the rules' moments leave behind (see Story): set at their own moments, so each may

@@ -25,6 +25,14 @@ OnlineClient::~OnlineClient() {
     natsConnection_Close(nc_.get());
 }
 
+bool OnlineClient::connected() const {
+    return natsConnection_Status(nc_.get()) == NATS_CONN_STATUS_CONNECTED;
+}
+
+void OnlineClient::interrupt() {
+    natsConnection_Close(nc_.get());
+}
+
 std::string OnlineClient::ask(const std::string& subject, const std::string& body,
                               std::chrono::milliseconds wait) {
     natsMsg* answer = nullptr;
@@ -79,7 +87,10 @@ void OnlineClient::onLog(natsConnection*, natsSubscription*, natsMsg* m, void* c
     if (natsMsg_GetMetaData(&meta, m) != NATS_OK)
         return;
     NatsPtr<jsMsgMetaData> ownedMeta(meta);
-    static_cast<OnlineClient*>(closure)->arrived_.push({meta->Sequence.Stream, dataOf(m)});
+    auto* self = static_cast<OnlineClient*>(closure);
+    self->arrived_.push({meta->Sequence.Stream, dataOf(m)});
+    if (self->arrivalHook_)
+        self->arrivalHook_();
 }
 
 void OnlineClient::follow(const std::string& code, Seat seat) {

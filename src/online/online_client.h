@@ -57,6 +57,15 @@ class OnlineClient {
     // The same for a line as it is, to try what a referee makes of a forged one.
     std::string sendLine(const std::string& line);
 
+    // Told on the C client's thread whenever a message of the log has come, for a caller that
+    // waits for more than the log; set before following a match.
+    void setArrivalHook(std::function<void()> hook) { arrivalHook_ = std::move(hook); }
+    // Whether the connection to the server is up now; it calls again by itself when it drops.
+    bool connected() const;
+    // Closes the connection from any thread: a call waiting for an answer ends at once, with an
+    // error. Nothing works on this client afterwards.
+    void interrupt();
+
     const MatchGame& game() const { return game_; }
     const std::string& code() const { return code_; }
     Seat seat() const { return seat_; }
@@ -74,6 +83,7 @@ class OnlineClient {
     NatsPtr<jsCtx> js_;
     NatsPtr<natsSubscription> sub_;
     EventQueue<LogEntry> arrived_;
+    std::function<void()> arrivalHook_;
     std::string code_;
     Seat seat_ = Seat::Host;
     MatchGame game_;

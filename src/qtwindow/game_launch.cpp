@@ -25,7 +25,7 @@ GameLaunch::GameLaunch(RollSource& rolls, Desktop& desktop)
       // Every game is written down as it is played, so that any game can be replayed; a game
       // that cannot be recorded is still played, once the player has been told why.
       record_(asTheGamePlays(form_), desktop, recordsFolder()),
-      net_(form_, record_, NetPlay::Options{}) {
+      net_(form_, record_, NetPlay::Options{.settings = &gameSettings()}) {
     // The settings of the last launch, as moves the record replays.
     keepSettings(form_.session(), gameSettings());
     shown_.emplace(form_);

@@ -2,20 +2,20 @@
 // and the window's state, and what a player left alone does with the game.
 #include "qtwindow/net_play.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QEvent>
 #include <QHostInfo>
-#include <QMouseEvent>
 #include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QTextBlock>
 #include <algorithm>
 
 #include "narration/narrator.h"
 #include "qtwindow/join_address.h"
+#include "qtwindow/line_clicks.h"
 #include "qtwindow/main_window.h"
+#if DOLMIR_WITH_SERVER
+#include "qtwindow/server_play.h"
+#endif
 #include "qtwindow/window_record.h"
 #include "shell/routes.h"
 #include "shell/seat_controls.h"
@@ -48,35 +48,6 @@ std::string endingLine(const net::Ending& e) {
     return "Соперник вышел из игры";
 }
 
-// A click on a line of the found games' list picks that game.
-class FoundClicks : public QObject {
-  public:
-    FoundClicks(QPlainTextEdit* list, std::function<void(int)> picked)
-        : QObject(list), list_(list), picked_(std::move(picked)) {
-        list->viewport()->installEventFilter(this);
-        list->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && watched == list_->viewport()) {
-            const auto* e = static_cast<QMouseEvent*>(event);
-            picked_(list_->cursorForPosition(e->position().toPoint()).blockNumber());
-        } else if (event->type() == QEvent::KeyPress && watched == list_) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-                picked_(list_->textCursor().blockNumber());
-                return true;
-            }
-        }
-        return false;
-    }
-
-  private:
-    QPlainTextEdit* list_;
-    std::function<void(int)> picked_;
-};
-
 }  // namespace
 
 NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
@@ -92,9 +63,19 @@ NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
     });
     countdown_.setInterval(1000);
     connect(&countdown_, &QTimer::timeout, this, [this] { showStatus(); });
+#if DOLMIR_WITH_SERVER
+    server_ = std::make_unique<ServerPlay>(
+        form_, record_,
+        ServerPlay::Options{.settings = options_.settings,
+                            .lobbyRefreshMs = options_.lobbyRefreshMs});
+#endif
     form_.setOwnClicks([this](Ctl c) { return click(c); });
     // Esc leaves the network screen as "Назад" does, rather than the game.
     form_.setOwnEscape([this] {
+#if DOLMIR_WITH_SERVER
+        if (server_->escape())
+            return true;
+#endif
         if (!form_.state().net.screen)
             return false;
         closeScreen();
@@ -117,6 +98,7 @@ NetPlay::~NetPlay() {
         match_->leave();
     match_.reset();
     retired_.clear();
+    server_.reset();
 }
 
 bool NetPlay::click(Ctl c) {
@@ -140,8 +122,18 @@ bool NetPlay::click(Ctl c) {
             letComputer();
             return true;
         default:
-            return false;
+            break;
     }
+#if DOLMIR_WITH_SERVER
+    // A host that waits here stops waiting once the player goes to the server.
+    if (c == Ctl::NetServer && !inGame()) {
+        announcer_.reset();
+        dropMatch();
+    }
+    return server_->click(c);
+#else
+    return false;
+#endif
 }
 
 bool NetPlay::inGame() const {
@@ -169,7 +161,7 @@ void NetPlay::openScreen() {
     if (auto* list = qobject_cast<QPlainTextEdit*>(form_.widget(Ctl::NetFound));
         list && !foundWatched_) {
         foundWatched_ = true;
-        new FoundClicks(list, [this](int line) { pickFound(line); });
+        new LineClicks(list, [this](int line) { pickFound(line); });
     }
     form_.focusFirstControl();
 }

@@ -17,8 +17,11 @@
 #include "net/wire.h"
 #include "shell/controls.h"
 
+class QSettings;
+
 namespace dolmir {
 
+class ServerPlay;
 class TForm1;
 class WindowRecord;
 
@@ -29,6 +32,9 @@ class NetPlay : public QObject {
         std::uint16_t lanPort = net::kDefaultPort;  // the UDP port games are announced on
         int graceMs = net::NetMatch::kGraceMs;      // how long a dropped connection may stay away
         bool announce = true;                       // the host says on the local network it waits
+        // Where play through a server keeps its server and name; none keeps nothing.
+        QSettings* settings = nullptr;
+        int lobbyRefreshMs = 5000;  // how often the server's open matches are asked for
     };
 
     NetPlay(TForm1& form, WindowRecord& record, Options options);
@@ -37,6 +43,8 @@ class NetPlay : public QObject {
     const net::NetMatch* match() const { return match_.get(); }
     std::uint16_t hostPort() const { return match_ ? match_->port() : 0; }
     const net::LanListener* listener() const { return listener_.get(); }
+    // Play through a server, where the game is built with it.
+    ServerPlay* server() const { return server_.get(); }
 
   private:
     bool click(Ctl c);
@@ -68,6 +76,7 @@ class NetPlay : public QObject {
     std::vector<std::unique_ptr<net::NetMatch>> retired_;  // dropped, to be deleted
     std::unique_ptr<net::LanListener> listener_;
     std::unique_ptr<net::LanAnnouncer> announcer_;
+    std::unique_ptr<ServerPlay> server_;
     QTimer grace_;        // the grace period of a dropped connection
     QTimer countdown_;    // the status line's seconds meanwhile
     QElapsedTimer away_;  // since the connection dropped

@@ -74,6 +74,8 @@ QWidget* makeWidget(const ControlSpec& row, QWidget* form) {
             auto* e = new QLineEdit(text, form);
             // The game sets no limit of its own: the box keeps the standard box's default.
             e->setMaxLength(static_cast<int>(kEditMaxLength));
+            if (row.secret)
+                e->setEchoMode(QLineEdit::Password);
             return e;
         }
         case Kind::RadioGroup: {

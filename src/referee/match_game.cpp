@@ -38,34 +38,43 @@ std::string MatchGame::carryOut(const Move& m, RollSource& rolls) {
     return message + actLine(m);
 }
 
-bool MatchGame::play(const std::string& message) {
-    if (message == kLogOpening)
-        return true;
+std::optional<LoggedAct> readLogMessage(const std::string& message) {
     std::istringstream lines(message);
     std::string line;
-    ScriptedRolls rolls;
+    std::vector<int> rolls;
     std::optional<Move> act;
     while (std::getline(lines, line)) {
         if (act)
-            return false;  // the act's line is the message's last
+            return std::nullopt;  // the act's line is the message's last
         if (line.rfind("rolls ", 0) == 0) {
             std::istringstream numbers(line.substr(6));
             int r = 0;
             while (numbers >> r) {
                 if (r < 0 || r > 100)
-                    return false;
-                rolls.queue(r);
+                    return std::nullopt;
+                rolls.push_back(r);
             }
             if (!numbers.eof())
-                return false;
+                return std::nullopt;
         } else if (!(act = parseAct(line))) {
-            return false;
+            return std::nullopt;
         }
     }
     if (!act)
+        return std::nullopt;
+    return LoggedAct{*act, std::move(rolls)};
+}
+
+bool MatchGame::play(const std::string& message) {
+    if (message == kLogOpening)
+        return true;
+    const auto act = readLogMessage(message);
+    if (!act)
         return false;
-    lastBy_ = ownerOf(s_, *act);
-    carry(*act, rolls);
+    ScriptedRolls rolls;
+    for (int r : act->rolls) rolls.queue(r);
+    lastBy_ = ownerOf(s_, act->move);
+    carry(act->move, rolls);
     return true;
 }
 

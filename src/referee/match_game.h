@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game_state.h"
 #include "game/move.h"
@@ -13,6 +14,15 @@ namespace dolmir {
 
 // The log's first message: what the game's records begin with.
 inline constexpr const char* kLogOpening = "pace script";
+
+// One act as the log holds it: the move and the rolls the referee drew for it, in order.
+struct LoggedAct {
+    Move move;
+    std::vector<int> rolls;
+};
+// The act a message of the log plays; none for the opening or for anything that is no act a
+// referee writes (the act's line must come last, each roll be 0..100).
+std::optional<LoggedAct> readLogMessage(const std::string& message);
 
 // A match's game, played from its log's messages: the opening, then one message per act, its
 // `rolls` line (when it drew any) above its act's line. The referee and every player's client

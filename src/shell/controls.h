@@ -55,7 +55,11 @@ namespace dolmir {
     /* play with another machine: the menu's way in, the network screen, the status line and   \
        the choice left to a player whose opponent has gone */                                   \
     X(NetGame) X(NetTitle) X(NetHost) X(NetAddressLabel) X(NetAddress) X(NetJoin)                 \
-    X(NetFoundLabel) X(NetFound) X(NetBack) X(NetStatus) X(NetTakeWin) X(NetComputer)
+    X(NetFoundLabel) X(NetFound) X(NetBack) X(NetStatus) X(NetTakeWin) X(NetComputer)             \
+    /* play through a server: the network screen's way in and the server screen */              \
+    X(NetServer) X(ServerTitle) X(ServerAddressLabel) X(ServerAddress) X(ServerUserLabel)         \
+    X(ServerUser) X(ServerPassword) X(ServerCreate) X(ServerQuick) X(ServerCodeLabel)             \
+    X(ServerCode) X(ServerEnter) X(ServerLobbyLabel) X(ServerLobby) X(ServerBack)
 // clang-format on
 
 enum class Ctl : int {

@@ -565,7 +565,7 @@ void addNetwork(std::vector<ControlSpec>& t) {
     t.push_back({.id = Ctl::NetBack,
                  .kind = Kind::Button,
                  .x = 296,
-                 .y = 352,
+                 .y = 416,
                  .w = 193,
                  .h = 49,
                  .text = "Назад",
@@ -591,6 +591,144 @@ void addNetwork(std::vector<ControlSpec>& t) {
                  .fixedText = true});
 }
 
+// "Через сервер": the server screen stands where the network screen does, in its fonts: the
+// server and the player's name on it first, then the three ways into a match, then the open
+// matches, which a click takes the code of.
+void addServer(std::vector<ControlSpec>& t) {
+    t.push_back({.id = Ctl::NetServer,
+                 .kind = Kind::Button,
+                 .x = 240,
+                 .y = 352,
+                 .w = 321,
+                 .h = 49,
+                 .text = "Через сервер",
+                 .font = kSans16,
+                 .hint = "Играть через сервер в интернете: по коду друга или с любым, кто ждёт",
+                 .fixedText = true});
+    t.push_back({.id = Ctl::ServerTitle,
+                 .x = 240,
+                 .y = 48,
+                 .w = 321,
+                 .h = 33,
+                 .text = "Через сервер",
+                 .font = kTimes27Italic,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::ServerAddressLabel,
+                 .x = 240,
+                 .y = 96,
+                 .w = 321,
+                 .h = 16,
+                 .text = "Адрес сервера (имя или адрес машины, можно с :порт)",
+                 .font = kDefault,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::ServerAddress,
+                 .kind = Kind::Edit,
+                 .x = 240,
+                 .y = 116,
+                 .w = 321,
+                 .h = 25,
+                 .font = kSans13,
+                 .hint = "Например dolmir.example.org, tls://dolmir.example.org:4222 или "
+                         "127.0.0.1:4222"});
+    t.push_back({.id = Ctl::ServerUserLabel,
+                 .x = 240,
+                 .y = 152,
+                 .w = 321,
+                 .h = 16,
+                 .text = "Имя и пароль на сервере",
+                 .font = kDefault,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::ServerUser,
+                 .kind = Kind::Edit,
+                 .x = 240,
+                 .y = 172,
+                 .w = 157,
+                 .h = 25,
+                 .font = kSans13,
+                 .hint = "Латинские буквы, цифры, - и _"});
+    t.push_back({.id = Ctl::ServerPassword,
+                 .kind = Kind::Edit,
+                 .x = 404,
+                 .y = 172,
+                 .w = 157,
+                 .h = 25,
+                 .font = kSans13,
+                 .hint = "Пароль не сохраняется",
+                 .secret = true});
+    t.push_back({.id = Ctl::ServerCreate,
+                 .kind = Kind::Button,
+                 .x = 240,
+                 .y = 212,
+                 .w = 157,
+                 .h = 33,
+                 .text = "Создать",
+                 .font = kSans13,
+                 .hint = "Новая игра на сервере: её код нужно сказать другу",
+                 .fixedText = true});
+    t.push_back({.id = Ctl::ServerQuick,
+                 .kind = Kind::Button,
+                 .x = 404,
+                 .y = 212,
+                 .w = 157,
+                 .h = 33,
+                 .text = "Быстрая игра",
+                 .font = kSans13,
+                 .hint = "Играть с первым, кто ждёт соперника",
+                 .fixedText = true});
+    t.push_back({.id = Ctl::ServerCodeLabel,
+                 .x = 240,
+                 .y = 256,
+                 .w = 321,
+                 .h = 16,
+                 .text = "Код друга",
+                 .font = kDefault,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::ServerCode,
+                 .kind = Kind::Edit,
+                 .x = 240,
+                 .y = 276,
+                 .w = 193,
+                 .h = 25,
+                 .font = kSans13,
+                 .hint = "Шесть латинских букв, например KQZWMB"});
+    t.push_back({.id = Ctl::ServerEnter,
+                 .kind = Kind::Button,
+                 .x = 440,
+                 .y = 276,
+                 .w = 121,
+                 .h = 25,
+                 .text = "Войти",
+                 .font = kSans13,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::ServerLobbyLabel,
+                 .x = 240,
+                 .y = 316,
+                 .w = 321,
+                 .h = 16,
+                 .text = "Открытые игры на сервере (выберите одну):",
+                 .font = kDefault,
+                 .fixedText = true});
+    t.push_back({.id = Ctl::ServerLobby,
+                 .kind = Kind::Memo,
+                 .x = 240,
+                 .y = 336,
+                 .w = 321,
+                 .h = 89,
+                 .font = kSans13,
+                 .hint = "Щёлкните игру, чтобы взять её код",
+                 .scroll = ScrollBars::Vertical,
+                 .background = Background::Window});
+    t.push_back({.id = Ctl::ServerBack,
+                 .kind = Kind::Button,
+                 .x = 296,
+                 .y = 444,
+                 .w = 193,
+                 .h = 49,
+                 .text = "Назад",
+                 .font = kSans16,
+                 .fixedText = true});
+}
+
 std::vector<ControlSpec> buildTable() {
     std::vector<ControlSpec> t;
     t.reserve(kControlCount);
@@ -605,6 +743,7 @@ std::vector<ControlSpec> buildTable() {
     addInfoScreens(t);
     addResume(t);
     addNetwork(t);
+    addServer(t);
     // The table is read by control index, so its rows must follow the order of the ids.
     if (static_cast<int>(t.size()) != kControlCount)
         throw std::logic_error("layout: row count");

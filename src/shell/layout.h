@@ -48,6 +48,8 @@ struct ControlSpec {
     // The layout's text is all the control ever shows: the game never writes it, so no player's
     // name shows in it, and each of its letters is in the font's stand-in.
     bool fixedText = false;
+    // An edit box whose text is shown as dots: a password.
+    bool secret = false;
 };
 
 // Indexed by control id: row i describes the control whose index is i.

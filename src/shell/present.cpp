@@ -182,6 +182,8 @@ void Presenter::presentSeat(const GameState& s, Window& w) {
         text(w, Ctl::NetStatus, s.net.status);
     if (s.net.screen)
         text(w, Ctl::NetFound, s.net.found);
+    if (s.net.server)
+        text(w, Ctl::ServerLobby, s.net.lobby);
 }
 
 void Presenter::presentTraining(const GameState& s, Window& w) {
@@ -257,8 +259,14 @@ void Presenter::showScreen(const GameState& s, Window& w) {
     auto onOne = [this](Ctl c) { visible_[static_cast<size_t>(index(c))] = true; };
     switch (s.screen) {
         case Screen::MainMenu:
+            if (s.net.server) {
+                on(kServerScreen);
+                break;
+            }
             if (s.net.screen) {
                 on(kNetScreen);
+                if (s.net.serverOffered)
+                    onOne(Ctl::NetServer);
                 break;
             }
             on(kMainMenu);

@@ -25,9 +25,16 @@ inline constexpr std::array kMainMenuAll = {Button4, Button2, Button3, Button1, 
 // The network screen, the game window's own: it stands over the main menu and is no move.
 inline constexpr std::array kNetScreen = {NetTitle, NetHost,       NetAddressLabel, NetAddress,
                                           NetJoin,  NetFoundLabel, NetFound,        NetBack};
+// The server screen, over the network screen: the server, the player's name on it, and the
+// ways into a match there.
+inline constexpr std::array kServerScreen = {
+    ServerTitle, ServerAddressLabel, ServerAddress, ServerUserLabel, ServerUser,
+    ServerPassword, ServerCreate, ServerQuick, ServerCodeLabel, ServerCode,
+    ServerEnter, ServerLobbyLabel, ServerLobby, ServerBack};
 // The buttons that are the game window's, not the game's: clicking them makes no move.
-inline constexpr std::array kWindowsOwnButtons = {Resume,  NetGame,    NetHost,    NetJoin,
-                                                  NetBack, NetTakeWin, NetComputer};
+inline constexpr std::array kWindowsOwnButtons = {
+    Resume,    NetGame,      NetHost,     NetJoin,     NetBack,    NetTakeWin,
+    NetComputer, NetServer, ServerCreate, ServerQuick, ServerEnter, ServerBack};
 inline constexpr std::array kGoldScreen = {howmany, gold200, gold300, gold500};
 // The nicknames screen as the first start shows it; the computer's level group ComputerLevel
 // comes only while a "Играет компьютер" box is checked.

@@ -16,6 +16,7 @@
 #include "moves/apply.h"
 #include "qt/in_folder.h"
 #include "qt/record_files.h"
+#include "qt/net_side.h"
 #include "qt_target.h"
 #include "qtwindow/net_play.h"
 #include "qtwindow/unfinished_game.h"
@@ -25,21 +26,6 @@
 
 namespace dolmir {
 namespace {
-
-// Waits for what the sockets bring, answering each event as it comes rather than by slices.
-bool waitFor(const std::function<bool()>& ready, int ms = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;
-    wake.start(5);
-    while (!ready()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
 
 // A line between the guest and the host that the test can cut, and keep cut for a while: the
 // guest calls it, and each call is carried on to the host.
@@ -84,25 +70,10 @@ class CutLine : public QObject {
     std::list<std::pair<QPointer<QTcpSocket>, QPointer<QTcpSocket>>> pairs_;
 };
 
-// One machine's game: the window, its records in a folder of its own, and its network play.
-struct Side {
-    explicit Side(int graceMs = net::NetMatch::kGraceMs)
-        : record(t.form(), errors, folder.path(), [] { return gameStart(); }),
-          net(t.form(), record,
-              NetPlay::Options{.port = 0, .lanPort = 0, .graceMs = graceMs, .announce = false}) {}
-    const GameState& s() const { return t.state(); }
-    std::string status() const {
-        return t.shown(Ctl::NetStatus) ? t.shownText(Ctl::NetStatus) : "";
-    }
-    std::string record0() const {
-        return readFile(folder.path() + "/" + namesIn(folder.path()).at(0));
-    }
-
-    TestFolder folder;
-    QtTarget t;
-    RecordingDesktop errors;
-    WindowRecord record;
-    NetPlay net;
+// One machine's game, on free ports, waiting `graceMs` for a dropped connection.
+struct LanSide : Side {
+    explicit LanSide(int graceMs = net::NetMatch::kGraceMs)
+        : Side(NetPlay::Options{.port = 0, .lanPort = 0, .graceMs = graceMs, .announce = false}) {}
 };
 
 // The host waits on a free port.
@@ -228,7 +199,7 @@ TEST(QtNetWindow, OnlyTheGamesOwnWindowOffersIt) {
     InFolder here({"mag.bmp", "Var.bmp"});
     QtTarget replayWindow;
     EXPECT_FALSE(replayWindow.shown(Ctl::NetGame));
-    Side side;
+    LanSide side;
     ASSERT_TRUE(side.t.shown(Ctl::NetGame));
     EXPECT_EQ(side.t.shownText(Ctl::NetGame), "Игра по сети");
     side.t.click(Ctl::NetGame);
@@ -247,7 +218,7 @@ TEST(QtNetWindow, OnlyTheGamesOwnWindowOffersIt) {
 
 TEST(QtNetWindow, AGameFromHostAndJoinThroughTheBattleWithEachSidesControlsAndRecords) {
     InFolder here({"mag.bmp", "Var.bmp"});
-    Side host, guest;
+    LanSide host, guest;
     // A game played on the host before: the network game starts from a fresh state anyway.
     host.t.type(Ctl::EditName1, "Прежний");
     ASSERT_EQ(host.s().editName[0], "Прежний");
@@ -294,7 +265,7 @@ TEST(QtNetWindow, AGameFromHostAndJoinThroughTheBattleWithEachSidesControlsAndRe
 
 TEST(QtNetWindow, ADroppedConnectionCountsDownAndComesBack) {
     InFolder here({"mag.bmp", "Var.bmp"});
-    Side host, guest;
+    LanSide host, guest;
     ASSERT_NO_FATAL_FAILURE(hostWaits(host));
     CutLine line(host.net.hostPort());
     ASSERT_NO_FATAL_FAILURE(guestJoins(host, guest, line.port()));
@@ -329,7 +300,7 @@ TEST(QtNetWindow, ADroppedConnectionCountsDownAndComesBack) {
 
 TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheComputer) {
     InFolder here({"mag.bmp", "Var.bmp"});
-    Side host(1500), guest(1500);
+    LanSide host(1500), guest(1500);
     ASSERT_NO_FATAL_FAILURE(hostWaits(host));
     CutLine line(host.net.hostPort());
     ASSERT_NO_FATAL_FAILURE(guestJoins(host, guest, line.port()));
@@ -374,10 +345,10 @@ TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheCom
 
 TEST(QtNetWindow, ASecondGuestIsTurnedAwayAndAnOpponentWhoLeavesLeavesTheChoice) {
     InFolder here({"mag.bmp", "Var.bmp"});
-    Side host;
-    auto guest = std::make_unique<Side>();
+    LanSide host;
+    auto guest = std::make_unique<LanSide>();
     ASSERT_NO_FATAL_FAILURE(meet(host, *guest));
-    Side stranger;
+    LanSide stranger;
     stranger.t.click(Ctl::NetGame);
     stranger.t.type(Ctl::NetAddress, "127.0.0.1:" + std::to_string(host.net.hostPort()));
     stranger.t.click(Ctl::NetJoin);
@@ -398,7 +369,7 @@ TEST(QtNetWindow, ASecondGuestIsTurnedAwayAndAnOpponentWhoLeavesLeavesTheChoice)
 
 TEST(QtNetWindow, TheNetworkScreenListsTheGamesItHearsAndAChoiceFillsTheAddress) {
     InFolder here({"mag.bmp", "Var.bmp"});
-    Side guest;
+    LanSide guest;
     guest.t.click(Ctl::NetGame);
     ASSERT_TRUE(guest.net.listener());
     net::LanAnnouncer announcer(41905, "lan-host", guest.net.listener()->port(),
@@ -418,7 +389,7 @@ TEST(QtNetWindow, TheNetworkScreenListsTheGamesItHearsAndAChoiceFillsTheAddress)
 
 TEST(QtNetWindow, TheBattlesEndEndsTheGameWithTheOtherMachineOnBoth) {
     InFolder here({"mag.bmp", "Var.bmp"});
-    Side host, guest;
+    LanSide host, guest;
     ASSERT_NO_FATAL_FAILURE(meet(host, guest));
     ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
     // Each side casts what it can, and strikes the legs when it cannot.

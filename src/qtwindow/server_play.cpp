@@ -1,0 +1,336 @@
+// server_play.cpp: the server screen's buttons turned into the lobby's requests, the log of the
+// match played on the session as the referee wrote it, and the status line of it all.
+#include "qtwindow/server_play.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <algorithm>
+#include <cctype>
+
+#include "game/rolls.h"
+#include "moves/apply.h"
+#include "qtwindow/line_clicks.h"
+#include "qtwindow/main_window.h"
+#include "qtwindow/server_address.h"
+#include "qtwindow/window_record.h"
+#include "referee/match_game.h"
+#include "referee/subjects.h"
+#include "shell/seat_controls.h"
+
+namespace dolmir {
+
+namespace {
+
+constexpr const char* kAddressKey = "server/address";
+constexpr const char* kUserKey = "server/user";
+
+// The lobby's reasons, in the player's words; any other is no text of ours to show.
+std::string refusalLine(const std::string& why) {
+    if (why.find("no such match") != std::string::npos)
+        return "Игры с таким кодом нет";
+    if (why.find("the match is full") != std::string::npos)
+        return "В этой игре уже два игрока";
+    if (why.find("no referee answered") != std::string::npos)
+        return "Сервер не ответил: нет ни одного судьи";
+    return "Сервер отказал";
+}
+
+// A friend's code as a player may type it: blanks around it and small letters are fine.
+std::string codeTyped(const std::string& text) {
+    std::string code;
+    for (char c : text) {
+        if (c != ' ' && c != '\t')
+            code += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return code;
+}
+
+}  // namespace
+
+ServerPlay::ServerPlay(TForm1& form, WindowRecord& record, Options options)
+    : form_(form), record_(record), options_(options) {
+    lobbyTimer_.setInterval(options_.lobbyRefreshMs);
+    connect(&lobbyTimer_, &QTimer::timeout, this, [this] { askLobby(); });
+    form_.session().addSettledListener([self = QPointer<ServerPlay>(this)] {
+        if (self && self->match_)
+            self->showStatus();
+    });
+    form_.session().state().net.serverOffered = true;
+}
+
+ServerPlay::~ServerPlay() {
+    if (match_)
+        form_.session().setGate({});
+}
+
+bool ServerPlay::click(Ctl c) {
+    switch (c) {
+        case Ctl::NetServer:
+            openScreen();
+            return true;
+        case Ctl::ServerBack:
+            closeScreen();
+            return true;
+        case Ctl::ServerCreate:
+            if (OnlineWorker* w = worker()) {
+                status("Создаём игру…");
+                w->create();
+            }
+            return true;
+        case Ctl::ServerQuick:
+            if (OnlineWorker* w = worker()) {
+                status("Ищем соперника…");
+                w->quick();
+            }
+            return true;
+        case Ctl::ServerEnter: {
+            const std::string code = codeTyped(form_.text(Ctl::ServerCode));
+            if (!validCode(code)) {
+                status("Код друга — шесть латинских букв");
+                return true;
+            }
+            if (OnlineWorker* w = worker()) {
+                status("Входим в игру " + code + "…");
+                w->join(code);
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool ServerPlay::escape() {
+    if (!form_.state().net.server)
+        return false;
+    closeScreen();
+    return true;
+}
+
+void ServerPlay::status(const std::string& text) {
+    form_.session().state().net.status = text;
+    form_.session().present();
+}
+
+void ServerPlay::openScreen() {
+    GameState& s = form_.session().state();
+    if (s.screen != Screen::MainMenu || s.closed || match_)
+        return;
+    s.net.server = true;
+    s.net.status.clear();
+    if (options_.settings) {
+        if (form_.text(Ctl::ServerAddress).empty())
+            form_.setText(Ctl::ServerAddress,
+                          options_.settings->value(kAddressKey).toString().toStdString());
+        if (form_.text(Ctl::ServerUser).empty())
+            form_.setText(Ctl::ServerUser,
+                          options_.settings->value(kUserKey).toString().toStdString());
+    }
+    form_.session().present();
+    if (auto* list = qobject_cast<QPlainTextEdit*>(form_.widget(Ctl::ServerLobby));
+        list && !clicksWatched_) {
+        clicksWatched_ = true;
+        new LineClicks(list, [this](int line) { pickOpen(line); });
+    }
+    form_.focusFirstControl();
+    // The open matches of a server the player has used before come at once.
+    if (serverUrl(form_.text(Ctl::ServerAddress)) && validPlayer(form_.text(Ctl::ServerUser)))
+        askLobby();
+    lobbyTimer_.start();
+}
+
+void ServerPlay::closeScreen() {
+    lobbyTimer_.stop();
+    GameState& s = form_.session().state();
+    s.net.server = false;
+    s.net.status.clear();
+    form_.session().present();
+    form_.focusFirstControl();
+}
+
+OnlineWorker* ServerPlay::worker() {
+    if (match_)
+        return worker_.get();
+    const auto url = serverUrl(form_.text(Ctl::ServerAddress));
+    if (!url) {
+        status("Адрес сервера не понят: нужно имя или адрес машины, можно с :порт");
+        return nullptr;
+    }
+    const std::string user = form_.text(Ctl::ServerUser);
+    if (!validPlayer(user)) {
+        status("Имя на сервере: латинские буквы, цифры, - и _, не длиннее 32");
+        return nullptr;
+    }
+    const std::string password = form_.text(Ctl::ServerPassword);
+    if (options_.settings) {
+        options_.settings->setValue(kAddressKey,
+                                    QString::fromStdString(form_.text(Ctl::ServerAddress)));
+        options_.settings->setValue(kUserKey, QString::fromStdString(user));
+    }
+    const std::string key = *url + '\n' + user + '\n' + password;
+    if (worker_ && workerFor_ == key)
+        return worker_.get();
+    worker_.reset();
+    workerFor_ = key;
+    const ServerAddress where{.urls = {*url}, .user = user, .password = password};
+    worker_ = std::make_unique<OnlineWorker>(
+        where, user,
+        OnlineWorker::Events{
+            .seated = [this](Seat seat, const std::string& code,
+                             bool fresh) { seated(seat, code, fresh); },
+            .lobby =
+                [this](const std::vector<std::string>& open) {
+                    open_.clear();
+                    std::string lines;
+                    for (const std::string& line : open) {
+                        const size_t blank = line.find(' ');
+                        const std::string code = line.substr(0, blank);
+                        const std::string host =
+                            blank == std::string::npos ? "" : line.substr(blank + 1);
+                        // The lobby's list is a stranger's: only a code and a name are shown.
+                        if (!validCode(code) || !validPlayer(host))
+                            continue;
+                        open_.push_back(code);
+                        lines += (lines.empty() ? "" : "\n") + code + " — " + host;
+                    }
+                    GameState& s = form_.session().state();
+                    if (s.net.lobby != lines) {
+                        s.net.lobby = lines;
+                        form_.session().present();
+                    }
+                },
+            .failed = [this](OnlineWorker::Failure kind,
+                             const std::string& detail) { failed(kind, detail); },
+            .logged = [this](const LogEntry& e) { logged(e); },
+            .notTaken =
+                [this](const std::string&) {
+                    inFlight_ = std::max(0, inFlight_ - 1);
+                    if (match_)
+                        status("Игра " + form_.state().net.code + ": сервер не принял ход");
+                },
+            .connection =
+                [this](bool up) {
+                    up_ = up;
+                    if (match_)
+                        showStatus();
+                },
+        });
+    return worker_.get();
+}
+
+void ServerPlay::askLobby() {
+    GameState& s = form_.session().state();
+    if (!s.net.server || match_)
+        return lobbyTimer_.stop();
+    if (OnlineWorker* w = worker())
+        w->list();
+}
+
+void ServerPlay::pickOpen(int line) {
+    if (line < 0 || line >= static_cast<int>(open_.size()))
+        return;
+    form_.setText(Ctl::ServerCode, open_[static_cast<size_t>(line)]);
+}
+
+void ServerPlay::failed(OnlineWorker::Failure kind, const std::string& detail) {
+    if (match_)
+        return;
+    switch (kind) {
+        case OnlineWorker::Failure::Connection:
+            return status("Нет связи с сервером " + *serverUrl(form_.text(Ctl::ServerAddress)));
+        case OnlineWorker::Failure::Credentials:
+            return status("Сервер не принял имя или пароль");
+        case OnlineWorker::Failure::Refused:
+            return status(refusalLine(detail));
+    }
+}
+
+void ServerPlay::seated(Seat seat, const std::string& code, bool fresh) {
+    if (match_)
+        return;
+    lobbyTimer_.stop();
+    // Both players begin from the state of a fresh launch, and play the match's log from its
+    // start: a player who comes back to a match finds it as it stands.
+    record_.startAfresh();
+    GameState& s = form_.session().state();
+    s.net.screen = false;
+    s.net.server = false;
+    s.net.choice = false;
+    s.net.hero = seat == Seat::Host ? 1 : 2;
+    s.net.code = code;
+    form_.session().startAfresh();
+    match_ = true;
+    startPending_ = fresh && seat == Seat::Host;
+    inFlight_ = 0;
+    up_ = true;
+    form_.session().setGate([this](const Move& m) {
+        const GameState& now = form_.state();
+        if (!travels(now, m))
+            return Session::Gate::Carry;
+        if (!offered(now, m) || ownerOf(now, m) != netSeat(now))
+            return Session::Gate::Refused;
+        ++inFlight_;
+        worker_->send(m);
+        showStatus();
+        return Session::Gate::Taken;
+    });
+    showStatus();
+    form_.focusFirstControl();
+}
+
+void ServerPlay::logged(const LogEntry& e) {
+    if (!match_)
+        return;
+    if (e.data == kLogOpening) {
+        // A match just made: its host's first act begins the game.
+        if (startPending_) {
+            startPending_ = false;
+            form_.step([this] { form_.session().click(Ctl::Newgame); });
+        }
+        return;
+    }
+    const auto act = readLogMessage(e.data);
+    const GameState& s = form_.state();
+    // The client's own game played the message already; a move this game would not make
+    // means the two games parted, and none of the log after it can be played here.
+    if (!act || !travels(s, act->move) || !offered(s, act->move))
+        return endMatch("Сервер прислал ход не по правилам, игра остановлена");
+    if (ownerOf(s, act->move) == netSeat(s))
+        inFlight_ = std::max(0, inFlight_ - 1);
+    ScriptedRolls rolls;
+    for (int r : act->rolls) rolls.queue(r);
+    form_.step([this, &act, &rolls] { form_.session().playAgreed(act->move, rolls); });
+    // The battle's end is the match's.
+    if (form_.state().screen == Screen::MainMenu && !form_.state().closed)
+        endMatch({});
+}
+
+void ServerPlay::endMatch(const std::string& line) {
+    match_ = false;
+    startPending_ = false;
+    form_.session().setGate({});
+    if (!line.empty())
+        record_.remark("the game through the server ended: " + line);
+    GameState& s = form_.session().state();
+    s.net.hero = 0;
+    s.net.code.clear();
+    s.net.status = line;
+    form_.session().present();
+}
+
+void ServerPlay::showStatus() {
+    if (!match_)
+        return;
+    const GameState& s = form_.state();
+    std::string line = "Игра " + s.net.code + ": ";
+    if (!up_)
+        line += "связь с сервером потеряна, соединяемся снова…";
+    else if (inFlight_ > 0)
+        line += "ход отправлен";
+    else
+        line += waitLine(s, netSeat(s), false);
+    if (s.net.status != line)
+        status(line);
+}
+
+}  // namespace dolmir

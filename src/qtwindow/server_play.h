@@ -1,0 +1,69 @@
+// server_play.h: the game window's play through a server: the server screen, the lobby's
+// requests, and a match whose moves are the referee's log played on this window's session.
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "qtwindow/online_worker.h"
+#include "shell/controls.h"
+
+namespace dolmir {
+
+class TForm1;
+class WindowRecord;
+
+class ServerPlay : public QObject {
+  public:
+    struct Options {
+        // Where the server's address and the player's name are kept from one launch to the
+        // next; none keeps nothing. The password is never kept.
+        QSettings* settings = nullptr;
+        int lobbyRefreshMs = 5000;  // how often the open matches are asked for while on show
+    };
+
+    ServerPlay(TForm1& form, WindowRecord& record, Options options);
+    ~ServerPlay() override;
+
+    // The server screen's buttons, and "Через сервер" on the network screen; false for any
+    // other control.
+    bool click(Ctl c);
+    // Esc on the server screen goes back to the network screen; false elsewhere.
+    bool escape();
+    bool inMatch() const { return match_; }
+
+  private:
+    void openScreen();
+    void closeScreen();
+    // The worker for the screen's server and name, made again when either changed; none, with
+    // the status line saying why, when they are no server or name.
+    OnlineWorker* worker();
+    void askLobby();
+    void pickOpen(int line);
+    void seated(Seat seat, const std::string& code, bool fresh);
+    void logged(const LogEntry& e);
+    void endMatch(const std::string& line);
+    void failed(OnlineWorker::Failure kind, const std::string& detail);
+    void showStatus();
+    void status(const std::string& text);
+
+    TForm1& form_;
+    WindowRecord& record_;
+    Options options_;
+    std::unique_ptr<OnlineWorker> worker_;
+    std::string workerFor_;  // the URL, name and password the worker connects with
+    QTimer lobbyTimer_;
+    bool clicksWatched_ = false;
+    std::vector<std::string> open_;  // the open matches as the lobby listed them
+    // The match this window plays: its acts sent and not yet in the log, whether the host's
+    // first act is still to make, and the connection.
+    bool match_ = false;
+    bool startPending_ = false;
+    int inFlight_ = 0;
+    bool up_ = true;
+};
+
+}  // namespace dolmir

@@ -1,0 +1,52 @@
+// net_side.h: one machine's game window in a test of play with another: its records in a folder
+// of its own, its network play, and a wait for what the network brings.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "qt/record_files.h"
+#include "qt_target.h"
+#include "qtwindow/net_play.h"
+#include "qtwindow/window_record.h"
+
+namespace dolmir {
+
+// Waits for what the sockets bring, answering each event as it comes rather than by slices.
+inline bool waitFor(const std::function<bool()>& ready, int ms = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(5);
+    while (!ready()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+struct Side {
+    explicit Side(NetPlay::Options options)
+        : record(t.form(), errors, folder.path(), [] { return gameStart(); }),
+          net(t.form(), record, options) {}
+    const GameState& s() const { return t.state(); }
+    std::string status() const {
+        return t.shown(Ctl::NetStatus) ? t.shownText(Ctl::NetStatus) : "";
+    }
+    std::string record0() const {
+        return readFile(folder.path() + "/" + namesIn(folder.path()).at(0));
+    }
+
+    TestFolder folder;
+    QtTarget t;
+    RecordingDesktop errors;
+    WindowRecord record;
+    NetPlay net;
+};
+
+}  // namespace dolmir

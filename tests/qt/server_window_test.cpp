@@ -1,0 +1,273 @@
+// server_window_test.cpp: game windows playing through a real nats-server and dolmir-referee on
+// 127.0.0.1: the server screen, a match made and joined by its code, and a player who comes back.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "computer/race.h"
+#include "game/state_dump.h"
+#include "qt/in_folder.h"
+#include "qt/net_side.h"
+#include "qtwindow/server_play.h"
+#include "qtwindow/unfinished_game.h"
+#include "referee/server_processes.h"
+#include "referee/subjects.h"
+#include "shell/routes.h"
+#include "shell/screens.h"
+
+namespace dolmir {
+namespace {
+
+struct ServerSide : Side {
+    explicit ServerSide(QSettings* settings = nullptr)
+        : Side(NetPlay::Options{.port = 0,
+                                .lanPort = 0,
+                                .announce = false,
+                                .settings = settings,
+                                .lobbyRefreshMs = 100}) {}
+    // Opens the server screen with the server's address and the player's name typed in.
+    void toServer(const std::string& url, const std::string& user) {
+        t.click(Ctl::NetGame);
+        t.click(Ctl::NetServer);
+        t.type(Ctl::ServerAddress, url);
+        t.type(Ctl::ServerUser, user);
+    }
+    // Whether the window lets its player use each of the controls.
+    std::vector<bool> usable(std::initializer_list<Ctl> cs) const {
+        std::vector<bool> out;
+        for (Ctl c : cs) out.push_back(t.enabled(c));
+        return out;
+    }
+};
+
+std::string urlOf(const NatsServer& server) {
+    return server.address().urls.at(0);
+}
+
+// Both windows show the same game once the log has reached both.
+void synced(const ServerSide& a, const ServerSide& b,
+            const std::function<bool(const GameState&)>& ready) {
+    ASSERT_TRUE(waitFor([&] { return ready(a.s()) && ready(b.s()); }))
+        << a.status() << " / " << b.status() << "\n"
+        << dumpState(a.s());
+    ASSERT_TRUE(waitFor([&] { return dumpState(a.s()) == dumpState(b.s()); }));
+}
+
+// The host makes a match; the guest picks it from the lobby's list and comes in by its code.
+void meet(ServerSide& host, ServerSide& guest, const NatsServer& server) {
+    host.toServer(urlOf(server), "anna");
+    host.t.click(Ctl::ServerCreate);
+    EXPECT_EQ(host.status(), "Создаём игру…");
+    ASSERT_TRUE(waitFor([&] { return host.s().screen == Screen::Gold; })) << host.status();
+    const std::string code = host.s().net.code;
+    ASSERT_TRUE(validCode(code)) << code;
+    EXPECT_EQ(host.s().net.hero, 1);
+    EXPECT_TRUE(waitFor([&] { return host.status() == "Игра " + code + ": Ваш ход"; }))
+        << host.status();
+
+    guest.toServer(urlOf(server), "boris");
+    ASSERT_TRUE(waitFor([&] {
+        return guest.t.shownText(Ctl::ServerLobby).find(code + " — anna") != std::string::npos;
+    })) << guest.t.shownText(Ctl::ServerLobby);
+    const std::string lines = guest.t.shownText(Ctl::ServerLobby);
+    const int line =
+        static_cast<int>(std::count(lines.begin(), lines.begin() + lines.find(code), '\n'));
+    auto* list = qobject_cast<QPlainTextEdit*>(guest.t.form().widget(Ctl::ServerLobby));
+    const int lineHeight = list->fontMetrics().lineSpacing();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(20, 4 + lineHeight / 2 + line * lineHeight));
+    ASSERT_EQ(guest.t.shownText(Ctl::ServerCode), code);
+    guest.t.click(Ctl::ServerEnter);
+    ASSERT_TRUE(waitFor([&] { return guest.s().screen == Screen::Gold; })) << guest.status();
+    EXPECT_EQ(guest.s().net.hero, 2);
+    EXPECT_EQ(guest.s().net.code, code);
+}
+
+// From the gold to the nicknames saved, each side making its own decisions.
+void toClasses(ServerSide& host, ServerSide& guest) {
+    EXPECT_EQ(host.usable({Ctl::gold200, Ctl::gold500}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(guest.usable({Ctl::gold200, Ctl::gold500}), (std::vector<bool>{false, false}));
+    EXPECT_EQ(guest.status(), "Игра " + guest.s().net.code + ": Ход соперника");
+    guest.t.click(Ctl::gold500);
+    host.t.click(Ctl::gold200);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Nicknames; });
+    EXPECT_EQ(host.s().p1.dengi, 200);
+    host.t.type(Ctl::EditName1, "Алый");
+    guest.t.type(Ctl::EditName2, "Синий");
+    synced(host, guest,
+           [](const GameState& s) { return s.editName[1] == "Синий" && s.editName[0] == "Алый"; });
+    host.t.click(Ctl::Savenames);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Classes; });
+}
+
+void toBattle(ServerSide& host, ServerSide& guest) {
+    host.t.select(Ctl::ChooseHero1, 0);
+    guest.t.select(Ctl::ChooseHero2, 0);
+    synced(host, guest, [](const GameState& s) {
+        return s.classChoice == std::array<int, 2>{0, 0};
+    });
+    host.t.click(Ctl::Saveclases);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Training; });
+    for (int i = 0; i < 20; ++i) {
+        host.t.click(Ctl::SilaProkachka1);
+        guest.t.click(Ctl::SilaProkachka2);
+    }
+    synced(host, guest, [](const GameState& s) { return s.ochki1 == 0 && s.ochki2 == 0; });
+    host.t.click(Ctl::KonecProkachka);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Shop; });
+    host.t.click(Ctl::Art3);
+    host.t.click(Ctl::KonecShop1);
+    synced(host, guest, [](const GameState& s) { return s.shopper() == Hero::two(); });
+    guest.t.click(Ctl::Art3);
+    guest.t.click(Ctl::KonecShop1);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Battle; });
+}
+
+TEST(QtServerWindow, TheScreenTellsWhatIsWrongBeforeAnyMatch) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    ServerSide side;
+    side.t.click(Ctl::NetGame);
+    ASSERT_TRUE(side.t.shown(Ctl::NetServer));
+    EXPECT_EQ(side.t.shownText(Ctl::NetServer), "Через сервер");
+    side.t.click(Ctl::NetServer);
+    for (Ctl c : kServerScreen) EXPECT_TRUE(side.t.shown(c)) << controlName(c);
+    for (Ctl c : kNetScreen) EXPECT_FALSE(side.t.shown(c)) << controlName(c);
+
+    const int nobody = freePort();
+    const struct {
+        std::string address, user, code;
+        Ctl button;
+        std::string status;
+    } cases[] = {
+        {"no such:host", "anna", "", Ctl::ServerCreate,
+         "Адрес сервера не понят: нужно имя или адрес машины, можно с :порт"},
+        {"127.0.0.1", "anna bell", "", Ctl::ServerQuick,
+         "Имя на сервере: латинские буквы, цифры, - и _, не длиннее 32"},
+        {"127.0.0.1", "anna", "ABC", Ctl::ServerEnter, "Код друга — шесть латинских букв"},
+        {"127.0.0.1", "anna", "ABCDЕF", Ctl::ServerEnter, "Код друга — шесть латинских букв"},
+    };
+    for (const auto& c : cases) {
+        side.t.type(Ctl::ServerAddress, c.address);
+        side.t.type(Ctl::ServerUser, c.user);
+        side.t.type(Ctl::ServerCode, c.code);
+        side.t.click(c.button);
+        EXPECT_EQ(side.status(), c.status) << c.address << " " << c.user << " " << c.code;
+    }
+    // A server no one runs: said once the connection fails, and the window goes on meanwhile.
+    side.t.type(Ctl::ServerAddress, "127.0.0.1:" + std::to_string(nobody));
+    side.t.type(Ctl::ServerCode, " abcdef ");
+    side.t.click(Ctl::ServerEnter);
+    EXPECT_EQ(side.status(), "Входим в игру ABCDEF…");
+    EXPECT_TRUE(waitFor([&] {
+        return side.status() == "Нет связи с сервером nats://127.0.0.1:" + std::to_string(nobody);
+    })) << side.status();
+
+    // Esc goes back a screen at a time, and nothing of it was a move of the game.
+    QTest::keyClick(&side.t.form(), Qt::Key_Escape);
+    EXPECT_TRUE(side.t.shown(Ctl::NetHost));
+    QTest::keyClick(&side.t.form(), Qt::Key_Escape);
+    EXPECT_TRUE(side.t.shown(Ctl::Newgame));
+    EXPECT_EQ(side.record.launchScript(), "pace script\n");
+}
+
+TEST(QtServerWindow, TheServerAndNameAreKeptButNeverThePassword) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    TestFolder config;
+    const QString file = QString::fromStdString(config.path() + "/dolmir.ini");
+    const std::string address = "127.0.0.1:" + std::to_string(freePort());
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        ServerSide side(&settings);
+        side.toServer(address, "anna");
+        side.t.type(Ctl::ServerPassword, "secret-word");
+        side.t.click(Ctl::ServerCreate);
+    }
+    const std::string kept = readFile(file.toStdString());
+    EXPECT_NE(kept.find("anna"), std::string::npos) << kept;
+    EXPECT_NE(kept.find(address), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("secret-word"), std::string::npos) << kept;
+
+    QSettings settings(file, QSettings::IniFormat);
+    ServerSide again(&settings);
+    again.t.click(Ctl::NetGame);
+    again.t.click(Ctl::NetServer);
+    EXPECT_EQ(again.t.shownText(Ctl::ServerUser), "anna");
+    EXPECT_EQ(again.t.shownText(Ctl::ServerAddress), address);
+    EXPECT_EQ(again.t.shownText(Ctl::ServerPassword), "");
+}
+
+TEST(QtServerWindow, AMatchMadeAndJoinedByItsCodeIsFoughtToItsEndOnBothWindows) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    NatsServer server;
+    RefereeProcess referee(server, "referee");
+    ServerSide host, guest;
+    ASSERT_NO_FATAL_FAILURE(meet(host, guest, server));
+    ASSERT_NO_FATAL_FAILURE(toClasses(host, guest));
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
+    // Each side's battle buttons are its own hero's, on its own turn.
+    for (int acts = 0; acts < 300 && host.s().screen == Screen::Battle; ++acts) {
+        ServerSide& actor = host.s().turn() == Hero::one() ? host : guest;
+        ServerSide& other = &actor == &host ? guest : host;
+        EXPECT_FALSE(other.t.enabled(Ctl::Golova));
+        const std::size_t logBefore = host.s().log.size();
+        SCOPED_TRACE("act " + std::to_string(acts));
+        const std::optional<Ctl> best = clickOfMove(raceBattleAct(actor.s()));
+        ASSERT_TRUE(best);
+        actor.t.click(*best);
+        synced(host, guest, [&](const GameState& s) {
+            return s.log.size() > logBefore || s.screen != Screen::Battle;
+        });
+    }
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::MainMenu; });
+    for (const ServerSide* side : {&host, &guest}) {
+        EXPECT_EQ(side->s().net.hero, 0);
+        EXPECT_TRUE(side->s().winnerShown);
+        EXPECT_EQ(side->status(), "");
+    }
+    // Each window's record of the match replays alone to the state it ended in.
+    for (const ServerSide* side : {&host, &guest}) {
+        const std::optional<GameState> replayed = playRecord(side->record0());
+        ASSERT_TRUE(replayed);
+        EXPECT_EQ(dumpState(*replayed), dumpState(side->s()));
+    }
+}
+
+TEST(QtServerWindow, APlayerWhoseWindowClosedComesBackByTheCodeAndPlaysOn) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    NatsServer server;
+    RefereeProcess referee(server, "referee");
+    ServerSide host;
+    auto guest = std::make_unique<ServerSide>();
+    ASSERT_NO_FATAL_FAILURE(meet(host, *guest, server));
+    ASSERT_NO_FATAL_FAILURE(toClasses(host, *guest));
+    const std::string code = host.s().net.code;
+    guest.reset();
+    // The host plays on alone as far as its own decisions go.
+    host.t.select(Ctl::ChooseHero1, 2);
+    ASSERT_TRUE(waitFor([&] { return host.s().classChoice[0] == 2; }));
+
+    ServerSide back;
+    back.toServer(urlOf(server), "boris");
+    back.t.type(Ctl::ServerCode, code);
+    back.t.click(Ctl::ServerEnter);
+    synced(host, back, [](const GameState& s) { return s.classChoice[0] == 2; });
+    EXPECT_EQ(back.s().net.hero, 2);
+    EXPECT_EQ(back.s().editName[1], "Синий");
+    back.t.select(Ctl::ChooseHero2, 3);
+    synced(host, back, [](const GameState& s) { return s.classChoice[1] == 3; });
+    // Someone else is no player of it.
+    ServerSide stranger;
+    stranger.toServer(urlOf(server), "carl");
+    stranger.t.type(Ctl::ServerCode, code);
+    stranger.t.click(Ctl::ServerEnter);
+    EXPECT_TRUE(waitFor([&] { return stranger.status() == "В этой игре уже два игрока"; }))
+        << stranger.status();
+    EXPECT_EQ(stranger.s().net.hero, 0);
+}
+
+}  // namespace
+}  // namespace dolmir

@@ -193,7 +193,9 @@ std::string NetPlay::hostLine() const {
     for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
         if (a.isLoopback() || a.protocol() != QAbstractSocket::IPv4Protocol || shown == 3)
             continue;
-        where += (shown++ ? ", " : "") + a.toString().toStdString();
+        if (shown++)
+            where += ", ";
+        where += a.toString().toStdString();
     }
     if (where.empty())
         where = "127.0.0.1";

@@ -1,7 +1,8 @@
 // net_shots.cpp: dolmir-net-screenshots: two game windows on one display playing with each other
 // over 127.0.0.1, and a PNG of each network screen: the main menu with "Игра по сети", the host
-// waiting, the guest with the host's game found, and a battle on the guest's side.
-// Usage: dolmir-net-screenshots OUTPUT_FOLDER (from the assets folder, under Xvfb)
+// waiting, the guest with the host's game found, and a battle on the guest's side; given a
+// server with a referee, the server screen with a friend's match listed, and that match begun.
+// Usage: dolmir-net-screenshots OUTPUT_FOLDER [SERVER_URL] (from the assets folder, under Xvfb)
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,11 +58,42 @@ void clickFirstLine(QPlainTextEdit* list) {
     QCoreApplication::sendEvent(list->viewport(), &release);
 }
 
+// A friend's match on the server: its host's first screen, and the server screen where the
+// friend finds it.
+template <typename Shot>
+bool serverShots(const std::string& url, Shot& shot) {
+    Side host({.port = 0, .lanPort = 0, .announce = false});
+    Side friendSide({.port = 0, .lanPort = 0, .announce = false});
+    host.t.form().move(0, 0);
+    friendSide.t.form().move(820, 0);
+    for (Side* side : {&host, &friendSide}) {
+        side->t.click(Ctl::NetGame);
+        side->t.click(Ctl::NetServer);
+        side->t.type(Ctl::ServerAddress, url);
+    }
+    host.t.type(Ctl::ServerUser, "ratibor");
+    host.t.click(Ctl::ServerCreate);
+    if (!waitFor([&] { return host.t.state().screen == Screen::Gold; }))
+        return std::cerr << "no match made on " << url << "\n", false;
+    friendSide.t.type(Ctl::ServerUser, "velimira");
+    friendSide.t.type(Ctl::ServerPassword, "password");
+    const std::string code = host.t.state().net.code;
+    if (!waitFor([&] {
+            return friendSide.t.shownText(Ctl::ServerLobby).find(code) != std::string::npos;
+        }))
+        return std::cerr << "the match is not listed\n", false;
+    clickFirstLine(static_cast<QPlainTextEdit*>(friendSide.t.form().widget(Ctl::ServerLobby)));
+    shot(friendSide, "net-server");
+    waitFor([&] { return host.t.shownText(Ctl::NetStatus).find("Ваш ход") != std::string::npos; });
+    shot(host, "net-server-game");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::cerr << "usage: dolmir-net-screenshots OUTPUT_FOLDER\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: dolmir-net-screenshots OUTPUT_FOLDER [SERVER_URL]\n";
         return 2;
     }
     QApplication app(argc, argv);
@@ -139,5 +171,7 @@ int main(int argc, char* argv[]) {
         both([before](const GameState& s) { return s.log.size() > before; });
     }
     shot(guest, "net-guest-battle");
+    if (argc == 3 && !serverShots(argv[2], shot))
+        return 1;
     return ok ? 0 : 1;
 }

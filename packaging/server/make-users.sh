@@ -3,7 +3,8 @@
 # Usage: make-users.sh PLAYERS > users.conf
 #   PLAYERS holds one player a line: NAME PASSWORD (a name of letters, digits, - and _).
 #   The referee's password comes from the environment variable DOLMIR_REFEREE_PASSWORD.
-# A player may publish only its own acts (dolmir.v1.match.*.act.NAME) and the lobby's requests,
+# A player may publish only its own acts (dolmir.v1.match.*.act.NAME) and lobby requests under
+# its own name (dolmir.v1.lobby.*.NAME: the lobby takes the player from the subject alone),
 # read the matches' log through JetStream's consumers, and subscribe to its own inboxes alone:
 # it can neither write a match's log nor read another player's acts.
 set -eu
@@ -23,7 +24,7 @@ echo "  users: ["
 echo "    { user: referee, password: $(quote "$DOLMIR_REFEREE_PASSWORD"), permissions: {"
 echo "        publish: [\"dolmir.v1.match.*.log\", \"\$KV.DOLMIR_V1_LOBBY.>\", \"\$JS.API.>\","
 echo "                  \"\$JS.FC.>\", \"\$JS.ACK.>\", \"_INBOX.>\"]"
-echo "        subscribe: [\"dolmir.v1.lobby.*\", \"dolmir.v1.match.*.act.*\", \"_INBOX.>\"] } }"
+echo "        subscribe: [\"dolmir.v1.lobby.*.*\", \"dolmir.v1.match.*.act.*\", \"_INBOX.>\"] } }"
 grep -v '^[[:space:]]*\(#\|$\)' "$players" | while read -r name password; do
     case "$name" in
         *[!A-Za-z0-9_-]*|"") echo "make-users.sh: bad player name '$name'" >&2; exit 1 ;;
@@ -31,7 +32,7 @@ grep -v '^[[:space:]]*\(#\|$\)' "$players" | while read -r name password; do
     [ ${#name} -le 32 ] || { echo "make-users.sh: name too long: $name" >&2; exit 1; }
     [ -n "$password" ] || { echo "make-users.sh: no password for $name" >&2; exit 1; }
     echo "    { user: $name, password: $(quote "$password"), permissions: {"
-    echo "        publish: [\"dolmir.v1.lobby.*\", \"dolmir.v1.match.*.act.$name\","
+    echo "        publish: [\"dolmir.v1.lobby.*.$name\", \"dolmir.v1.match.*.act.$name\","
     echo "                  \"\$JS.API.CONSUMER.CREATE.$stream\", \"\$JS.API.CONSUMER.CREATE.$stream.>\","
     echo "                  \"\$JS.API.CONSUMER.DELETE.$stream.>\", \"\$JS.API.CONSUMER.INFO.$stream.>\","
     echo "                  \"\$JS.FC.>\"]"

@@ -49,12 +49,12 @@ Seat OnlineClient::seatFromReply(const std::string& reply) {
 }
 
 std::string OnlineClient::create() {
-    seatFromReply(ask(lobbySubject("create"), player_, 5s));
+    seatFromReply(ask(lobbySubject("create", player_), "", 5s));
     return code_;
 }
 
 std::vector<std::string> OnlineClient::openMatches() {
-    const std::string reply = ask(lobbySubject("list"), "", 5s);
+    const std::string reply = ask(lobbySubject("list", player_), "", 5s);
     std::istringstream lines(reply);
     std::string line;
     std::getline(lines, line);
@@ -66,11 +66,11 @@ std::vector<std::string> OnlineClient::openMatches() {
 }
 
 Seat OnlineClient::join(const std::string& code) {
-    return seatFromReply(ask(lobbySubject("join"), code + " " + player_, 5s));
+    return seatFromReply(ask(lobbySubject("join", player_), code, 5s));
 }
 
 Seat OnlineClient::quick() {
-    return seatFromReply(ask(lobbySubject("quick"), player_, 5s));
+    return seatFromReply(ask(lobbySubject("quick", player_), "", 5s));
 }
 
 void OnlineClient::onLog(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {

@@ -74,18 +74,18 @@ Lobby::~Lobby() {
     kvStore_Destroy(kv_);
 }
 
-std::string Lobby::answer(const std::string& request, const std::string& body) {
-    std::istringstream words(body);
-    std::string first, second;
-    words >> first >> second;
+std::string Lobby::answer(const std::string& request, const std::string& player,
+                          const std::string& body) {
+    if (!validPlayer(player))
+        return "refused bad request";
     if (request == "list")
         return list();
-    if (request == "create" && validPlayer(first))
-        return create(first);
-    if (request == "join" && validCode(first) && validPlayer(second))
-        return join(first, second);
-    if (request == "quick" && validPlayer(first))
-        return quick(first);
+    if (request == "create")
+        return create(player);
+    if (request == "join" && validCode(body))
+        return join(body, player);
+    if (request == "quick")
+        return quick(player);
     return "refused bad request";
 }
 

@@ -26,9 +26,10 @@ class Lobby {
     Lobby(const Lobby&) = delete;
     Lobby& operator=(const Lobby&) = delete;
 
-    // The reply to a request of the lobby (`create`, `list`, `join`, `quick`): `ok ...` or
-    // `refused WHY`.
-    std::string answer(const std::string& request, const std::string& body);
+    // The reply to `player`'s request of the lobby (`create`, `list`, `join CODE`, `quick`):
+    // `ok ...` or `refused WHY`. The player is the one its subject names, never one in the body.
+    std::string answer(const std::string& request, const std::string& player,
+                       const std::string& body);
 
     std::optional<MatchSeats> seats(const std::string& code);
 

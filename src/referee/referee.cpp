@@ -20,11 +20,11 @@ void reply(natsConnection* nc, natsMsg* m, const std::string& text) {
 void onLobby(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
     auto* lobby = static_cast<Lobby*>(closure);
-    const std::string subject = natsMsg_GetSubject(m);
-    const std::string request = subject.substr(subject.rfind('.') + 1);
-    std::string answer;
+    const auto address = lobbyAddress(natsMsg_GetSubject(m));
+    std::string answer = "refused bad request";
     try {
-        answer = lobby->answer(request, dataOf(m));
+        if (address)
+            answer = lobby->answer(address->request, address->player, dataOf(m));
     } catch (const NatsError& e) {
         answer = "refused " + std::string(e.what());
     }
@@ -62,7 +62,7 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers)
     }
     lobby_ = std::make_unique<Lobby>(js);
     natsSubscription* sub = nullptr;
-    const std::string lobby = lobbySubject("*");
+    const std::string lobby = anyLobbySubject();
     check(natsConnection_QueueSubscribe(&sub, nc_.get(), lobby.c_str(), kRefereeQueue, onLobby,
                                         lobby_.get()),
           "lobby");

@@ -19,6 +19,20 @@ std::optional<ActAddress> actAddress(const std::string& subject) {
     return a;
 }
 
+std::optional<LobbyAddress> lobbyAddress(const std::string& subject) {
+    const std::string head = std::string(kSubjectPrefix) + ".lobby.";
+    if (subject.rfind(head, 0) != 0)
+        return std::nullopt;
+    const std::string rest = subject.substr(head.size());
+    const size_t dot = rest.find('.');
+    if (dot == std::string::npos)
+        return std::nullopt;
+    LobbyAddress a{rest.substr(0, dot), rest.substr(dot + 1)};
+    if (!validPlayer(a.player))
+        return std::nullopt;
+    return a;
+}
+
 bool validCode(const std::string& code) {
     return code.size() == 6 &&
            std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });

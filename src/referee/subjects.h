@@ -12,8 +12,13 @@ inline constexpr const char* kMatchStream = "DOLMIR_V1_MATCHES";
 inline constexpr const char* kLobbyBucket = "DOLMIR_V1_LOBBY";
 inline constexpr const char* kRefereeQueue = "dolmir-v1-referees";
 
-inline std::string lobbySubject(const std::string& request) {
-    return std::string(kSubjectPrefix) + ".lobby." + request;
+// A lobby request ends with the player's name, the only place the lobby takes it from: the
+// server's permissions let each player publish under its own name only.
+inline std::string lobbySubject(const std::string& request, const std::string& player) {
+    return std::string(kSubjectPrefix) + ".lobby." + request + "." + player;
+}
+inline std::string anyLobbySubject() {
+    return std::string(kSubjectPrefix) + ".lobby.*.*";
 }
 // A match's log, one subject per match in the one stream of all matches.
 inline std::string logSubject(const std::string& code) {
@@ -34,6 +39,13 @@ struct ActAddress {
     std::string player;
 };
 std::optional<ActAddress> actAddress(const std::string& subject);
+
+// A lobby request's name and the player asking, from its subject.
+struct LobbyAddress {
+    std::string request;
+    std::string player;
+};
+std::optional<LobbyAddress> lobbyAddress(const std::string& subject);
 
 // Six capital Latin letters: easy to read out to a friend.
 bool validCode(const std::string& code);

@@ -198,6 +198,21 @@ TEST(OnlineUsers, EachPlayerPublishesOnlyItsOwnActs) {
         natsConnection_RequestString(&answer, anna.get(), actSubject(match.code, "boris").c_str(),
                                      guestBlow.c_str(), 500),
         NATS_OK);
+    // The lobby takes the player from the subject alone: under another's name nothing is sent,
+    // and a name in the body is not read as one.
+    for (const char* request : {"create", "quick", "join"}) {
+        EXPECT_NE(natsConnection_RequestString(&answer, anna.get(),
+                                               lobbySubject(request, "boris").c_str(),
+                                               match.code.c_str(), 500),
+                  NATS_OK)
+            << request;
+    }
+    ASSERT_EQ(
+        natsConnection_RequestString(&answer, anna.get(), lobbySubject("join", "anna").c_str(),
+                                     (match.code + " boris").c_str(), 2000),
+        NATS_OK);
+    EXPECT_EQ(dataOf(answer), "refused bad request");
+    natsMsg_Destroy(answer);
     EXPECT_EQ(natsConnection_PublishString(anna.get(), logSubject(match.code).c_str(),
                                            "rolls 100 100\nclick Golova"),
               NATS_OK);  // sent, and dropped by the server

@@ -153,9 +153,9 @@ int run(int argc, char** argv) {
         natsConnection* nc = connections[static_cast<size_t>(i / 100)].get();
         m.players[0] = "l" + run + "a" + std::to_string(i);
         m.players[1] = "l" + run + "b" + std::to_string(i);
-        const std::string created = ask(nc, lobbySubject("create"), m.players[0]);
+        const std::string created = ask(nc, lobbySubject("create", m.players[0]), "");
         m.code = created.substr(3, 6);
-        ask(nc, lobbySubject("join"), m.code + " " + m.players[1]);
+        ask(nc, lobbySubject("join", m.players[1]), m.code);
         m.game.play(kLogOpening);
     }
     // The opening's place in the stream: what the first act follows.

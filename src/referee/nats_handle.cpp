@@ -3,7 +3,8 @@
 
 namespace dolmir {
 
-NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string& name) {
+NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string& name,
+                                  const ClientHooks& hooks) {
     natsOptions* raw = nullptr;
     check(natsOptions_Create(&raw), "options");
     NatsPtr<natsOptions> opts(raw);
@@ -24,6 +25,10 @@ NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string&
     check(natsOptions_SetName(raw, name.c_str()), "name");
     check(natsOptions_SetMaxReconnect(raw, -1), "reconnect");
     check(natsOptions_SetReconnectWait(raw, 200), "reconnect wait");
+    if (!hooks.inboxPrefix.empty())
+        check(natsOptions_SetCustomInboxPrefix(raw, hooks.inboxPrefix.c_str()), "inbox prefix");
+    if (hooks.reconnected)
+        check(natsOptions_SetReconnectedCB(raw, hooks.reconnected, hooks.closure), "reconnected");
     natsConnection* c = nullptr;
     check(natsConnection_Connect(&c, raw), "connect");
     return NatsPtr<natsConnection>(c);

@@ -43,9 +43,18 @@ struct ServerAddress {
     std::string password;
 };
 
+// What a player's connection adds: replies under a prefix of its own, and a call when it is
+// back after a lost server, to ask for what it missed meanwhile.
+struct ClientHooks {
+    std::string inboxPrefix;
+    natsConnectionHandler reconnected = nullptr;
+    void* closure = nullptr;
+};
+
 // A connection that calls again, for ever, when a server goes: a node of a cluster may die
 // and another take its clients.
-NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string& name);
+NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string& name,
+                                  const ClientHooks& hooks = {});
 
 // The text of a message's data.
 inline std::string dataOf(natsMsg* m) {

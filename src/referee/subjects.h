@@ -32,13 +32,34 @@ inline std::string actSubject(const std::string& code, const std::string& player
 inline std::string anyActSubject() {
     return std::string(kSubjectPrefix) + ".match.*.act.*";
 }
+// Where a player asks a referee for a match's log after a sequence: answered only for the
+// match's players and those they let watch.
+inline std::string readSubject(const std::string& code, const std::string& player) {
+    return std::string(kSubjectPrefix) + ".match." + code + ".read." + player;
+}
+inline std::string anyReadSubject() {
+    return std::string(kSubjectPrefix) + ".match.*.read.*";
+}
+// Where a referee sends each message of a match once it is in the log, to each seat: a player
+// may subscribe under its own name alone, so none reads another's matches.
+inline std::string toSubject(const std::string& player, const std::string& code) {
+    return std::string(kSubjectPrefix) + ".to." + player + "." + code;
+}
+// The replies to a player's requests come under a prefix of its own, to which no other player
+// may subscribe.
+inline std::string inboxPrefix(const std::string& player) {
+    return "_INBOX_" + player;
+}
 
-// A match's code and the player, from an act's subject.
+// A match's code and the player, from the subject of an act (`verb` "act") or a read ("read").
 struct ActAddress {
     std::string code;
     std::string player;
 };
-std::optional<ActAddress> actAddress(const std::string& subject);
+std::optional<ActAddress> matchAddress(const std::string& subject, const std::string& verb);
+inline std::optional<ActAddress> actAddress(const std::string& subject) {
+    return matchAddress(subject, "act");
+}
 
 // A lobby request's name and the player asking, from its subject.
 struct LobbyAddress {

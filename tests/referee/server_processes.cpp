@@ -120,7 +120,8 @@ NatsServer::NatsServer() : ports_{freePort()}, folder_(temporaryFolder()) {
           ports_[0], "server.log");
 }
 
-NatsServer::NatsServer(const std::string& players, const std::string& password)
+NatsServer::NatsServer(const std::string& players, const std::string& password,
+                       const std::string& settings)
     : refereePassword(password), ports_{freePort()}, folder_(temporaryFolder()) {
     std::ofstream(folder_ + "/players") << players;
     const std::string users = "cd '" + folder_ + "' && DOLMIR_REFEREE_PASSWORD='" + password +
@@ -130,7 +131,8 @@ NatsServer::NatsServer(const std::string& players, const std::string& password)
         throw std::runtime_error("make-users.sh failed");
     std::ofstream(folder_ + "/node.conf")
         << "listen: 127.0.0.1:" << ports_[0] << "\njetstream { store_dir: \"" << folder_
-        << "/store\" }\ninclude users.conf\n";
+        << "/store\" }\ninclude users.conf\n"
+        << settings;
     start({"nats-server", "-c", folder_ + "/node.conf"}, ports_[0], "server.log");
 }
 

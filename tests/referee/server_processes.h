@@ -35,7 +35,9 @@ class NatsServer {
     // Open to anyone, or with the users and permissions the shipped make-users.sh writes for
     // `players` ("NAME PASSWORD" lines) and the referee's `refereePassword`.
     NatsServer();
-    NatsServer(const std::string& players, const std::string& refereePassword);
+    // `settings` are more lines of the server's configuration.
+    NatsServer(const std::string& players, const std::string& refereePassword,
+               const std::string& settings = "");
     // A cluster of `nodes` servers joined by their routes, each with JetStream.
     explicit NatsServer(int nodes);
     ~NatsServer();

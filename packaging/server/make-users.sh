@@ -1,8 +1,10 @@
 #!/bin/sh
 # make-users.sh: writes the users of Dolmir's NATS servers, each with its own permissions.
 # Usage: make-users.sh PLAYERS > users.conf
-#   PLAYERS holds one player a line: NAME PASSWORD (a name of letters, digits, - and _).
-#   The referee's password comes from the environment variable DOLMIR_REFEREE_PASSWORD.
+#   PLAYERS holds one player a line: NAME PASSWORD or NAME NKEY (a name of letters, digits,
+#   - and _; NKEY a user's public NKey, U and 55 more letters and digits, the seed kept by the
+#   player). The referee's public NKey comes from the environment variable DOLMIR_REFEREE_NKEY,
+#   or else its password from DOLMIR_REFEREE_PASSWORD.
 # A player may publish only its own acts (dolmir.v1.match.*.act.NAME), reads of a match's log
 # (dolmir.v1.match.*.read.NAME, answered for the match's players and watchers alone) and lobby
 # requests under its own name (dolmir.v1.lobby.*.NAME: the lobby takes the player from the
@@ -13,7 +15,9 @@
 # theirs.
 set -eu
 players="$1"
-: "${DOLMIR_REFEREE_PASSWORD:?set DOLMIR_REFEREE_PASSWORD}"
+if [ -z "${DOLMIR_REFEREE_NKEY:-}" ]; then
+    : "${DOLMIR_REFEREE_PASSWORD:?set DOLMIR_REFEREE_NKEY or DOLMIR_REFEREE_PASSWORD}"
+fi
 # A password is written between double quotes: it may hold neither one nor a backslash.
 quote() {
     case "$1" in
@@ -21,10 +25,18 @@ quote() {
     esac
     printf '"%s"' "$1"
 }
+# The user's credentials: a public NKey as it is, or a password.
+credentials() {
+    if printf '%s' "$1" | grep -qx 'U[A-Z2-7]\{55\}'; then
+        printf 'nkey: %s' "$1"
+    else
+        printf 'user: %s, password: %s' "$2" "$(quote "$1")"
+    fi
+}
 echo "# users.conf: written by make-users.sh; do not edit by hand."
 echo "authorization {"
 echo "  users: ["
-echo "    { user: referee, password: $(quote "$DOLMIR_REFEREE_PASSWORD"), permissions: {"
+echo "    { $(credentials "${DOLMIR_REFEREE_NKEY:-$DOLMIR_REFEREE_PASSWORD}" referee), permissions: {"
 echo "        publish: [\"dolmir.v1.match.*.log\", \"dolmir.v1.to.>\", \"\$KV.DOLMIR_V1_LOBBY.>\","
 echo "                  \"\$JS.API.>\", \"\$JS.FC.>\", \"\$JS.ACK.>\", \"_INBOX.>\"]"
 echo "        subscribe: [\"dolmir.v1.lobby.*.*\", \"dolmir.v1.match.*.act.*\","
@@ -36,7 +48,7 @@ grep -v '^[[:space:]]*\(#\|$\)' "$players" | while read -r name password; do
     esac
     [ ${#name} -le 32 ] || { echo "make-users.sh: name too long: $name" >&2; exit 1; }
     [ -n "$password" ] || { echo "make-users.sh: no password for $name" >&2; exit 1; }
-    echo "    { user: $name, password: $(quote "$password"), permissions: {"
+    echo "    { $(credentials "$password" "$name"), permissions: {"
     echo "        publish: [\"dolmir.v1.lobby.*.$name\", \"dolmir.v1.match.*.act.$name\","
     echo "                  \"dolmir.v1.match.*.read.$name\"]"
     echo "        subscribe: [\"dolmir.v1.to.$name.>\", \"_INBOX_$name.>\"] } }"

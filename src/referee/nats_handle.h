@@ -36,11 +36,15 @@ struct NatsDeleter {
 template <class T>
 using NatsPtr = std::unique_ptr<T, NatsDeleter>;
 
-// Where and as whom to connect: one or more server URLs (a cluster's nodes), and the user.
+// Where and as whom to connect: one or more server URLs (a cluster's nodes), and the user by
+// name and password or by the file of its NKey's seed; `caFile` holds the authority that signed
+// the servers' certificates (a service's own), for TLS.
 struct ServerAddress {
     std::vector<std::string> urls;
     std::string user;
     std::string password;
+    std::string nkeySeedFile;
+    std::string caFile;
 };
 
 // What a player's connection adds: replies under a prefix of its own, and a call when it is

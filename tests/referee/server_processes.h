@@ -49,8 +49,13 @@ class NatsServer {
     // The node that a connection to the first URL reaches, killed.
     void killFirst() { processes_.front()->kill(); }
 
-    // The referee's user, when the server has users.
+    // The referee's user, when the server has users: its password, or its public NKey and
+    // the file of its seed.
     std::string refereePassword;
+    std::string refereeSeedFile;
+    // With TLS: the authority that signed the server's certificate, which clients check.
+    std::string scheme = "nats";
+    std::string caFile;
 
   private:
     void start(const std::vector<std::string>& argv, int port, const std::string& log);

@@ -125,6 +125,10 @@ int run(int argc, char** argv) {
         const std::string arg = argv[i], value = argv[i + 1];
         if (arg == "--server")
             where.urls.push_back(value);
+        else if (arg == "--nkey-seed")
+            where.nkeySeedFile = value;
+        else if (arg == "--ca")
+            where.caFile = value;
         else if (arg == "--matches")
             n = std::atoi(value.c_str());
         else if (arg == "--seconds")
@@ -134,8 +138,8 @@ int run(int argc, char** argv) {
         else if (arg == "--referee-pid")
             referees.push_back(std::atoi(value.c_str()));
         else {
-            std::cerr << "usage: dolmir-referee-load --server URL... [--matches N] [--seconds S]"
-                         " [--think-ms MS] [--referee-pid PID]...\n";
+            std::cerr << "usage: dolmir-referee-load --server URL... [--nkey-seed FILE] [--ca FILE]"
+                         " [--matches N] [--seconds S] [--think-ms MS] [--referee-pid PID]...\n";
             return 2;
         }
     }

@@ -7,9 +7,9 @@
 #            package's checks (the default)
 set -eu
 play="cmake make g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core"
-package="$play dpkg-dev file libnats-dev"
+package="$play dpkg-dev file libnats-dev libssl-dev"
 all="$package libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox time
-     lintian desktop-file-utils appstream nats-server"
+     lintian desktop-file-utils appstream nats-server openssl"
 case "${1:-all}" in
     play) packages="$play" ;;
     package) packages="$package" ;;

@@ -1,6 +1,8 @@
-// online_client.cpp: the lobby by request and reply, the log by an ordered consumer.
+// online_client.cpp: the lobby by request and reply, the log from the pieces a referee sends
+// and the reads that fill its gaps.
 #include "online/online_client.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -10,18 +12,45 @@
 namespace dolmir {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A player waiting for the other's act asks after this silence, and after twice as long each
+// time nothing came, up to half a minute: a lost last message is found without asking often.
+constexpr auto kFirstQuiet = 2s;
+constexpr auto kLongestQuiet = 30s;
+// A watcher is sent nothing, and asks this often.
+constexpr auto kWatcherQuiet = 500ms;
+// A read whose answer has not come by then is taken for lost.
+constexpr auto kReadAnswered = 3s;
+
+// The last token of a subject: the match's code in a piece's or a read answer's subject.
+std::string lastToken(const char* subject) {
+    const std::string s = subject;
+    return s.substr(s.rfind('.') + 1);
+}
+
+}  // namespace
 
 OnlineClient::OnlineClient(const ServerAddress& where, std::string player)
-    : player_(std::move(player)), nc_(connectTo(where, "dolmir " + player_)) {
-    jsCtx* js = nullptr;
-    check(natsConnection_JetStream(&js, nc_.get(), nullptr), "jetstream");
-    js_.reset(js);
+    : player_(std::move(player)),
+      nc_(connectTo(where, "dolmir " + player_,
+                    ClientHooks{inboxPrefix(player_), &OnlineClient::onReconnected, this})),
+      readsInbox_(inboxPrefix(player_) + ".reads") {
+    natsSubscription* sub = nullptr;
+    check(
+        natsConnection_Subscribe(&sub, nc_.get(), (readsInbox_ + ".*").c_str(), onReadAnswer, this),
+        "reads");
+    readsSub_.reset(sub);
 }
 
 OnlineClient::~OnlineClient() {
-    if (sub_)
-        natsSubscription_Unsubscribe(sub_.get());
-    sub_.reset();
+    for (auto* sub : {&sub_, &readsSub_}) {
+        if (*sub)
+            natsSubscription_Unsubscribe(sub->get());
+        sub->reset();
+    }
     natsConnection_Close(nc_.get());
 }
 
@@ -57,12 +86,12 @@ Seat OnlineClient::seatFromReply(const std::string& reply) {
 }
 
 std::string OnlineClient::create() {
-    seatFromReply(ask(lobbySubject("create"), player_, 5s));
+    seatFromReply(ask(lobbySubject("create", player_), "", 5s));
     return code_;
 }
 
 std::vector<std::string> OnlineClient::openMatches() {
-    const std::string reply = ask(lobbySubject("list"), "", 5s);
+    const std::string reply = ask(lobbySubject("list", player_), "", 5s);
     std::istringstream lines(reply);
     std::string line;
     std::getline(lines, line);
@@ -74,78 +103,171 @@ std::vector<std::string> OnlineClient::openMatches() {
 }
 
 Seat OnlineClient::join(const std::string& code) {
-    return seatFromReply(ask(lobbySubject("join"), code + " " + player_, 5s));
+    return seatFromReply(ask(lobbySubject("join", player_), code, 5s));
 }
 
 Seat OnlineClient::quick() {
-    return seatFromReply(ask(lobbySubject("quick"), player_, 5s));
+    return seatFromReply(ask(lobbySubject("quick", player_), "", 5s));
 }
 
-void OnlineClient::onLog(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
+void OnlineClient::invite(const std::string& watcher) {
+    const std::string reply = ask(lobbySubject("invite", player_), code_ + " " + watcher, 5s);
+    if (reply != "ok")
+        throw Refused(reply.empty() ? "no referee answered" : reply);
+}
+
+void OnlineClient::onPiece(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
-    jsMsgMetaData* meta = nullptr;
-    if (natsMsg_GetMetaData(&meta, m) != NATS_OK)
+    const auto pieces = unframePieces(dataOf(m));
+    if (!pieces)
         return;
-    NatsPtr<jsMsgMetaData> ownedMeta(meta);
     auto* self = static_cast<OnlineClient*>(closure);
-    self->arrived_.push({meta->Sequence.Stream, dataOf(m)});
-    if (self->arrivalHook_)
-        self->arrivalHook_();
+    const std::string code = lastToken(natsMsg_GetSubject(m));
+    for (const LogPiece& p : *pieces) self->arrive({Arrival::Kind::Piece, code, p, false});
+}
+
+// `ok MORE`, a newline and the pieces; anything else (a refusal, a busy referee) ends the read
+// with nothing, to be asked again after the next silence.
+void OnlineClient::onReadAnswer(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
+    NatsPtr<natsMsg> owned(m);
+    auto* self = static_cast<OnlineClient*>(closure);
+    const std::string code = lastToken(natsMsg_GetSubject(m));
+    const std::string answer = dataOf(m);
+    bool more = false;
+    if (answer.rfind("ok ", 0) == 0 && answer.size() >= 5 && answer[4] == '\n') {
+        if (const auto pieces = unframePieces(answer.substr(5))) {
+            for (const LogPiece& p : *pieces) self->arrive({Arrival::Kind::Piece, code, p, false});
+            more = answer[3] == '1';
+        }
+    }
+    self->arrive({Arrival::Kind::ReadDone, code, {}, more});
+}
+
+void OnlineClient::onReconnected(natsConnection*, void* closure) {
+    static_cast<OnlineClient*>(closure)->arrive({Arrival::Kind::Reconnected, {}, {}, false});
 }
 
 void OnlineClient::follow(const std::string& code, Seat seat) {
     if (sub_)
         natsSubscription_Unsubscribe(sub_.get());
     sub_.reset();
-    while (arrived_.pop()) {
-    }
     code_ = code;
     seat_ = seat;
     game_ = MatchGame();
     log_.clear();
     by_.clear();
+    held_.clear();
     broken_ = false;
-    jsSubOptions so;
-    jsSubOptions_Init(&so);
-    so.Stream = kMatchStream;
-    so.Ordered = true;
-    so.Config.DeliverPolicy = js_DeliverAll;
-    // A consumer lost with its server is noticed by its missed heartbeats, and made again
-    // from where the log was read: within seconds, so that a player does not wait long.
-    so.Config.Heartbeat = 1'000'000'000;  // 1 s, in nanoseconds
+    watching_ = false;
+    reading_ = false;
+    quietFor_ = kFirstQuiet;
+    lastHeard_ = Clock::now();
     natsSubscription* sub = nullptr;
-    jsErrCode err = static_cast<jsErrCode>(0);
-    check(js_Subscribe(&sub, js_.get(), logSubject(code).c_str(), onLog, this, nullptr, &so, &err),
-          "following a match");
+    check(
+        natsConnection_Subscribe(&sub, nc_.get(), toSubject(player_, code).c_str(), onPiece, this),
+        "following a match");
     sub_.reset(sub);
+    // Subscribed first: a message appended while the log is read comes one way or the other.
+    wantRead_ = true;
+    askForMissing();
 }
 
-int OnlineClient::drain() {
+void OnlineClient::watch(const std::string& code) {
+    follow(code, Seat::Host);
+    watching_ = true;
+    quietFor_ = kWatcherQuiet;
+}
+
+void OnlineClient::askForMissing() {
+    if (reading_ || code_.empty())
+        return;
+    const std::string body = std::to_string(lastSeq());
+    const natsStatus s = natsConnection_PublishRequest(
+        nc_.get(), readSubject(code_, player_).c_str(), (readsInbox_ + "." + code_).c_str(),
+        body.data(), static_cast<int>(body.size()));
+    if (s != NATS_OK)
+        return;  // asked again at the next drain
+    reading_ = true;
+    wantRead_ = false;
+    readSent_ = Clock::now();
+}
+
+int OnlineClient::playHeld() {
     int played = 0;
-    while (auto e = arrived_.pop()) {
-        // A message the game does not take would leave this side's game apart from the
-        // referee's: nothing after it is played.
-        if (broken_ || (!log_.empty() && e->seq <= log_.back().seq))
-            continue;
-        if (!game_.play(e->data)) {
-            broken_ = true;
+    while (!held_.empty()) {
+        const auto first = held_.begin();
+        if (first->first <= lastSeq()) {
+            held_.erase(first);  // had already, by another way
             continue;
         }
-        log_.push_back(std::move(*e));
+        if (first->second.prev != lastSeq())
+            break;  // a gap before it
+        // A message the game does not take would leave this side's game apart from the
+        // referee's: nothing after it is played.
+        if (broken_ || !game_.play(first->second.data)) {
+            broken_ = true;
+            held_.clear();
+            break;
+        }
+        log_.push_back({first->first, std::move(first->second.data)});
         by_.push_back(game_.lastBy());
+        held_.erase(first);
         ++played;
     }
     return played;
 }
 
+int OnlineClient::drain() {
+    const auto now = Clock::now();
+    bool readEnded = false;
+    while (auto a = arrived_.pop()) {
+        if (a->kind == Arrival::Kind::Reconnected) {
+            wantRead_ = true;
+            continue;
+        }
+        if (a->code != code_)
+            continue;  // of a match followed before
+        if (a->kind == Arrival::Kind::ReadDone) {
+            reading_ = false;
+            readEnded = !a->more;
+            wantRead_ = wantRead_ || a->more;
+            continue;
+        }
+        if (a->piece.seq > lastSeq()) {
+            lastHeard_ = now;
+            if (!watching_)
+                quietFor_ = kFirstQuiet;
+            held_.emplace(a->piece.seq, std::move(a->piece));
+        }
+    }
+    const int played = playHeld();
+    // A gap: the messages before the held ones were lost, and are asked for; what a whole read
+    // could not join to the log is no message of it, or one the next read will bring again.
+    if (readEnded)
+        held_.clear();
+    else if (!held_.empty())
+        wantRead_ = true;
+    if (now - lastHeard_ >= quietFor_) {
+        wantRead_ = true;
+        lastHeard_ = now;
+        if (!watching_)
+            quietFor_ = std::min<std::chrono::milliseconds>(quietFor_ * 2, kLongestQuiet);
+    }
+    if (reading_ && now - readSent_ > kReadAnswered)
+        reading_ = false;
+    if (wantRead_ && !broken_)
+        askForMissing();
+    return played;
+}
+
 bool OnlineClient::waitUntil(const std::function<bool(const MatchGame&)>& done,
                              std::chrono::milliseconds wait) {
-    const auto until = std::chrono::steady_clock::now() + wait;
+    const auto until = Clock::now() + wait;
     for (;;) {
         drain();
         if (done(game_))
             return true;
-        if (std::chrono::steady_clock::now() >= until)
+        if (Clock::now() >= until)
             return false;
         arrived_.waitForAny(20ms);
     }
@@ -158,7 +280,7 @@ std::string OnlineClient::send(const Move& m) {
 std::string OnlineClient::sendLine(const std::string& line) {
     const std::string subject = actSubject(code_, player_);
     drain();
-    const std::uint64_t before = log_.empty() ? 0 : log_.back().seq;
+    const std::uint64_t before = lastSeq();
     // This seat's first act in the log after `before`, when it is this one: sent by an attempt
     // whose answer was lost, or whose referee's append was answered late.
     const auto alreadyIn = [&]() -> std::optional<std::uint64_t> {
@@ -177,16 +299,26 @@ std::string OnlineClient::sendLine(const std::string& line) {
         drain();
         if (const auto seq = alreadyIn())
             return "ok " + std::to_string(*seq);
-        const std::uint64_t seen = log_.empty() ? 0 : log_.back().seq;
+        const std::uint64_t seen = lastSeq();
         std::string answer = ask(subject, std::to_string(seen) + " " + line, 2s);
         if (answer.rfind("busy", 0) == 0)
             answer.clear();  // as good as no answer: the act may or may not be in the log
+        if (answer.rfind("ok ", 0) == 0) {
+            // The answer holds the message appended: played at once, after the one it followed.
+            const size_t nl = answer.find('\n');
+            std::uint64_t seq = 0;
+            if (nl != std::string::npos && (std::istringstream(answer.substr(3, nl - 3)) >> seq) &&
+                seq > seen) {
+                held_.emplace(seq, LogPiece{seq, seen, answer.substr(nl + 1)});
+                playHeld();
+            }
+        }
         if (!answer.empty() && answer.rfind("stale", 0) != 0)
-            return answer.substr(0, answer.find('\n'));  // the message comes in the log
+            return answer.substr(0, answer.find('\n'));
         // No answer, or the log moved on: once it is read here further, the act is either in
         // it or judged again against it.
-        waitUntil([&](const MatchGame&) { return !log_.empty() && log_.back().seq > seen; },
-                  answer.empty() ? 1s : 500ms);
+        wantRead_ = true;
+        waitUntil([&](const MatchGame&) { return lastSeq() > seen; }, answer.empty() ? 1s : 500ms);
     }
     return "refused no referee answered";
 }

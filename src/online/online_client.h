@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "online/event_queue.h"
+#include "referee/log_pieces.h"
 #include "referee/match_game.h"
 #include "referee/match_log.h"
 #include "referee/nats_handle.h"
@@ -21,7 +23,11 @@ struct Refused : std::runtime_error {
 };
 
 // The log's messages come on the C client's threads into a queue; the game changes only on the
-// caller's thread, in drain(), so a window can call it from its own event loop.
+// caller's thread, in drain(), so a window can call it from its own event loop. A referee sends
+// each message of the match to this player's own subject as it is appended; the log from its
+// start, and whatever went missing on the way (a gap in the messages' sequences, a connection
+// lost and back, a long silence), is asked of a referee, which answers the match's players and
+// watchers alone.
 class OnlineClient {
   public:
     OnlineClient(const ServerAddress& where, std::string player);
@@ -36,12 +42,17 @@ class OnlineClient {
     std::vector<std::string> openMatches();
     Seat join(const std::string& code);
     Seat quick();
+    // Lets `watcher` watch the match followed, of which this player holds a seat and which has
+    // both its players; throws Refused otherwise.
+    void invite(const std::string& watcher);
 
     // Reads a match's log from its start: to play a seat again after a lost connection, or to
     // watch it.
     void follow(const std::string& code, Seat seat);
-    // Reads a match's log as a spectator: a referee refuses its acts, as it holds no seat.
-    void watch(const std::string& code) { follow(code, Seat::Host); }
+    // Reads a match's log as a spectator, once one of its players has let this one in (invite):
+    // a referee refuses its acts, as it holds no seat. A watcher is sent nothing as the match
+    // goes on; it asks for the log's new messages twice a second.
+    void watch(const std::string& code);
 
     // Plays the messages that came so far; how many.
     int drain();
@@ -73,23 +84,51 @@ class OnlineClient {
     const std::vector<LogEntry>& log() const { return log_; }
 
   private:
+    struct Arrival {
+        enum class Kind { Piece, ReadDone, Reconnected } kind = Kind::Piece;
+        std::string code;  // the match it is of; none for Reconnected
+        LogPiece piece;
+        bool more = false;  // a read's answer that the log goes on past
+    };
+
     std::string ask(const std::string& subject, const std::string& body,
                     std::chrono::milliseconds wait);
     Seat seatFromReply(const std::string& reply);
-    static void onLog(natsConnection*, natsSubscription*, natsMsg* m, void* closure);
+    // Plays the pieces held that follow the last message played, in order; how many.
+    int playHeld();
+    std::uint64_t lastSeq() const { return log_.empty() ? 0 : log_.back().seq; }
+    // Asks a referee for the log's messages after the last played here, unless a read is out.
+    void askForMissing();
+    // Keeps what a callback brought, and tells the arrival hook.
+    void arrive(Arrival a) {
+        arrived_.push(std::move(a));
+        if (arrivalHook_)
+            arrivalHook_();
+    }
+    static void onPiece(natsConnection*, natsSubscription*, natsMsg* m, void* closure);
+    static void onReadAnswer(natsConnection*, natsSubscription*, natsMsg* m, void* closure);
+    static void onReconnected(natsConnection*, void* closure);
 
     std::string player_;
-    NatsPtr<natsConnection> nc_;
-    NatsPtr<jsCtx> js_;
-    NatsPtr<natsSubscription> sub_;
-    EventQueue<LogEntry> arrived_;
+    EventQueue<Arrival> arrived_;  // before the connection, whose callbacks push to it
     std::function<void()> arrivalHook_;
+    NatsPtr<natsConnection> nc_;
+    NatsPtr<natsSubscription> sub_;       // the match's messages sent to this player
+    NatsPtr<natsSubscription> readsSub_;  // the answers to reads
+    std::string readsInbox_;
     std::string code_;
     Seat seat_ = Seat::Host;
     MatchGame game_;
     std::vector<LogEntry> log_;
     std::vector<Seat> by_;  // whose act each message of log_ was
     bool broken_ = false;
+    std::map<std::uint64_t, LogPiece> held_;  // come after a gap, by sequence
+    bool watching_ = false;
+    bool reading_ = false;  // a read is out
+    bool wantRead_ = false;
+    std::chrono::steady_clock::time_point readSent_;
+    std::chrono::steady_clock::time_point lastHeard_;
+    std::chrono::milliseconds quietFor_{0};  // how long a silence is before a read
 };
 
 }  // namespace dolmir

@@ -3,6 +3,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "referee/match_game.h"
@@ -26,9 +27,13 @@ std::string drawCode() {
     return code;
 }
 
-// "open HOST" or "full HOST GUEST".
+// "open HOST" or "full HOST GUEST WATCHER...".
 std::string valueOf(const MatchSeats& s) {
-    return s.guest.empty() ? "open " + s.host : "full " + s.host + " " + s.guest;
+    if (s.guest.empty())
+        return "open " + s.host;
+    std::string value = "full " + s.host + " " + s.guest;
+    for (const std::string& w : s.watchers) value += " " + w;
+    return value;
 }
 
 std::optional<MatchSeats> seatsOf(const std::string& value) {
@@ -36,6 +41,7 @@ std::optional<MatchSeats> seatsOf(const std::string& value) {
     std::string state;
     MatchSeats s;
     words >> state >> s.host >> s.guest;
+    for (std::string w; words >> w;) s.watchers.push_back(w);
     if ((state == "open" && s.guest.empty()) || (state == "full" && !s.guest.empty()))
         return s;
     return std::nullopt;
@@ -66,6 +72,10 @@ std::optional<Seat> MatchSeats::seatOf(const std::string& player) const {
     return std::nullopt;
 }
 
+bool MatchSeats::mayRead(const std::string& player) const {
+    return seatOf(player) || std::find(watchers.begin(), watchers.end(), player) != watchers.end();
+}
+
 Lobby::Lobby(jsCtx* js) : js_(js) {
     check(js_KeyValue(&kv_, js, kLobbyBucket), "lobby bucket");
 }
@@ -74,18 +84,25 @@ Lobby::~Lobby() {
     kvStore_Destroy(kv_);
 }
 
-std::string Lobby::answer(const std::string& request, const std::string& body) {
-    std::istringstream words(body);
-    std::string first, second;
-    words >> first >> second;
+std::string Lobby::answer(const std::string& request, const std::string& player,
+                          const std::string& body) {
+    if (!validPlayer(player))
+        return "refused bad request";
     if (request == "list")
         return list();
-    if (request == "create" && validPlayer(first))
-        return create(first);
-    if (request == "join" && validCode(first) && validPlayer(second))
-        return join(first, second);
-    if (request == "quick" && validPlayer(first))
-        return quick(first);
+    if (request == "create")
+        return create(player);
+    if (request == "join" && validCode(body))
+        return join(body, player);
+    if (request == "quick")
+        return quick(player);
+    if (request == "invite") {
+        std::istringstream words(body);
+        std::string code, watcher, extra;
+        words >> code >> watcher >> extra;
+        if (validCode(code) && validPlayer(watcher) && extra.empty())
+            return invite(code, player, watcher);
+    }
     return "refused bad request";
 }
 
@@ -144,6 +161,28 @@ std::string Lobby::join(const std::string& code, const std::string& player) {
         if (kvStore_UpdateString(&rev, kv_, code.c_str(), valueOf({s->host, player}).c_str(),
                                  e->revision) == NATS_OK)
             return "ok " + code + " 2";
+    }
+    return "refused busy";
+}
+
+std::string Lobby::invite(const std::string& code, const std::string& player,
+                          const std::string& watcher) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const auto e = get(kv_, code);
+        auto s = e ? seatsOf(e->value) : std::nullopt;
+        if (!s || !s->seatOf(player))
+            return "refused not a player of this match";
+        if (s->guest.empty())
+            return "refused the match has no guest yet";
+        if (s->mayRead(watcher))
+            return "ok";
+        if (s->watchers.size() >= kMaxWatchers)
+            return "refused too many watchers";
+        s->watchers.push_back(watcher);
+        std::uint64_t rev = 0;
+        if (kvStore_UpdateString(&rev, kv_, code.c_str(), valueOf(*s).c_str(), e->revision) ==
+            NATS_OK)
+            return "ok";
     }
     return "refused busy";
 }

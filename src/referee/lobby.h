@@ -1,20 +1,29 @@
 // lobby.h: the lobby's answers: matches made, listed, joined by code and paired at random.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "referee/nats_handle.h"
 #include "shell/seats.h"
 
 namespace dolmir {
 
-// Who sits where in a match; no guest while the match is open.
+// Who sits where in a match, no guest while the match is open, and whom its players let
+// watch it.
 struct MatchSeats {
     std::string host;
     std::string guest;
+    std::vector<std::string> watchers;
     std::optional<Seat> seatOf(const std::string& player) const;
+    // A player of the match, or one let watch it, may read its log.
+    bool mayRead(const std::string& player) const;
 };
+
+// The most watchers a match lets in: its lobby entry stays small.
+inline constexpr std::size_t kMaxWatchers = 16;
 
 // The lobby lives in a key-value bucket (a key per match code, and one for the player waiting
 // for a quick match), so that any referee answers any request and none holds it alone. Every
@@ -26,9 +35,11 @@ class Lobby {
     Lobby(const Lobby&) = delete;
     Lobby& operator=(const Lobby&) = delete;
 
-    // The reply to a request of the lobby (`create`, `list`, `join`, `quick`): `ok ...` or
-    // `refused WHY`.
-    std::string answer(const std::string& request, const std::string& body);
+    // The reply to `player`'s request of the lobby (`create`, `list`, `join CODE`, `quick`,
+    // `invite CODE WATCHER` by a player of a full match):
+    // `ok ...` or `refused WHY`. The player is the one its subject names, never one in the body.
+    std::string answer(const std::string& request, const std::string& player,
+                       const std::string& body);
 
     std::optional<MatchSeats> seats(const std::string& code);
 
@@ -37,6 +48,8 @@ class Lobby {
     std::string list();
     std::string join(const std::string& code, const std::string& player);
     std::string quick(const std::string& player);
+    std::string invite(const std::string& code, const std::string& player,
+                       const std::string& watcher);
     // A new open match of `player`'s, its log begun; its code.
     std::string open(const std::string& player);
 

@@ -6,6 +6,8 @@
 // sequence of a subject guards each match's next act as a stream's own would.
 #include "referee/match_log.h"
 
+#include <cstdint>
+
 #include "referee/subjects.h"
 
 namespace dolmir {
@@ -58,10 +60,11 @@ void ensureStore(jsCtx* js, int replicas) {
 
 // Message by message, each the next of the match's subject: a referee reads a match without
 // making a consumer, which in a cluster is a replicated object of its own to agree on.
-std::vector<LogEntry> readLog(jsCtx* js, const std::string& code) {
-    std::vector<LogEntry> log;
+LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget) {
+    LogRead read;
     const std::string subject = logSubject(code);
-    std::uint64_t next = 1;
+    std::uint64_t next = after + 1;
+    std::size_t taken = 0;
     for (;;) {
         jsDirectGetMsgOptions o;
         jsDirectGetMsgOptions_Init(&o);
@@ -70,13 +73,23 @@ std::vector<LogEntry> readLog(jsCtx* js, const std::string& code) {
         natsMsg* m = nullptr;
         const natsStatus s = js_DirectGetMsg(&m, js, kMatchStream, nullptr, &o);
         if (s == NATS_NOT_FOUND)
-            return log;
+            return read;
         check(s, "a match's message");
         NatsPtr<natsMsg> owned(m);
+        const std::size_t size = static_cast<std::size_t>(natsMsg_GetDataLength(m));
+        if (!read.entries.empty() && taken + size + kPieceFraming > budget) {
+            read.more = true;
+            return read;
+        }
+        taken += size + kPieceFraming;
         const std::uint64_t seq = natsMsg_GetSequence(m);
-        log.push_back({seq, dataOf(m)});
+        read.entries.push_back({seq, dataOf(m)});
         next = seq + 1;
     }
+}
+
+std::vector<LogEntry> readLog(jsCtx* js, const std::string& code) {
+    return readLogAfter(js, code, 0, SIZE_MAX).entries;
 }
 
 Appended appendToLog(jsCtx* js, const std::string& code, const std::string& data,

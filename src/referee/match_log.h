@@ -1,6 +1,7 @@
 // match_log.h: a match's log in JetStream: made sure of, read from its start, appended to.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,17 @@ struct LogEntry {
     std::uint64_t seq = 0;  // the stream's sequence number
     std::string data;
 };
+
+// What a message costs on its way to a player besides its data: its sequences and size.
+inline constexpr std::size_t kPieceFraming = 64;
+
+// The match's messages after the stream sequence `after`, in order, as many as `budget` bytes
+// hold, each its data and kPieceFraming (one at least); `more` when the log goes on past them.
+struct LogRead {
+    std::vector<LogEntry> entries;
+    bool more = false;
+};
+LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget);
 
 // Every message of the match's log, in order, up to the last as the stream had it when asked.
 std::vector<LogEntry> readLog(jsCtx* js, const std::string& code);

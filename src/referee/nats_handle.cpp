@@ -1,29 +1,50 @@
 // nats_handle.cpp: connecting with the options every part of the service shares.
 #include "referee/nats_handle.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "referee/nkey.h"
+
 namespace dolmir {
 
-NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string& name) {
+NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string& name,
+                                  const ClientHooks& hooks) {
     natsOptions* raw = nullptr;
     check(natsOptions_Create(&raw), "options");
     NatsPtr<natsOptions> opts(raw);
     std::vector<const char*> urls;
     for (const std::string& u : where.urls) urls.push_back(u.c_str());
     check(natsOptions_SetServers(raw, urls.data(), static_cast<int>(urls.size())), "servers");
-    // Over the internet the nodes have certificates: checked against the system's authorities.
-    for (const std::string& u : where.urls) {
-        if (u.rfind("tls://", 0) == 0) {
-            check(natsOptions_SetSecure(raw, true), "tls");
-            check(natsOptions_LoadCATrustedCertificates(raw, "/etc/ssl/certs/ca-certificates.crt"),
-                  "certificate authorities");
-            break;
-        }
+    // Over the internet the nodes have certificates: checked against the service's own
+    // authority when one is given, else the system's.
+    const bool tls = std::any_of(where.urls.begin(), where.urls.end(),
+                                 [](const std::string& u) { return u.rfind("tls://", 0) == 0; });
+    if (tls || !where.caFile.empty()) {
+        check(natsOptions_SetSecure(raw, true), "tls");
+        const std::string ca =
+            where.caFile.empty() ? "/etc/ssl/certs/ca-certificates.crt" : where.caFile;
+        check(natsOptions_LoadCATrustedCertificates(raw, ca.c_str()), "certificate authority");
     }
-    if (!where.user.empty())
+    if (!where.nkeySeedFile.empty()) {
+        std::ifstream file(where.nkeySeedFile);
+        std::stringstream text;
+        text << file.rdbuf();
+        const auto key = userPublicKeyOf(seedInFile(text.str()));
+        if (!key)
+            throw NatsError("no user NKey seed in " + where.nkeySeedFile, NATS_INVALID_ARG);
+        check(natsOptions_SetNKeyFromSeed(raw, key->c_str(), where.nkeySeedFile.c_str()), "nkey");
+    } else if (!where.user.empty()) {
         check(natsOptions_SetUserInfo(raw, where.user.c_str(), where.password.c_str()), "user");
+    }
     check(natsOptions_SetName(raw, name.c_str()), "name");
     check(natsOptions_SetMaxReconnect(raw, -1), "reconnect");
     check(natsOptions_SetReconnectWait(raw, 200), "reconnect wait");
+    if (!hooks.inboxPrefix.empty())
+        check(natsOptions_SetCustomInboxPrefix(raw, hooks.inboxPrefix.c_str()), "inbox prefix");
+    if (hooks.reconnected)
+        check(natsOptions_SetReconnectedCB(raw, hooks.reconnected, hooks.closure), "reconnected");
     natsConnection* c = nullptr;
     check(natsConnection_Connect(&c, raw), "connect");
     return NatsPtr<natsConnection>(c);

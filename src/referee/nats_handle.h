@@ -36,16 +36,29 @@ struct NatsDeleter {
 template <class T>
 using NatsPtr = std::unique_ptr<T, NatsDeleter>;
 
-// Where and as whom to connect: one or more server URLs (a cluster's nodes), and the user.
+// Where and as whom to connect: one or more server URLs (a cluster's nodes), and the user by
+// name and password or by the file of its NKey's seed; `caFile` holds the authority that signed
+// the servers' certificates (a service's own), for TLS.
 struct ServerAddress {
     std::vector<std::string> urls;
     std::string user;
     std::string password;
+    std::string nkeySeedFile;
+    std::string caFile;
+};
+
+// What a player's connection adds: replies under a prefix of its own, and a call when it is
+// back after a lost server, to ask for what it missed meanwhile.
+struct ClientHooks {
+    std::string inboxPrefix;
+    natsConnectionHandler reconnected = nullptr;
+    void* closure = nullptr;
 };
 
 // A connection that calls again, for ever, when a server goes: a node of a cluster may die
 // and another take its clients.
-NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string& name);
+NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string& name,
+                                  const ClientHooks& hooks = {});
 
 // The text of a message's data.
 inline std::string dataOf(natsMsg* m) {

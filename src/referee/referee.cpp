@@ -20,11 +20,11 @@ void reply(natsConnection* nc, natsMsg* m, const std::string& text) {
 void onLobby(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
     auto* lobby = static_cast<Lobby*>(closure);
-    const std::string subject = natsMsg_GetSubject(m);
-    const std::string request = subject.substr(subject.rfind('.') + 1);
-    std::string answer;
+    const auto address = lobbyAddress(natsMsg_GetSubject(m));
+    std::string answer = "refused bad request";
     try {
-        answer = lobby->answer(request, dataOf(m));
+        if (address)
+            answer = lobby->answer(address->request, address->player, dataOf(m));
     } catch (const NatsError& e) {
         answer = "refused " + std::string(e.what());
     }
@@ -41,6 +41,20 @@ void onAct(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
     }
     reply(nc, m, answer);
 }
+
+void onRead(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
+    NatsPtr<natsMsg> owned(m);
+    std::string answer;
+    try {
+        answer = static_cast<Referee*>(closure)->read(natsMsg_GetSubject(m), dataOf(m));
+    } catch (const NatsError& e) {
+        answer = "busy " + std::string(e.what());
+    }
+    reply(nc, m, answer);
+}
+
+// What a read's answer holds besides its pieces: its first line, and the message's own words.
+constexpr std::size_t kReadFraming = 1024;
 
 }  // namespace
 
@@ -62,7 +76,7 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers)
     }
     lobby_ = std::make_unique<Lobby>(js);
     natsSubscription* sub = nullptr;
-    const std::string lobby = lobbySubject("*");
+    const std::string lobby = anyLobbySubject();
     check(natsConnection_QueueSubscribe(&sub, nc_.get(), lobby.c_str(), kRefereeQueue, onLobby,
                                         lobby_.get()),
           "lobby");
@@ -74,11 +88,18 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers)
               "acts");
         actSubs_.emplace_back(sub);
     }
+    for (int i = 0; i < 2; ++i) {
+        check(natsConnection_QueueSubscribe(&sub, nc_.get(), anyReadSubject().c_str(),
+                                            kRefereeQueue, onRead, this),
+              "reads");
+        readSubs_.emplace_back(sub);
+    }
     check(natsConnection_Flush(nc_.get()), "flush");
 }
 
 Referee::~Referee() {
     for (auto& sub : actSubs_) natsSubscription_Unsubscribe(sub.get());
+    for (auto& sub : readSubs_) natsSubscription_Unsubscribe(sub.get());
     natsSubscription_Unsubscribe(lobbySub_.get());
     natsConnection_Close(nc_.get());
 }
@@ -175,6 +196,7 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
             k->read = false;
             return "stale";
         }
+        tell(*who, address->code, {seq, k->last, message});
         if (next.over()) {
             forget(address->code);
         } else {
@@ -184,6 +206,47 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
         return "ok " + std::to_string(seq) + "\n" + message;
     }
     return "refused no such match";
+}
+
+}  // namespace dolmir
+
+namespace dolmir {
+
+void Referee::tell(const MatchSeats& who, const std::string& code, const LogPiece& piece) {
+    const std::string text = framePieces({piece});
+    for (const std::string* player : {&who.host, &who.guest}) {
+        if (player->empty())
+            continue;
+        // A piece lost on the way is asked for again by the player, who sees the gap.
+        natsConnection_Publish(nc_.get(), toSubject(*player, code).c_str(), text.data(),
+                               static_cast<int>(text.size()));
+    }
+}
+
+std::string Referee::read(const std::string& subject, const std::string& body) {
+    const auto address = matchAddress(subject, "read");
+    if (!address)
+        return "refused bad subject";
+    std::uint64_t after = 0;
+    if (body.empty() || !(std::istringstream(body) >> after) ||
+        body.find_first_not_of("0123456789") != std::string::npos)
+        return "refused bad read";
+    auto who = seatsOf(address->code);
+    // The seats once both are taken are kept; the watchers a player lets in since are not.
+    if (who && !who->mayRead(address->player))
+        who = lobby_->seats(address->code);
+    if (!who || !who->mayRead(address->player))
+        return "refused not a player of this match";
+    const std::size_t most = static_cast<std::size_t>(natsConnection_GetMaxPayload(nc_.get()));
+    const LogRead log = readLogAfter(js_.get(), address->code, after,
+                                     most > kReadFraming * 2 ? most - kReadFraming : most / 2);
+    std::vector<LogPiece> pieces;
+    std::uint64_t prev = after;
+    for (const LogEntry& e : log.entries) {
+        pieces.push_back({e.seq, prev, e.data});
+        prev = e.seq;
+    }
+    return std::string("ok ") + (log.more ? "1" : "0") + "\n" + framePieces(pieces);
 }
 
 }  // namespace dolmir

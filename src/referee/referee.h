@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "referee/lobby.h"
+#include "referee/log_pieces.h"
 #include "referee/match_game.h"
 #include "referee/nats_handle.h"
 #include "referee/system_rolls.h"
@@ -31,6 +32,11 @@ class Referee {
     // appended, `stale SEQ` (the player had not seen the log's last act, at SEQ) or
     // `refused WHY`; `busy WHY` from the caller when the stream could not be reached.
     std::string judge(const std::string& subject, const std::string& body);
+    // The reply to a read of a match's log after the sequence in `body`: `ok MORE` and on the
+    // next lines the messages as log pieces, as many as a message of the server holds (MORE 1
+    // when the log goes on past them), or `refused WHY` to anyone but the match's players and
+    // watchers.
+    std::string read(const std::string& subject, const std::string& body);
 
   private:
     struct Known {
@@ -46,12 +52,15 @@ class Referee {
     bool readMatch(const std::string& code, Known& k, bool fresh);
     std::shared_ptr<Known> known(const std::string& code);
     void forget(const std::string& code);
+    // A message just appended, sent to each seat's own subject.
+    void tell(const MatchSeats& who, const std::string& code, const LogPiece& piece);
 
     NatsPtr<natsConnection> nc_;
     NatsPtr<jsCtx> js_;
     std::unique_ptr<Lobby> lobby_;
     NatsPtr<natsSubscription> lobbySub_;
     std::vector<NatsPtr<natsSubscription>> actSubs_;
+    std::vector<NatsPtr<natsSubscription>> readSubs_;
     std::mutex mutex_;  // for the two maps
     std::map<std::string, std::shared_ptr<Known>> known_;
     std::map<std::string, MatchSeats> seats_;  // matches whose seats are both taken

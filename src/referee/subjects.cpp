@@ -5,16 +5,31 @@
 
 namespace dolmir {
 
-std::optional<ActAddress> actAddress(const std::string& subject) {
+std::optional<ActAddress> matchAddress(const std::string& subject, const std::string& verb) {
     const std::string head = std::string(kSubjectPrefix) + ".match.";
     if (subject.rfind(head, 0) != 0)
         return std::nullopt;
     const std::string rest = subject.substr(head.size());
     const size_t dot = rest.find('.');
-    if (dot == std::string::npos || rest.compare(dot, 5, ".act.") != 0)
+    const std::string middle = "." + verb + ".";
+    if (dot == std::string::npos || rest.compare(dot, middle.size(), middle) != 0)
         return std::nullopt;
-    ActAddress a{rest.substr(0, dot), rest.substr(dot + 5)};
+    ActAddress a{rest.substr(0, dot), rest.substr(dot + middle.size())};
     if (!validCode(a.code) || !validPlayer(a.player))
+        return std::nullopt;
+    return a;
+}
+
+std::optional<LobbyAddress> lobbyAddress(const std::string& subject) {
+    const std::string head = std::string(kSubjectPrefix) + ".lobby.";
+    if (subject.rfind(head, 0) != 0)
+        return std::nullopt;
+    const std::string rest = subject.substr(head.size());
+    const size_t dot = rest.find('.');
+    if (dot == std::string::npos)
+        return std::nullopt;
+    LobbyAddress a{rest.substr(0, dot), rest.substr(dot + 1)};
+    if (!validPlayer(a.player))
         return std::nullopt;
     return a;
 }

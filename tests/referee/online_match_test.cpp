@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "game/state_dump.h"
+#include "referee/log_pieces.h"
 #include "referee/subjects.h"
 #include "server_processes.h"
 #include "two_players.h"
@@ -44,7 +45,12 @@ TEST_F(OnlineMatch, WholeMatchReplaysToTheStateBothPlayersHold) {
     TwoPlayers match(server.address());
     match.playUpToBattle();
     for (int i = 0; i < 3; ++i) match.blow();
+    // Only whom a player lets in watches; anyone else is never sent a message of the match.
+    OnlineClient stranger(server.address(), "gleb");
+    stranger.watch(match.code);
+    EXPECT_THROW(stranger.invite("gleb"), Refused);
     OnlineClient spectator(server.address(), "vera");
+    match.guest->invite("vera");
     spectator.watch(match.code);
     EXPECT_EQ(spectator.sendLine(bestBlow(match.host->game().state())),
               "refused not a player of this match");
@@ -55,6 +61,8 @@ TEST_F(OnlineMatch, WholeMatchReplaysToTheStateBothPlayersHold) {
     EXPECT_EQ(match.host->log().size(), match.guest->log().size());
     EXPECT_TRUE(spectator.waitUntil([](const MatchGame& g) { return g.over(); }, 10s));
     EXPECT_EQ(dumpState(spectator.game().state()), hostState);
+    EXPECT_EQ(spectator.log().size(), match.host->log().size());
+    EXPECT_TRUE(stranger.log().empty());
     // The battle's acts carry the referee's rolls; the others none.
     const std::string script = scriptOf(match.host->log());
     EXPECT_NE(script.find("\nrolls "), std::string::npos);
@@ -129,6 +137,26 @@ TEST_F(OnlineMatch, LobbyListsJoinsAndPairs) {
         gleb.waitUntil([](const MatchGame& g) { return g.state().screen == Screen::Gold; }, 10s));
 }
 
+// A message that comes after a gap is held, never played out of turn, until what came before
+// it is read from a referee.
+TEST_F(OnlineMatch, APieceAfterAGapWaitsForTheMessagesBeforeIt) {
+    TwoPlayers match(server.address());
+    for (size_t i = 0; i < 5; ++i) match.play(kUpToBattle[i]);
+    NatsPtr<natsConnection> forger = connectTo(server.address(), "forger");
+    const std::uint64_t last = match.guest->log().back().seq;
+    const std::string ahead = framePieces({{last + 100000, last + 99999, "click Golova"}});
+    ASSERT_EQ(natsConnection_Publish(forger.get(), toSubject("boris", match.code).c_str(),
+                                     ahead.data(), static_cast<int>(ahead.size())),
+              NATS_OK);
+    natsConnection_Flush(forger.get());
+    for (size_t i = 5; i < kUpToBattle.size(); ++i) match.play(kUpToBattle[i]);
+    match.fightToEnd();
+    EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
+    ASSERT_EQ(match.guest->log().size(), match.host->log().size());
+    for (size_t i = 0; i < match.host->log().size(); ++i)
+        EXPECT_EQ(match.guest->log()[i].seq, match.host->log()[i].seq);
+}
+
 TEST_F(OnlineMatch, PlayerLostAndBackReadsTheLogAndGoesOn) {
     TwoPlayers match(server.address());
     match.playUpToBattle();
@@ -175,47 +203,136 @@ TEST(OnlineCluster, OneNodeOfThreeKilledMidBattleTheMatchGoesOn) {
 }
 
 // With the users the shipped make-users.sh writes, the game is played as without them, but no
-// player can act for the other, write a log itself, or read the acts sent to the referees.
-TEST(OnlineUsers, EachPlayerPublishesOnlyItsOwnActs) {
-    NatsServer server("anna anna-secret\nboris boris-secret\n", "referee-secret");
+// player can act or ask the lobby for another, write a log itself, read another's match, or
+// see what is sent to another or to the referees; and it has no JetStream at all.
+TEST(OnlineUsers, EachPlayerPublishesAndReadsOnlyItsOwn) {
+    NatsServer server("anna anna-secret\nboris boris-secret\nvera vera-secret\n", "referee-secret");
     RefereeProcess referee(server, "referee");
-    const auto as = [&](const std::string& user, const std::string& password) {
+    const auto as = [&](const std::string& user) {
         ServerAddress a = server.address();
         a.user = user;
-        a.password = password;
+        a.password = user + "-secret";
         return a;
     };
-    EXPECT_THROW(OnlineClient(as("anna", "wrong"), "anna"), NatsError);
-    TwoPlayers match(as("anna", "anna-secret"), as("boris", "boris-secret"));
+    ServerAddress wrong = as("anna");
+    wrong.password = "wrong";
+    EXPECT_THROW(OnlineClient(wrong, "anna"), NatsError);
+    TwoPlayers match(as("anna"), as("boris"));
+    OnlineClient vera(as("vera"), "vera");
+    const std::string veraCode = vera.create();
     match.playUpToBattle();
     for (int i = 0; i < 3; ++i) match.blow();
 
-    NatsPtr<natsConnection> anna = connectTo(as("anna", "anna-secret"), "anna by hand");
+    // Anna by hand, as her own client connects: her replies under her own inbox prefix.
+    const auto annaByHand = [&] {
+        return connectTo(as("anna"), "anna by hand", ClientHooks{inboxPrefix("anna")});
+    };
+    NatsPtr<natsConnection> anna = annaByHand();
+    const auto request = [&](const std::string& subject, const std::string& body, int wait) {
+        natsMsg* answer = nullptr;
+        if (natsConnection_RequestString(&answer, anna.get(), subject.c_str(), body.c_str(),
+                                         wait) != NATS_OK)
+            return std::string("(none)");
+        const std::string text = dataOf(answer);
+        natsMsg_Destroy(answer);
+        return text;
+    };
     const std::uint64_t before = match.host->log().back().seq;
-    const std::string guestBlow = "0 " + bestBlow(match.host->game().state());
-    natsMsg* answer = nullptr;
-    EXPECT_NE(
-        natsConnection_RequestString(&answer, anna.get(), actSubject(match.code, "boris").c_str(),
-                                     guestBlow.c_str(), 500),
-        NATS_OK);
-    EXPECT_EQ(natsConnection_PublishString(anna.get(), logSubject(match.code).c_str(),
-                                           "rolls 100 100\nclick Golova"),
-              NATS_OK);  // sent, and dropped by the server
-    natsSubscription* spy = nullptr;
-    ASSERT_EQ(natsConnection_SubscribeSync(&spy, anna.get(), anyActSubject().c_str()), NATS_OK);
-    NatsPtr<natsSubscription> ownedSpy(spy);
-    natsConnection_Flush(anna.get());
-    nats_Sleep(200);
-    const char* why = nullptr;
-    EXPECT_EQ(natsConnection_GetLastError(anna.get(), &why), NATS_NOT_PERMITTED);
+    struct Asked {
+        std::string subject, body, answer;
+    };
+    const Asked asked[] = {
+        {actSubject(match.code, "boris"), "0 " + bestBlow(match.host->game().state()), "(none)"},
+        // The lobby takes the player from the subject alone: under another's name nothing is
+        // sent, and a name in the body is not read as one.
+        {lobbySubject("create", "boris"), "", "(none)"},
+        {lobbySubject("quick", "boris"), "", "(none)"},
+        {lobbySubject("join", "boris"), match.code, "(none)"},
+        {lobbySubject("join", "anna"), match.code + " boris", "refused bad request"},
+        {lobbySubject("invite", "anna"), veraCode + " anna", "refused not a player of this match"},
+        {readSubject(match.code, "boris"), "0", "(none)"},
+        {readSubject(veraCode, "anna"), "0", "refused not a player of this match"},
+        {"$JS.API.STREAM.INFO.DOLMIR_V1_MATCHES", "", "(none)"},
+        {"$JS.API.DIRECT.GET.DOLMIR_V1_MATCHES", "{\"seq\":1}", "(none)"},
+    };
+    // What is never answered is waited for a little only.
+    for (const Asked& a : asked)
+        EXPECT_EQ(request(a.subject, a.body, a.answer == "(none)" ? 300 : 3000), a.answer)
+            << a.subject;
+    EXPECT_EQ(request(readSubject(match.code, "anna"), "0", 3000).rfind("ok 0\n", 0), 0u);
+
+    // Each refused on a connection of its own, so that its error is its own.
+    const std::string forged = framePieces({{before + 1, before, "rolls 100 100\nclick Golova"}});
+    const std::string published[] = {logSubject(match.code), toSubject("boris", match.code)};
+    const std::string subscribed[] = {anyActSubject(),
+                                      toSubject("boris", match.code),
+                                      std::string(kSubjectPrefix) + ".to.>",
+                                      inboxPrefix("boris") + ".>",
+                                      "_INBOX.>",
+                                      "$JS.API.>"};
+    std::vector<NatsPtr<natsConnection>> tries;
+    std::vector<NatsPtr<natsSubscription>> spies;
+    for (const std::string& subject : published) {
+        tries.push_back(annaByHand());
+        EXPECT_EQ(natsConnection_Publish(tries.back().get(), subject.c_str(), forged.data(),
+                                         static_cast<int>(forged.size())),
+                  NATS_OK);  // sent, and dropped by the server
+    }
+    for (const std::string& subject : subscribed) {
+        tries.push_back(annaByHand());
+        natsSubscription* spy = nullptr;
+        ASSERT_EQ(natsConnection_SubscribeSync(&spy, tries.back().get(), subject.c_str()), NATS_OK);
+        spies.emplace_back(spy);
+    }
+    nats_Sleep(100);
+    for (size_t i = 0; i < tries.size(); ++i) {
+        natsConnection_Flush(tries[i].get());
+        const char* why = nullptr;
+        EXPECT_EQ(natsConnection_GetLastError(tries[i].get(), &why), NATS_NOT_PERMITTED) << i;
+    }
     match.settle();
     EXPECT_EQ(match.host->log().back().seq, before);
-    match.blow();  // sent to the referees, and never to the spy
-    natsMsg* spied = nullptr;
-    EXPECT_NE(natsSubscription_NextMsg(&spied, spy, 300), NATS_OK);
-    natsMsg_Destroy(spied);
+    match.blow();  // sent to the referees and to the two players, and never to a spy
+    for (auto& spy : spies) {
+        natsMsg* spied = nullptr;
+        EXPECT_NE(natsSubscription_NextMsg(&spied, spy.get(), 100), NATS_OK);
+        natsMsg_Destroy(spied);
+    }
 
     match.fightToEnd();
+    EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
+    ASSERT_EQ(match.guest->log().size(), match.host->log().size());
+    EXPECT_EQ(match.guest->log().back().data, match.host->log().back().data);
+}
+
+// A log longer than the server's largest message is read in pieces that each fit in one.
+TEST(OnlineUsers, ALongLogIsReadInPiecesThatFitTheServersMessages) {
+    NatsServer server("anna anna-secret\nboris boris-secret\n", "referee-secret",
+                      "max_payload: 4096\n");
+    RefereeProcess referee(server, "referee");
+    ServerAddress anna = server.address(), boris = server.address();
+    anna.user = "anna";
+    anna.password = "anna-secret";
+    boris.user = "boris";
+    boris.password = "boris-secret";
+    TwoPlayers match(anna, boris);
+    match.play("click Newgame");
+    match.play("click gold200");
+    std::size_t size = 0;
+    for (int i = 0; i < 12; ++i) {
+        const std::string line = "type EditName1 " + std::string(1500, static_cast<char>('a' + i));
+        ASSERT_EQ(match.play(line).rfind("ok ", 0), 0u);
+        size += line.size();
+    }
+    ASSERT_GT(size, 4 * 4096u);
+    match.guest = std::make_unique<OnlineClient>(boris, "boris");
+    EXPECT_EQ(match.guest->join(match.code), Seat::Guest);
+    match.settle();
+    ASSERT_EQ(match.guest->log().size(), match.host->log().size());
+    for (size_t i = 0; i < match.host->log().size(); ++i) {
+        EXPECT_EQ(match.guest->log()[i].seq, match.host->log()[i].seq);
+        EXPECT_EQ(match.guest->log()[i].data, match.host->log()[i].data);
+    }
     EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
 }
 

@@ -120,17 +120,21 @@ NatsServer::NatsServer() : ports_{freePort()}, folder_(temporaryFolder()) {
           ports_[0], "server.log");
 }
 
-NatsServer::NatsServer(const std::string& players, const std::string& password)
+NatsServer::NatsServer(const std::string& players, const std::string& password,
+                       const std::string& settings)
     : refereePassword(password), ports_{freePort()}, folder_(temporaryFolder()) {
     std::ofstream(folder_ + "/players") << players;
-    const std::string users = "cd '" + folder_ + "' && DOLMIR_REFEREE_PASSWORD='" + password +
-                              "' sh '" DOLMIR_PACKAGING_DIR
-                              "/server/make-users.sh' players > users.conf";
+    const bool nkey = password.size() == 56 && password[0] == 'U';
+    const std::string users =
+        "cd '" + folder_ + "' && " +
+        (nkey ? "DOLMIR_REFEREE_NKEY='" : "DOLMIR_REFEREE_PASSWORD='") + password +
+        "' sh '" DOLMIR_PACKAGING_DIR "/server/make-users.sh' players > users.conf";
     if (std::system(users.c_str()) != 0)
         throw std::runtime_error("make-users.sh failed");
     std::ofstream(folder_ + "/node.conf")
         << "listen: 127.0.0.1:" << ports_[0] << "\njetstream { store_dir: \"" << folder_
-        << "/store\" }\ninclude users.conf\n";
+        << "/store\" }\ninclude users.conf\n"
+        << settings;
     start({"nats-server", "-c", folder_ + "/node.conf"}, ports_[0], "server.log");
 }
 
@@ -155,7 +159,8 @@ NatsServer::NatsServer(int nodes) : folder_(temporaryFolder()) {
 
 ServerAddress NatsServer::address() const {
     ServerAddress a;
-    for (int p : ports_) a.urls.push_back("nats://127.0.0.1:" + std::to_string(p));
+    for (int p : ports_) a.urls.push_back(scheme + "://127.0.0.1:" + std::to_string(p));
+    a.caFile = caFile;
     return a;
 }
 
@@ -178,7 +183,14 @@ std::vector<std::string> refereeCommand(const NatsServer& server) {
         argv.push_back("--server");
         argv.push_back(url);
     }
-    if (!server.refereePassword.empty()) {
+    if (!server.caFile.empty()) {
+        argv.push_back("--ca");
+        argv.push_back(server.caFile);
+    }
+    if (!server.refereeSeedFile.empty()) {
+        argv.push_back("--nkey-seed");
+        argv.push_back(server.refereeSeedFile);
+    } else if (!server.refereePassword.empty()) {
         for (const char* a :
              {"--user", "referee", "--password-env", "DOLMIR_TEST_REFEREE_PASSWORD"})
             argv.push_back(a);

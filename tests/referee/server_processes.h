@@ -35,7 +35,9 @@ class NatsServer {
     // Open to anyone, or with the users and permissions the shipped make-users.sh writes for
     // `players` ("NAME PASSWORD" lines) and the referee's `refereePassword`.
     NatsServer();
-    NatsServer(const std::string& players, const std::string& refereePassword);
+    // `settings` are more lines of the server's configuration.
+    NatsServer(const std::string& players, const std::string& refereePassword,
+               const std::string& settings = "");
     // A cluster of `nodes` servers joined by their routes, each with JetStream.
     explicit NatsServer(int nodes);
     ~NatsServer();
@@ -47,8 +49,13 @@ class NatsServer {
     // The node that a connection to the first URL reaches, killed.
     void killFirst() { processes_.front()->kill(); }
 
-    // The referee's user, when the server has users.
+    // The referee's user, when the server has users: its password, or its public NKey and
+    // the file of its seed.
     std::string refereePassword;
+    std::string refereeSeedFile;
+    // With TLS: the authority that signed the server's certificate, which clients check.
+    std::string scheme = "nats";
+    std::string caFile;
 
   private:
     void start(const std::vector<std::string>& argv, int port, const std::string& log);

@@ -125,6 +125,10 @@ int run(int argc, char** argv) {
         const std::string arg = argv[i], value = argv[i + 1];
         if (arg == "--server")
             where.urls.push_back(value);
+        else if (arg == "--nkey-seed")
+            where.nkeySeedFile = value;
+        else if (arg == "--ca")
+            where.caFile = value;
         else if (arg == "--matches")
             n = std::atoi(value.c_str());
         else if (arg == "--seconds")
@@ -134,8 +138,8 @@ int run(int argc, char** argv) {
         else if (arg == "--referee-pid")
             referees.push_back(std::atoi(value.c_str()));
         else {
-            std::cerr << "usage: dolmir-referee-load --server URL... [--matches N] [--seconds S]"
-                         " [--think-ms MS] [--referee-pid PID]...\n";
+            std::cerr << "usage: dolmir-referee-load --server URL... [--nkey-seed FILE] [--ca FILE]"
+                         " [--matches N] [--seconds S] [--think-ms MS] [--referee-pid PID]...\n";
             return 2;
         }
     }
@@ -153,9 +157,9 @@ int run(int argc, char** argv) {
         natsConnection* nc = connections[static_cast<size_t>(i / 100)].get();
         m.players[0] = "l" + run + "a" + std::to_string(i);
         m.players[1] = "l" + run + "b" + std::to_string(i);
-        const std::string created = ask(nc, lobbySubject("create"), m.players[0]);
+        const std::string created = ask(nc, lobbySubject("create", m.players[0]), "");
         m.code = created.substr(3, 6);
-        ask(nc, lobbySubject("join"), m.code + " " + m.players[1]);
+        ask(nc, lobbySubject("join", m.players[1]), m.code);
         m.game.play(kLogOpening);
     }
     // The opening's place in the stream: what the first act follows.

@@ -17,7 +17,7 @@ void stop(int) {
 
 int usage() {
     std::cerr << "usage: dolmir-referee [--server URL]... [--user NAME] [--password-env VAR]"
-                 " [--replicas N] [--workers N]\n";
+                 " [--nkey-seed FILE] [--ca FILE] [--replicas N] [--workers N]\n";
     return 2;
 }
 
@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
             // From the environment, not the command line, which every user of the machine sees.
             const char* p = std::getenv(value.c_str());
             where.password = p ? p : "";
+        } else if (arg == "--nkey-seed") {
+            where.nkeySeedFile = value;
+        } else if (arg == "--ca") {
+            where.caFile = value;
         } else if (arg == "--workers") {
             workers = std::atoi(value.c_str());
             if (workers < 1 || workers > 64)

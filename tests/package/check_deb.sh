@@ -4,11 +4,13 @@
 # entry, the AppStream description, the hardening of every program, the manual pages and what
 # it declares. Last it unpacks the package into a staging root and starts the unpacked replay
 # driver from an unrelated folder: the main menu must come up with both pictures loaded, and the
-# script and record named on its command line must be found where it was started.
-# Usage: check_deb.sh SOURCE_DIR BUILD_DIR
+# script and record named on its command line must be found where it was started. A build with
+# the referee (REFEREE ON) makes its package as well, which check_referee_deb.sh checks.
+# Usage: check_deb.sh SOURCE_DIR BUILD_DIR [REFEREE]   (REFEREE: ON or OFF, the default)
 set -eu
 source_dir="$1"
 out="$2/package-release"
+referee="${3:-OFF}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -16,8 +18,9 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
+. "$(dirname "$0")/deb_checks.sh"
 
-rm -f "$out"/dolmir_*.deb
+rm -f "$out"/dolmir_*.deb "$out"/dolmir-referee_*.deb
 nice -n 10 "$source_dir/scripts/package.sh" "$out" > "$work/package.log" 2>&1 ||
     { cat "$work/package.log"; exit 1; }
 deb="$(ls "$out"/dolmir_*.deb)"
@@ -85,39 +88,16 @@ for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do
     [ "$without" -eq 0 ] || fail "$without compile commands were not given $flag"
 done
 for name in dolmir dolmir-replay; do
-    program="$root/usr/libexec/dolmir/$name"
-    readelf -hldW --dyn-syms "$program" > "$work/elf" 2>&1 || { fail "no program $name"; continue; }
-    grep -qE 'Type: +DYN' "$work/elf" || fail "$name is not position-independent"
-    grep -q 'GNU_RELRO' "$work/elf" || fail "$name has no relro segment"
-    grep -qE 'BIND_NOW|FLAGS_1.*NOW' "$work/elf" || fail "$name is not linked with bindnow"
-    grep -q '__stack_chk_fail' "$work/elf" || fail "$name has no stack protector"
-    if readelf -SW "$program" | grep -qE ' \.(symtab|debug_info|comment) '; then
-        fail "$name is not stripped"
-    fi
-    if grep -E 'NEEDED.*(Qt6Test|libasan|libubsan|gtest)' "$work/elf"; then
-        fail "$name links a library meant for tests"
-    fi
+    check_hardened "$root/usr/libexec/dolmir/$name" "$name"
 done
 
 # The manual pages: what man shows of them, and the version they describe.
 for page in dolmir dolmir-replay; do
-    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/$page.6.gz" \
-        > "$work/man" 2> "$work/man.err" || { fail "man could not show $page(6)"; continue; }
-    if [ -s "$work/man.err" ]; then
-        cat "$work/man.err"
-        fail "man warned about $page(6)"
-    fi
-    for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "EXIT STATUS" "SEE ALSO"; do
-        grep -q "^$section" "$work/man" || fail "$page(6) has no $section section"
-    done
-    tail -n 1 "$work/man" | grep -q "^dolmir $version " ||
-        fail "$page(6) describes another version: $(tail -n 1 "$work/man")"
+    check_manual "$root/usr/share/man/man6/$page.6.gz" "$page(6)" "$version"
 done
 grep -q "^SCRIPT LANGUAGE" "$work/man" || fail "dolmir-replay(6) does not describe the scripts"
 
-gunzip -c "$root/usr/share/doc/dolmir/changelog.gz" > "$work/changelog" || true
-logged="$(dpkg-parsechangelog -l "$work/changelog" -S Version)" || true
-[ "$logged" = "$version" ] || fail "the changelog's last entry is $logged, the package $version"
+check_changelog "$root/usr/share/doc/dolmir/changelog.gz" "$version" dolmir
 
 # The unpacked game starts from anywhere and finds its pictures, and the files named on its
 # command line are found from where it was started.
@@ -131,6 +111,18 @@ expected="$(printf 'Image1\t250x350\nImage2\t250x350\nNewgame\tНовая игр
 grep -qx 'click Button1' record.txt 2>/dev/null ||
     fail "the record was not written beside the script"
 
+# The referee's package comes from the same build exactly when the build has the referee.
+referee_deb="$(ls "$out"/dolmir-referee_*.deb 2>/dev/null)" || true
+if [ "$referee" = ON ]; then
+    if [ -z "$referee_deb" ]; then
+        fail "the build has the referee but made no dolmir-referee package"
+    elif ! sh "$source_dir/tests/package/check_referee_deb.sh" "$referee_deb" "$deb"; then
+        fail "the referee's package failed its checks"
+    fi
+elif [ -n "$referee_deb" ]; then
+    fail "a build without the referee made $referee_deb"
+fi
+
 [ "$failures" -eq 0 ] || exit 1
-echo "package ok: $deb"
+echo "package ok: $deb${referee_deb:+ and $referee_deb}"
 cat "$work/lintian"

@@ -1,6 +1,7 @@
 // load.cpp: dolmir-referee-load, N matches at once against running referees: each plays both
 // seats, at a player's pace, and the figures are printed when all have ended or time is up.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -39,6 +40,7 @@ struct Load {
     std::vector<Match> matches;
     std::vector<double> latencies;  // ms
     int refused = 0;
+    std::atomic<long> sentToSeats{0};
     int finished = 0;
     std::mt19937 random{12345};
     int thinkMs = 500;
@@ -66,10 +68,6 @@ struct Load {
     }
 };
 
-struct Closure {
-    Load* load;
-    size_t index;
-};
 
 std::string ask(natsConnection* nc, const std::string& subject, const std::string& body) {
     natsMsg* reply = nullptr;
@@ -78,13 +76,17 @@ std::string ask(natsConnection* nc, const std::string& subject, const std::strin
     return dataOf(reply);
 }
 
+// The answers of a connection's matches, each to an inbox ending with the match's index.
 void onReply(natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
     NatsPtr<natsMsg> owned(msg);
-    auto* c = static_cast<Closure*>(closure);
-    Load& load = *c->load;
+    Load& load = *static_cast<Load*>(closure);
+    const std::string subject = natsMsg_GetSubject(msg);
+    const size_t index = std::stoul(subject.substr(subject.rfind('.') + 1));
     const std::string answer = dataOf(msg);
     std::lock_guard lock(load.mutex);
-    Match& m = load.matches[c->index];
+    if (index >= load.matches.size())
+        return;
+    Match& m = load.matches[index];
     m.waiting = false;
     const auto now = Clock::now();
     if (answer.rfind("ok ", 0) == 0) {
@@ -162,18 +164,26 @@ int run(int argc, char** argv) {
         ask(nc, lobbySubject("join", m.players[1]), m.code);
         m.game.play(kLogOpening);
     }
-    // The opening's place in the stream: what the first act follows.
-    std::vector<Closure> closures(static_cast<size_t>(n));
+    // One subscription a connection for its matches' answers, and one for every message the
+    // referees send to the seats, as the players' clients are sent them.
     std::vector<NatsPtr<natsSubscription>> subs;
-    for (int i = 0; i < n; ++i) {
-        closures[static_cast<size_t>(i)] = {&load, static_cast<size_t>(i)};
+    for (size_t c = 0; c < connections.size(); ++c) {
         natsSubscription* sub = nullptr;
-        const std::string inbox = "_INBOX.load." + run + "." + std::to_string(i);
-        check(natsConnection_Subscribe(&sub, connections[static_cast<size_t>(i / 100)].get(),
-                                       inbox.c_str(), onReply, &closures[static_cast<size_t>(i)]),
+        const std::string inbox = "_INBOX.load." + run + "." + std::to_string(c) + ".*";
+        check(natsConnection_Subscribe(&sub, connections[c].get(), inbox.c_str(), onReply, &load),
               "inbox");
         subs.emplace_back(sub);
     }
+    natsSubscription* seats = nullptr;
+    check(natsConnection_Subscribe(
+              &seats, connections[0].get(), (std::string(kSubjectPrefix) + ".to.>").c_str(),
+              [](natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
+                  natsMsg_Destroy(msg);
+                  ++*static_cast<std::atomic<long>*>(closure);
+              },
+              &load.sentToSeats),
+          "seats");
+    subs.emplace_back(seats);
     {
         NatsPtr<jsCtx> js;
         jsCtx* raw = nullptr;
@@ -207,7 +217,8 @@ int run(int argc, char** argv) {
                 const std::string subject =
                     actSubject(m.code, m.players[seat == Seat::Host ? 0 : 1]);
                 const std::string body = std::to_string(m.last) + " " + actLine(mv);
-                const std::string inbox = "_INBOX.load." + run + "." + std::to_string(i);
+                const std::string inbox = "_INBOX.load." + run + "." + std::to_string(i / 100) +
+                                          "." + std::to_string(i);
                 m.waiting = true;
                 m.sent = now;
                 natsConnection_PublishRequest(connections[i / 100].get(), subject.c_str(),
@@ -229,7 +240,8 @@ int run(int argc, char** argv) {
     };
     std::cout << "matches " << n << "  finished " << load.finished << " in " << wall << " s  ("
               << load.finished / wall << " a second)  acts " << l.size() << " (" << l.size() / wall
-              << " a second)  refused " << load.refused << "\n"
+              << " a second)  refused " << load.refused << "  sent to seats "
+              << load.sentToSeats.load() << "\n"
               << "act latency ms: median " << at(0.5) << "  p99 " << at(0.99) << "  max "
               << (l.empty() ? 0.0 : l.back()) << "\n";
     // Two healing heroes can fight for ever: such a match stops at the bound of its acts.

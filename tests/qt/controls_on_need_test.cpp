@@ -170,8 +170,9 @@ TEST(QtBuiltOnNeed, AnInputReadBeforeItIsBuiltHoldsWhatItsWidgetHolds) {
         w.form.widget(row.id);
         EXPECT_EQ(before, held(w.form, row)) << controlName(row.id);
     }
-    // two boxes, two computer's boxes, two class lists, the level and the network's address
-    EXPECT_EQ(inputs, 8);
+    // two boxes, two computer's boxes, two class lists, the level, the network's address, and
+    // the server's address, name, password and friend's code
+    EXPECT_EQ(inputs, 12);
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ OnlineWorker* ServerPlay::worker() {
         return worker_.get();
     worker_.reset();
     workerFor_ = key;
+    workerUrl_ = *url;
     const ServerAddress where{.urls = {*url}, .user = user, .password = password};
     worker_ = std::make_unique<OnlineWorker>(
         where, user,
@@ -237,7 +238,8 @@ void ServerPlay::failed(OnlineWorker::Failure kind, const std::string& detail) {
         return;
     switch (kind) {
         case OnlineWorker::Failure::Connection:
-            return status("Нет связи с сервером " + *serverUrl(form_.text(Ctl::ServerAddress)));
+            // The server the worker called: the box may hold another address by now.
+            return status("Нет связи с сервером " + workerUrl_);
         case OnlineWorker::Failure::Credentials:
             return status("Сервер не принял имя или пароль");
         case OnlineWorker::Failure::Refused:

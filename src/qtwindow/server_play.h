@@ -55,6 +55,7 @@ class ServerPlay : public QObject {
     Options options_;
     std::unique_ptr<OnlineWorker> worker_;
     std::string workerFor_;  // the URL, name and password the worker connects with
+    std::string workerUrl_;  // the URL alone
     QTimer lobbyTimer_;
     bool clicksWatched_ = false;
     std::vector<std::string> open_;  // the open matches as the lobby listed them

@@ -162,6 +162,8 @@ TEST(QtServerWindow, TheScreenTellsWhatIsWrongBeforeAnyMatch) {
     side.t.type(Ctl::ServerCode, " abcdef ");
     side.t.click(Ctl::ServerEnter);
     EXPECT_EQ(side.status(), "Входим в игру ABCDEF…");
+    // The box may change while the connection is tried: the line names the server called.
+    side.t.type(Ctl::ServerAddress, "no such:host");
     EXPECT_TRUE(waitFor([&] {
         return side.status() == "Нет связи с сервером nats://127.0.0.1:" + std::to_string(nobody);
     })) << side.status();

@@ -15,8 +15,8 @@
 #include "game/state_dump.h"
 #include "moves/apply.h"
 #include "qt/in_folder.h"
-#include "qt/record_files.h"
 #include "qt/net_side.h"
+#include "qt/record_files.h"
 #include "qt_target.h"
 #include "qtwindow/net_play.h"
 #include "qtwindow/unfinished_game.h"
@@ -328,11 +328,14 @@ TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheCom
     EXPECT_FALSE(guest.t.shown(Ctl::NetComputer));
     EXPECT_TRUE(guest.s().computer[0]);
     EXPECT_EQ(guest.s().computerLevel, 1);
-    for (int acts = 0; acts < 600 && guest.s().screen == Screen::Battle; ++acts) {
-        if (guest.s().turn() == Hero::two())
-            guest.t.click(Ctl::Nogi);
-        QApplication::processEvents();
-    }
+    // The battle's end is awaited by the clock: the computer's acts come when the loop turns.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            if (guest.s().screen == Screen::Battle && guest.s().turn() == Hero::two())
+                guest.t.click(Ctl::Nogi);
+            return guest.s().screen != Screen::Battle;
+        },
+        60000));
     ASSERT_EQ(guest.s().screen, Screen::MainMenu);
     EXPECT_FALSE(guest.t.shown(Ctl::NetStatus));
     const std::string record = guest.record0();

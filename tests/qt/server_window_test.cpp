@@ -210,8 +210,10 @@ TEST(QtServerWindow, AMatchMadeAndJoinedByItsCodeIsFoughtToItsEndOnBothWindows) 
     ASSERT_NO_FATAL_FAILURE(meet(host, guest, server));
     ASSERT_NO_FATAL_FAILURE(toClasses(host, guest));
     ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
-    // Each side's battle buttons are its own hero's, on its own turn.
-    for (int acts = 0; acts < 300 && host.s().screen == Screen::Battle; ++acts) {
+    // Each side's battle buttons are its own hero's, on its own turn. The referee's rolls are
+    // its own, so the battle's length is not known: these builds' battles last about 240 acts,
+    // one in five more than 300, and none of 2,000 played in the rules alone lasted 600.
+    for (int acts = 0; acts < 2000 && host.s().screen == Screen::Battle; ++acts) {
         ServerSide& actor = host.s().turn() == Hero::one() ? host : guest;
         ServerSide& other = &actor == &host ? guest : host;
         EXPECT_FALSE(other.t.enabled(Ctl::Golova));

@@ -14,7 +14,7 @@ namespace {
 void usage(std::ostream& o, const ProgramInfo& program) {
     o << "usage: " << program.name << " [--help] [--version]";
     for (const ValueOption& option : program.valueOptions)
-        o << " [" << option.name << " " << option.value << "]";
+        o << " [" << option.name << " " << option.value << "]" << (option.repeats ? "..." : "");
     if (program.operand)
         o << " [" << program.operand << "]";
     o << "\n";
@@ -40,11 +40,11 @@ CommandLine readCommandLine(int argc, const char* const* argv, const ProgramInfo
                 valued = &option;
         }
         if (valued) {
-            if (line.values.count(valued->name))
+            if (line.values.count(valued->name) && !valued->repeats)
                 return fault("option '" + std::string(arg) + "' given twice");
             if (i + 1 >= argc)
                 return fault("option '" + std::string(arg) + "' needs " + valued->value);
-            line.values[valued->name] = argv[++i];
+            line.values[valued->name].push_back(argv[++i]);
         } else if (options && arg == "--") {
             options = false;
         } else if (options && (arg == "--help" || arg == "-h")) {

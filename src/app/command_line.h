@@ -1,4 +1,4 @@
-// command_line.h: the options both programs answer before they open a window.
+// command_line.h: the options the programs answer before they start their work.
 #pragma once
 
 #include <iosfwd>
@@ -13,6 +13,7 @@ namespace dolmir {
 struct ValueOption {
     const char* name;
     const char* value;
+    bool repeats = false;  // may be given more than once, each value kept in order
 };
 
 struct ProgramInfo {
@@ -25,11 +26,15 @@ struct ProgramInfo {
 struct CommandLine {
     std::optional<int> exitNow;          // --help, --version or a fault: end with this status
     std::optional<std::string> operand;  // the argument, when given
-    std::map<std::string, std::string> values;  // each value option given, by its name
+    std::map<std::string, std::vector<std::string>> values;  // each value option's, by its name
 
     const std::string* value(const std::string& option) const {
         const auto it = values.find(option);
-        return it == values.end() ? nullptr : &it->second;
+        return it == values.end() ? nullptr : &it->second.front();
+    }
+    std::vector<std::string> all(const std::string& option) const {
+        const auto it = values.find(option);
+        return it == values.end() ? std::vector<std::string>{} : it->second;
     }
 };
 

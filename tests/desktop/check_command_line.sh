@@ -1,9 +1,9 @@
 #!/bin/sh
-# check_command_line.sh: what both programs answer on their command line, at once and without a
+# check_command_line.sh: what the programs answer on their command line, at once and without a
 # display, and the one line the game prints when there is no display.
-# Usage: check_command_line.sh DOLMIR DOLMIR_REPLAY ASSETS
+# Usage: check_command_line.sh DOLMIR DOLMIR_REPLAY ASSETS [DOLMIR_REFEREE]
 set -u
-dolmir="$1" replay="$2" assets="$3"
+dolmir="$1" replay="$2" assets="$3" referee="${4:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp "$assets/mag.bmp" "$assets/Var.bmp" "$work" || exit 1
@@ -65,4 +65,24 @@ check replayEscapedArgument 2 "" "dolmir-replay: unexpected argument 'b\x9b\x1b'
 a78="$(printf '%078d' 0 | tr 0 a)"
 check longOption 2 "" "dolmir: unknown option '--$a78...'*" "$dolmir" "--${a78}aa"
 check replayScriptAfterDashes 0 "Label4	Версия 1.02" "" "$replay" -- -script.txt
+
+# The referee, in a build with the NATS client: its counts are checked before it connects.
+if [ -n "$referee" ]; then
+    referee_usage="usage: dolmir-referee [--help] [--version] [--server URL]... [--user NAME] [--password-env VARIABLE] [--nkey-seed FILE] [--ca FILE] [--replicas N] [--workers N]"
+    check refereeVersion 0 "dolmir-referee 1.02" "" "$referee" --version
+    check refereeHelp 0 "$referee_usage
+Referees Dolmir's matches*" "" "$referee" --server nats://127.0.0.1:1 --server tls://b:4222 --help
+    check refereeUnknownOption 2 "" "dolmir-referee: unknown option '--port'
+$referee_usage" "$referee" --port 4222
+    check refereeUserTwice 2 "" "dolmir-referee: option '--user' given twice*" \
+        "$referee" --user a --user b
+    check refereeServerWithoutUrl 2 "" "dolmir-referee: option '--server' needs URL*" \
+        "$referee" --server
+    for bad in "--workers 0" "--workers 65" "--workers 4x" "--replicas 6" "--replicas -1" \
+               "--replicas 2.5"; do
+        set -- $bad
+        check "referee$1$2" 2 "" "dolmir-referee: $1 takes a whole number from 1 to $( \
+            [ "$1" = --workers ] && echo 64 || echo 5), not '$2'" "$referee" "$1" "$2"
+    done
+fi
 exit "$failed"

@@ -84,7 +84,7 @@ check_manual "$root/usr/share/man/man8/dolmir-referee.8.gz" "dolmir-referee(8)" 
 status=0
 "$program" --no-such-option 2> "$work/usage" > /dev/null || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ended the referee with $status, not 2"
-options="$(grep -oE -- '--[a-z-]+' "$work/usage" | sort -u)"
+options="$(grep '^usage:' "$work/usage" | grep -oE -- '--[a-z-]+' | sort -u)"
 [ -n "$options" ] || fail "the referee printed no usage line: $(cat "$work/usage")"
 for option in $options; do
     sed -n '/^OPTIONS/,/^[A-Z]/p' "$work/man" | grep -qE -- "^ +$option( |\$)" ||

@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
+#include "app/command_line.h"
+#include "game/printed_text.h"
 #include "referee/referee.h"
 
 namespace {
@@ -15,46 +19,63 @@ void stop(int) {
     stopping = 1;
 }
 
-int usage() {
-    std::cerr << "usage: dolmir-referee [--server URL]... [--user NAME] [--password-env VAR]"
-                 " [--nkey-seed FILE] [--ca FILE] [--replicas N] [--workers N]\n";
-    return 2;
+// A count given on the command line, whole and within [low, high].
+std::optional<int> countOf(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int n = std::stoi(text);
+    return n >= low && n <= high ? std::optional<int>(n) : std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const dolmir::ProgramInfo program{
+        "dolmir-referee",
+        nullptr,
+        {{"--server", "URL", true},
+         {"--user", "NAME"},
+         {"--password-env", "VARIABLE"},
+         {"--nkey-seed", "FILE"},
+         {"--ca", "FILE"},
+         {"--replicas", "N"},
+         {"--workers", "N"}},
+        "Referees Dolmir's matches over a NATS service with JetStream: answers the lobby and\n"
+        "judges every act, until it is stopped. --server names a node (nats://127.0.0.1:4222\n"
+        "without it), once for each node of a cluster; --replicas (1-5) the copies of the\n"
+        "matches' stream; --workers (1-64) the acts judged at once. See dolmir-referee(8)."};
+    const dolmir::CommandLine line =
+        dolmir::readCommandLine(argc, argv, program, std::cout, std::cerr);
+    if (line.exitNow)
+        return *line.exitNow;
     dolmir::ServerAddress where;
+    where.urls = line.all("--server");
+    if (const std::string* user = line.value("--user"))
+        where.user = *user;
+    if (const std::string* variable = line.value("--password-env")) {
+        // From the environment, not the command line, which every user of the machine sees.
+        const char* p = std::getenv(variable->c_str());
+        where.password = p ? p : "";
+    }
+    if (const std::string* seed = line.value("--nkey-seed"))
+        where.nkeySeedFile = *seed;
+    if (const std::string* ca = line.value("--ca"))
+        where.caFile = *ca;
     int replicas = 1;
     int workers = 4;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc)
-            return usage();
-        const std::string value = argv[++i];
-        if (arg == "--server") {
-            where.urls.push_back(value);
-        } else if (arg == "--user") {
-            where.user = value;
-        } else if (arg == "--password-env") {
-            // From the environment, not the command line, which every user of the machine sees.
-            const char* p = std::getenv(value.c_str());
-            where.password = p ? p : "";
-        } else if (arg == "--nkey-seed") {
-            where.nkeySeedFile = value;
-        } else if (arg == "--ca") {
-            where.caFile = value;
-        } else if (arg == "--workers") {
-            workers = std::atoi(value.c_str());
-            if (workers < 1 || workers > 64)
-                return usage();
-        } else if (arg == "--replicas") {
-            replicas = std::atoi(value.c_str());
-            if (replicas < 1 || replicas > 5)
-                return usage();
-        } else {
-            return usage();
+    for (const auto& [option, low, high, out] :
+         {std::tuple{"--replicas", 1, 5, &replicas}, std::tuple{"--workers", 1, 64, &workers}}) {
+        const std::string* text = line.value(option);
+        if (!text)
+            continue;
+        const auto n = countOf(*text, low, high);
+        if (!n) {
+            std::cerr << "dolmir-referee: " << option << " takes a whole number from " << low
+                      << " to " << high << ", not " << dolmir::quoteForPrint(*text) << "\n";
+            return 2;
         }
+        *out = *n;
     }
     if (where.urls.empty())
         where.urls.push_back("nats://127.0.0.1:4222");

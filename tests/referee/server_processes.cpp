@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -85,6 +86,15 @@ Child::~Child() {
     kill();
 }
 
+bool Child::exited() {
+    if (pid_ <= 0)
+        return true;
+    if (waitpid(pid_, nullptr, WNOHANG) != pid_)
+        return false;
+    pid_ = -1;
+    return true;
+}
+
 void Child::kill() {
     if (pid_ <= 0)
         return;
@@ -114,15 +124,18 @@ std::string temporaryFolder() {
 
 }  // namespace
 
-NatsServer::NatsServer() : ports_{freePort()}, folder_(temporaryFolder()) {
-    start({"nats-server", "-a", "127.0.0.1", "-p", std::to_string(ports_[0]), "-js", "-sd",
-           folder_ + "/store"},
-          ports_[0], "server.log");
+NatsServer::NatsServer() : folder_(temporaryFolder()) {
+    launch([this] {
+        ports_ = {freePort()};
+        return start({"nats-server", "-a", "127.0.0.1", "-p", std::to_string(ports_[0]), "-js",
+                      "-sd", folder_ + "/store"},
+                     ports_[0], "server.log");
+    });
 }
 
 NatsServer::NatsServer(const std::string& players, const std::string& password,
                        const std::string& settings)
-    : refereePassword(password), ports_{freePort()}, folder_(temporaryFolder()) {
+    : refereePassword(password), folder_(temporaryFolder()) {
     std::ofstream(folder_ + "/players") << players;
     const bool nkey = password.size() == 56 && password[0] == 'U';
     const std::string users =
@@ -131,30 +144,39 @@ NatsServer::NatsServer(const std::string& players, const std::string& password,
         "' sh '" DOLMIR_PACKAGING_DIR "/server/make-users.sh' players > users.conf";
     if (std::system(users.c_str()) != 0)
         throw std::runtime_error("make-users.sh failed");
-    std::ofstream(folder_ + "/node.conf")
-        << "listen: 127.0.0.1:" << ports_[0] << "\njetstream { store_dir: \"" << folder_
-        << "/store\" }\ninclude users.conf\n"
-        << settings;
-    start({"nats-server", "-c", folder_ + "/node.conf"}, ports_[0], "server.log");
+    launch([&] {
+        ports_ = {freePort()};
+        std::ofstream(folder_ + "/node.conf")
+            << "listen: 127.0.0.1:" << ports_[0] << "\njetstream { store_dir: \"" << folder_
+            << "/store\" }\ninclude users.conf\n"
+            << settings;
+        return start({"nats-server", "-c", folder_ + "/node.conf"}, ports_[0], "server.log");
+    });
 }
 
 NatsServer::NatsServer(int nodes) : folder_(temporaryFolder()) {
-    std::vector<int> routes;
-    std::string routeList;
-    for (int i = 0; i < nodes; ++i) {
-        ports_.push_back(freePort());
-        routes.push_back(freePort());
-        routeList += (i ? "," : "") + ("nats-route://127.0.0.1:" + std::to_string(routes.back()));
-    }
-    for (int i = 0; i < nodes; ++i) {
-        const std::string n = std::to_string(i);
-        start({"nats-server", "-n", "node-" + n, "-a", "127.0.0.1", "-p",
-               std::to_string(ports_[static_cast<size_t>(i)]), "-js", "-sd", folder_ + "/store" + n,
-               "--cluster_name", "test", "--cluster",
-               "nats://127.0.0.1:" + std::to_string(routes[static_cast<size_t>(i)]), "--routes",
-               routeList},
-              ports_[static_cast<size_t>(i)], "node" + n + ".log");
-    }
+    launch([&] {
+        std::vector<int> routes;
+        std::string routeList;
+        ports_.clear();
+        for (int i = 0; i < nodes; ++i) {
+            ports_.push_back(freePort());
+            routes.push_back(freePort());
+            routeList +=
+                (i ? "," : "") + ("nats-route://127.0.0.1:" + std::to_string(routes.back()));
+        }
+        for (int i = 0; i < nodes; ++i) {
+            const std::string n = std::to_string(i);
+            const size_t at = static_cast<size_t>(i);
+            if (!start({"nats-server", "-n", "node-" + n, "-a", "127.0.0.1", "-p",
+                        std::to_string(ports_[at]), "-js", "-sd", folder_ + "/store" + n,
+                        "--cluster_name", "test", "--cluster",
+                        "nats://127.0.0.1:" + std::to_string(routes[at]), "--routes", routeList},
+                       ports_[at], "node" + n + ".log"))
+                return false;
+        }
+        return true;
+    });
 }
 
 ServerAddress NatsServer::address() const {
@@ -164,10 +186,28 @@ ServerAddress NatsServer::address() const {
     return a;
 }
 
-void NatsServer::start(const std::vector<std::string>& argv, int port, const std::string& log) {
+void NatsServer::launch(const std::function<bool()>& once) {
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        processes_.clear();
+        if (once())
+            return;
+    }
+    throw std::runtime_error("nats-server ended five times as it started: " + failure_);
+}
+
+bool NatsServer::start(const std::vector<std::string>& argv, int port, const std::string& log) {
     processes_.push_back(std::make_unique<Child>(argv, folder_ + "/" + log));
-    if (!waitFor([port] { return accepts(port); }, 10s))
+    Child& node = *processes_.back();
+    // Ready only when it says so: a port that accepts may be another server's that took it.
+    const auto ready = [&] {
+        return readAll(folder_ + "/" + log).find("Server is ready") != std::string::npos &&
+               accepts(port);
+    };
+    if (!waitFor([&] { return ready() || node.exited(); }, 10s))
         throw std::runtime_error("nats-server did not start: " + readAll(folder_ + "/" + log));
+    if (!node.running())
+        failure_ = readAll(folder_ + "/" + log);
+    return node.running();
 }
 
 NatsServer::~NatsServer() {

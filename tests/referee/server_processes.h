@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class Child {
     Child& operator=(const Child&) = delete;
     void kill();
     bool running() const { return pid_ > 0; }
+    // Whether it has ended by itself; reaps it if so.
+    bool exited();
 
   private:
     pid_t pid_ = -1;
@@ -58,11 +61,17 @@ class NatsServer {
     std::string caFile;
 
   private:
-    void start(const std::vector<std::string>& argv, int port, const std::string& log);
+    // Runs `once`, which picks the ports and starts every node, until it has started them all:
+    // a port free when looked at may be bound by another test's server, or taken by a
+    // connection, before the node binds it.
+    void launch(const std::function<bool()>& once);
+    // Starts one node and waits until it serves; false when it ended first (its port taken).
+    bool start(const std::vector<std::string>& argv, int port, const std::string& log);
 
     std::vector<int> ports_;
     std::string folder_;
     std::vector<std::unique_ptr<Child>> processes_;
+    std::string failure_;  // the log of the last node that ended as it started
 };
 
 // A dolmir-referee process on the server, started and ready to answer.

@@ -46,7 +46,14 @@ NatsPtr<natsConnection> connectTo(const ServerAddress& where, const std::string&
     if (hooks.reconnected)
         check(natsOptions_SetReconnectedCB(raw, hooks.reconnected, hooks.closure), "reconnected");
     natsConnection* c = nullptr;
-    check(natsConnection_Connect(&c, raw), "connect");
+    natsStatus status = natsConnection_Connect(&c, raw);
+    // libnats 3.4 sends a signature of the server's nonce that begins with a nought byte as
+    // though there were none, so nats-server refuses one NKey connection in 256. Each attempt
+    // signs a new nonce: a refusal is tried again, and a wrong key is refused every time.
+    for (int again = 0;
+         again < 4 && status == NATS_CONNECTION_AUTH_FAILED && !where.nkeySeedFile.empty(); ++again)
+        status = natsConnection_Connect(&c, raw);
+    check(status, "connect");
     return NatsPtr<natsConnection>(c);
 }
 

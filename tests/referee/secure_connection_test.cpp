@@ -82,5 +82,33 @@ TEST(OnlineSecure, NKeyUsersOverTlsPlayAndAClientWithoutTheCaIsRefused) {
     std::system(("rm -rf '" + keys + "'").c_str());
 }
 
+// The C client spoils one NKey connection in 256 on its own (its nonce's signature begins with
+// a nought byte): a thousand connections in a row are all taken, and a stranger's never is.
+TEST(OnlineSecure, EveryNKeyConnectionIsTakenAndAStrangersNever) {
+    char pattern[] = "/tmp/dolmir-nkeys-XXXXXX";
+    const std::string keys = mkdtemp(pattern);
+    const std::string referee = newSeedFile(keys + "/referee.nk");
+    const std::string anna = newSeedFile(keys + "/anna.nk");
+    {
+        NatsServer server("anna " + anna + "\n", referee);
+        ServerAddress asAnna = server.address();
+        asAnna.nkeySeedFile = keys + "/anna.nk";
+        int refused = 0;
+        for (int i = 0; i < 1000; ++i) {
+            try {
+                connectTo(asAnna, "anna");
+            } catch (const NatsError&) {
+                ++refused;
+            }
+        }
+        EXPECT_EQ(refused, 0);
+        ServerAddress stranger = asAnna;
+        stranger.nkeySeedFile = keys + "/stranger.nk";
+        newSeedFile(stranger.nkeySeedFile);
+        EXPECT_THROW(connectTo(stranger, "stranger"), NatsError);
+    }
+    std::system(("rm -rf '" + keys + "'").c_str());
+}
+
 }  // namespace
 }  // namespace dolmir

@@ -17,6 +17,11 @@ OnlineWorker::OnlineWorker(ServerAddress where, std::string player, Events event
 }
 
 OnlineWorker::~OnlineWorker() {
+    retire();
+    thread_.join();
+}
+
+void OnlineWorker::retire() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -24,7 +29,6 @@ OnlineWorker::~OnlineWorker() {
             client_->interrupt();
     }
     wake_.notify_all();
-    thread_.join();
 }
 
 void OnlineWorker::queue(Job job) {
@@ -36,7 +40,16 @@ void OnlineWorker::queue(Job job) {
 }
 
 void OnlineWorker::post(std::function<void()> f) {
-    QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+    if (stopping_)
+        return;
+    // Looked at again when it comes: the worker may have been retired meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this, f = std::move(f)] {
+            if (!stopping_)
+                f();
+        },
+        Qt::QueuedConnection);
 }
 
 void OnlineWorker::seat(OnlineClient& c, Seat s, bool fresh) {
@@ -150,9 +163,12 @@ void OnlineWorker::run() {
             });
         }
     }
-    std::lock_guard lock(mutex_);
-    client_ = nullptr;
-    client.reset();
+    {
+        std::lock_guard lock(mutex_);
+        client_ = nullptr;
+        client.reset();
+    }
+    finished_ = true;
 }
 
 }  // namespace dolmir

@@ -42,8 +42,13 @@ class OnlineWorker : public QObject {
 
     // Connects on the worker's thread: the first request waits for the connection.
     OnlineWorker(ServerAddress where, std::string player, Events events);
-    // Stops at once: a request that waits for an answer is cut off.
+    // Stops: a request that waits for an answer is cut off, but a connection still being
+    // tried is waited for (a server that does not answer takes its connect timeout).
     ~OnlineWorker() override;
+    // Stops without waiting: from now on the window is told nothing, not even what was
+    // handed to it before; the worker ends on its own thread, and finished() says so.
+    void retire();
+    bool finished() const { return finished_; }
 
     void create();
     void quick();
@@ -74,6 +79,7 @@ class OnlineWorker : public QObject {
     size_t told_ = 0;
     bool up_ = false;
     std::atomic<bool> stopping_ = false;
+    std::atomic<bool> finished_ = false;  // the worker's thread has let its client go
     // A log message came since the worker last looked. Set on the C client's thread without
     // the lock, which the closing of the connection may hold: a wake-up lost to that race
     // costs one turn of the worker's wait.

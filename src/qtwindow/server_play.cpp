@@ -170,7 +170,13 @@ OnlineWorker* ServerPlay::worker() {
     const std::string key = *url + '\n' + user + '\n' + password;
     if (worker_ && workerFor_ == key)
         return worker_.get();
-    worker_.reset();
+    // The old worker may still be calling a server that does not answer: the window does not
+    // wait for it.
+    std::erase_if(retired_, [](const auto& w) { return w->finished(); });
+    if (worker_) {
+        worker_->retire();
+        retired_.push_back(std::move(worker_));
+    }
     workerFor_ = key;
     workerUrl_ = *url;
     const ServerAddress where{.urls = {*url}, .user = user, .password = password};

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qtwindow/online_worker.h"
 #include "shell/controls.h"
@@ -54,6 +55,8 @@ class ServerPlay : public QObject {
     WindowRecord& record_;
     Options options_;
     std::unique_ptr<OnlineWorker> worker_;
+    // Workers given up for another server or name, ending on their own threads.
+    std::vector<std::unique_ptr<OnlineWorker>> retired_;
     std::string workerFor_;  // the URL, name and password the worker connects with
     std::string workerUrl_;  // the URL alone
     QTimer lobbyTimer_;

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -174,6 +175,30 @@ TEST(QtServerWindow, TheScreenTellsWhatIsWrongBeforeAnyMatch) {
     QTest::keyClick(&side.t.form(), Qt::Key_Escape);
     EXPECT_TRUE(side.t.shown(Ctl::Newgame));
     EXPECT_EQ(side.record.launchScript(), "pace script\n");
+}
+
+// A server that takes the connection and never speaks: the client waits out its connect
+// timeout on the worker's thread, and the window goes on meanwhile.
+TEST(QtServerWindow, AServerThatNeverAnswersNeverHoldsTheWindow) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    ServerSide side;
+    side.toServer("127.0.0.1:" + std::to_string(silent.serverPort()), "anna");
+    side.t.click(Ctl::ServerCreate);
+    EXPECT_EQ(side.status(), "Создаём игру…");
+    // Another name makes another client; the first is let go without waiting for it.
+    for (const char* name : {"boris", "vera"}) {
+        QElapsedTimer clock;
+        clock.start();
+        side.t.type(Ctl::ServerUser, name);
+        side.t.click(Ctl::ServerQuick);
+        EXPECT_LT(clock.elapsed(), 500) << name;
+        EXPECT_EQ(side.status(), "Ищем соперника…");
+    }
+    // Only the client of the name on the screen says how its connection ended.
+    EXPECT_TRUE(waitFor([&] { return side.status().rfind("Нет связи с сервером", 0) == 0; }))
+        << side.status();
 }
 
 TEST(QtServerWindow, TheServerAndNameAreKeptButNeverThePassword) {

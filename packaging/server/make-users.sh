@@ -6,7 +6,8 @@
 #   player). The referee's public NKey comes from the environment variable DOLMIR_REFEREE_NKEY,
 #   or else its password from DOLMIR_REFEREE_PASSWORD.
 # A player may publish only its own acts (dolmir.v1.match.*.act.NAME), reads of a match's log
-# (dolmir.v1.match.*.read.NAME, answered for the match's players and watchers alone) and lobby
+# (dolmir.v1.match.*.read.NAME, answered for the match's players and watchers alone), its word
+# that it is still there (dolmir.v1.match.*.here.NAME, kept for a match's players alone) and lobby
 # requests under its own name (dolmir.v1.lobby.*.NAME: the lobby takes the player from the
 # subject alone); it may subscribe only to what the referees send it (dolmir.v1.to.NAME.>) and
 # to its own inbox prefix (_INBOX_NAME). It has no JetStream at all: it can neither act for
@@ -40,7 +41,7 @@ echo "    { $(credentials "${DOLMIR_REFEREE_NKEY:-$DOLMIR_REFEREE_PASSWORD}" ref
 echo "        publish: [\"dolmir.v1.match.*.log\", \"dolmir.v1.to.>\", \"\$KV.DOLMIR_V1_LOBBY.>\","
 echo "                  \"\$JS.API.>\", \"\$JS.FC.>\", \"\$JS.ACK.>\", \"_INBOX.>\"]"
 echo "        subscribe: [\"dolmir.v1.lobby.*.*\", \"dolmir.v1.match.*.act.*\","
-echo "                    \"dolmir.v1.match.*.read.*\", \"_INBOX.>\"]"
+echo "                    \"dolmir.v1.match.*.read.*\", \"dolmir.v1.match.*.here.*\", \"_INBOX.>\"]"
 echo "        allow_responses: true } }"
 grep -v '^[[:space:]]*\(#\|$\)' "$players" | while read -r name password; do
     case "$name" in
@@ -50,7 +51,7 @@ grep -v '^[[:space:]]*\(#\|$\)' "$players" | while read -r name password; do
     [ -n "$password" ] || { echo "make-users.sh: no password for $name" >&2; exit 1; }
     echo "    { $(credentials "$password" "$name"), permissions: {"
     echo "        publish: [\"dolmir.v1.lobby.*.$name\", \"dolmir.v1.match.*.act.$name\","
-    echo "                  \"dolmir.v1.match.*.read.$name\"]"
+    echo "                  \"dolmir.v1.match.*.read.$name\", \"dolmir.v1.match.*.here.$name\"]"
     echo "        subscribe: [\"dolmir.v1.to.$name.>\", \"_INBOX_$name.>\"] } }"
 done
 echo "  ]"

@@ -24,6 +24,10 @@ constexpr auto kLongestQuiet = 30s;
 constexpr auto kWatcherQuiet = 500ms;
 // A read whose answer has not come by then is taken for lost.
 constexpr auto kReadAnswered = 3s;
+// A player says it is there this often; what a referee last told of the other player is
+// taken as known for three times as long.
+constexpr auto kHereEvery = 2s;
+constexpr auto kSilenceKnown = 3 * kHereEvery;
 
 // The last token of a subject: the match's code in a piece's or a read answer's subject.
 std::string lastToken(const char* subject) {
@@ -37,16 +41,21 @@ OnlineClient::OnlineClient(const ServerAddress& where, std::string player)
     : player_(std::move(player)),
       nc_(connectTo(where, "dolmir " + player_,
                     ClientHooks{inboxPrefix(player_), &OnlineClient::onReconnected, this})),
-      readsInbox_(inboxPrefix(player_) + ".reads") {
+      readsInbox_(inboxPrefix(player_) + ".reads"),
+      hereInbox_(inboxPrefix(player_) + ".here") {
     natsSubscription* sub = nullptr;
     check(
         natsConnection_Subscribe(&sub, nc_.get(), (readsInbox_ + ".*").c_str(), onReadAnswer, this),
         "reads");
     readsSub_.reset(sub);
+    check(
+        natsConnection_Subscribe(&sub, nc_.get(), (hereInbox_ + ".*").c_str(), onHereAnswer, this),
+        "presence");
+    hereSub_.reset(sub);
 }
 
 OnlineClient::~OnlineClient() {
-    for (auto* sub : {&sub_, &readsSub_}) {
+    for (auto* sub : {&sub_, &readsSub_, &hereSub_}) {
         if (*sub)
             natsSubscription_Unsubscribe(sub->get());
         sub->reset();
@@ -143,6 +152,22 @@ void OnlineClient::onReadAnswer(natsConnection*, natsSubscription*, natsMsg* m, 
     self->arrive({Arrival::Kind::ReadDone, code, {}, more});
 }
 
+// `ok MS`, or `ok none` while the match waits for its guest; anything else tells nothing.
+void OnlineClient::onHereAnswer(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
+    NatsPtr<natsMsg> owned(m);
+    const std::string answer = dataOf(m);
+    Arrival a{Arrival::Kind::Silence, lastToken(natsMsg_GetSubject(m)), {}, false, std::nullopt};
+    if (answer != "ok none") {
+        long long ms = -1;
+        std::istringstream words(answer);
+        std::string ok, rest;
+        if (!(words >> ok >> ms) || ok != "ok" || ms < 0 || (words >> rest))
+            return;
+        a.silence = std::chrono::milliseconds(ms);
+    }
+    static_cast<OnlineClient*>(closure)->arrive(std::move(a));
+}
+
 void OnlineClient::onReconnected(natsConnection*, void* closure) {
     static_cast<OnlineClient*>(closure)->arrive({Arrival::Kind::Reconnected, {}, {}, false});
 }
@@ -162,6 +187,8 @@ void OnlineClient::follow(const std::string& code, Seat seat) {
     reading_ = false;
     quietFor_ = kFirstQuiet;
     lastHeard_ = Clock::now();
+    hereSent_ = {};
+    otherSilence_.reset();
     natsSubscription* sub = nullptr;
     check(
         natsConnection_Subscribe(&sub, nc_.get(), toSubject(player_, code).c_str(), onPiece, this),
@@ -227,6 +254,11 @@ int OnlineClient::drain() {
         }
         if (a->code != code_)
             continue;  // of a match followed before
+        if (a->kind == Arrival::Kind::Silence) {
+            otherSilence_ = a->silence;
+            silenceTold_ = now;
+            continue;
+        }
         if (a->kind == Arrival::Kind::ReadDone) {
             reading_ = false;
             readEnded = !a->more;
@@ -257,7 +289,24 @@ int OnlineClient::drain() {
         reading_ = false;
     if (wantRead_ && !broken_)
         askForMissing();
+    sayHere(now);
     return played;
+}
+
+void OnlineClient::sayHere(Clock::time_point now) {
+    if (code_.empty() || watching_ || broken_ || game_.over() || now - hereSent_ < kHereEvery)
+        return;
+    hereSent_ = now;
+    // Answered on the player's own inbox; a word lost costs two seconds of what is known.
+    natsConnection_PublishRequest(nc_.get(), hereSubject(code_, player_).c_str(),
+                                  (hereInbox_ + "." + code_).c_str(), nullptr, 0);
+}
+
+std::optional<std::chrono::milliseconds> OnlineClient::otherSilence() const {
+    const auto since = Clock::now() - silenceTold_;
+    if (!otherSilence_ || since > kSilenceKnown)
+        return std::nullopt;
+    return *otherSilence_ + std::chrono::duration_cast<std::chrono::milliseconds>(since);
 }
 
 bool OnlineClient::waitUntil(const std::function<bool(const MatchGame&)>& done,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,11 @@ class OnlineClient {
     // Told on the C client's thread whenever a message of the log has come, for a caller that
     // waits for more than the log; set before following a match.
     void setArrivalHook(std::function<void()> hook) { arrivalHook_ = std::move(hook); }
+    // How long the other player of the match followed has been silent, as a referee last told
+    // it, counted on since: a player says it is there every two seconds of the match. None
+    // while the match waits for its guest, for a watcher, or when no referee has told lately.
+    std::optional<std::chrono::milliseconds> otherSilence() const;
+
     // Whether the connection to the server is up now; it calls again by itself when it drops.
     bool connected() const;
     // Closes the connection from any thread: a call waiting for an answer ends at once, with an
@@ -85,10 +91,11 @@ class OnlineClient {
 
   private:
     struct Arrival {
-        enum class Kind { Piece, ReadDone, Reconnected } kind = Kind::Piece;
+        enum class Kind { Piece, ReadDone, Reconnected, Silence } kind = Kind::Piece;
         std::string code;  // the match it is of; none for Reconnected
         LogPiece piece;
         bool more = false;  // a read's answer that the log goes on past
+        std::optional<std::chrono::milliseconds> silence;  // the other player's, as told
     };
 
     std::string ask(const std::string& subject, const std::string& body,
@@ -108,6 +115,9 @@ class OnlineClient {
     static void onPiece(natsConnection*, natsSubscription*, natsMsg* m, void* closure);
     static void onReadAnswer(natsConnection*, natsSubscription*, natsMsg* m, void* closure);
     static void onReconnected(natsConnection*, void* closure);
+    static void onHereAnswer(natsConnection*, natsSubscription*, natsMsg* m, void* closure);
+    // Says this player is there, every two seconds of a match it plays.
+    void sayHere(std::chrono::steady_clock::time_point now);
 
     std::string player_;
     EventQueue<Arrival> arrived_;  // before the connection, whose callbacks push to it
@@ -115,7 +125,9 @@ class OnlineClient {
     NatsPtr<natsConnection> nc_;
     NatsPtr<natsSubscription> sub_;       // the match's messages sent to this player
     NatsPtr<natsSubscription> readsSub_;  // the answers to reads
+    NatsPtr<natsSubscription> hereSub_;   // the answers to a player's word that it is there
     std::string readsInbox_;
+    std::string hereInbox_;
     std::string code_;
     Seat seat_ = Seat::Host;
     MatchGame game_;
@@ -129,6 +141,9 @@ class OnlineClient {
     std::chrono::steady_clock::time_point readSent_;
     std::chrono::steady_clock::time_point lastHeard_;
     std::chrono::milliseconds quietFor_{0};  // how long a silence is before a read
+    std::chrono::steady_clock::time_point hereSent_;
+    std::optional<std::chrono::milliseconds> otherSilence_;
+    std::chrono::steady_clock::time_point silenceTold_;
 };
 
 }  // namespace dolmir

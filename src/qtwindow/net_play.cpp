@@ -27,8 +27,6 @@ namespace {
 // The computer's level a missing player's hero is given: "Боец".
 constexpr int kFighterLevel = 1;
 
-const char* const kChoiceLine = ": заберите победу или доиграйте с «Бойцом»";
-
 std::string endingLine(const net::Ending& e) {
     switch (e.why) {
         case net::Bye::Cheating:
@@ -64,10 +62,11 @@ NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
     countdown_.setInterval(1000);
     connect(&countdown_, &QTimer::timeout, this, [this] { showStatus(); });
 #if DOLMIR_WITH_SERVER
-    server_ = std::make_unique<ServerPlay>(
-        form_, record_,
-        ServerPlay::Options{.settings = options_.settings,
-                            .lobbyRefreshMs = options_.lobbyRefreshMs});
+    server_ =
+        std::make_unique<ServerPlay>(form_, record_,
+                                     ServerPlay::Options{.settings = options_.settings,
+                                                         .lobbyRefreshMs = options_.lobbyRefreshMs,
+                                                         .graceMs = options_.graceMs});
 #endif
     form_.setOwnClicks([this](Ctl c) { return click(c); });
     // Esc leaves the network screen as "Назад" does, rather than the game.
@@ -309,19 +308,27 @@ void NetPlay::ended(const net::Ending& e) {
     dropMatch();
 }
 
+void NetPlay::leaveOtherMachine() {
+    if (match_)
+        match_->leave();
+    dropMatch();
+#if DOLMIR_WITH_SERVER
+    server_->leaveMatch();
+#endif
+}
+
 void NetPlay::takeWin() {
     if (!inGame() || !form_.state().net.choice)
         return;
     leaving_ = true;
-    if (match_)
-        match_->leave();
-    dropMatch();
+    leaveOtherMachine();
     const Hero me = heroOf(netSeat(form_.state()));
     // The game ends as a battle does, this side's hero the winner; the record keeps the game
     // as far as both machines played it.
     GameState won = form_.state();
     won.net = {};
     won.net.offered = true;
+    won.net.serverOffered = form_.state().net.serverOffered;
     won.screen = Screen::MainMenu;
     won.winnerShown = true;
     Narrator(won).won(me);
@@ -333,9 +340,7 @@ void NetPlay::letComputer() {
     if (!inGame() || !form_.state().net.choice)
         return;
     leaving_ = true;
-    if (match_)
-        match_->leave();
-    dropMatch();
+    leaveOtherMachine();
     const Hero other = heroOf(otherSeat(netSeat(form_.state())));
     GameState& s = form_.session().state();
     s.net.hero = 0;

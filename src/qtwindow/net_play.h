@@ -59,6 +59,8 @@ class NetPlay : public QObject {
     void lost(const std::string& why);
     void back();
     void ended(const net::Ending& e);
+    // Ends the game with the other machine, whichever way it was played, for the choice.
+    void leaveOtherMachine();
     void takeWin();
     void letComputer();
     // Drops the match once its own call is over.

@@ -54,6 +54,7 @@ void OnlineWorker::post(std::function<void()> f) {
 
 void OnlineWorker::seat(OnlineClient& c, Seat s, bool fresh) {
     told_ = 0;
+    toldSilence_.reset();
     post([this, s, fresh, code = c.code()] {
         if (events_.seated)
             events_.seated(s, code, fresh);
@@ -102,6 +103,15 @@ void OnlineWorker::tell(OnlineClient& c) {
             if (events_.logged)
                 events_.logged(e);
         });
+    const auto silence = c.otherSilence();
+    const auto seconds = silence ? std::optional<long long>(silence->count() / 1000) : std::nullopt;
+    if (seconds != toldSilence_) {
+        toldSilence_ = seconds;
+        post([this, silence] {
+            if (events_.presence)
+                events_.presence(silence);
+        });
+    }
     if (c.connected() != up_) {
         up_ = !up_;
         post([this, up = up_] {

@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +40,9 @@ class OnlineWorker : public QObject {
         std::function<void(const std::string& answer)> notTaken;
         // The connection to the server went or came back.
         std::function<void(bool up)> connection;
+        // How long the other player has been silent, as it changed (by whole seconds); none
+        // when not known.
+        std::function<void(std::optional<std::chrono::milliseconds> silence)> presence;
     };
 
     // Connects on the worker's thread: the first request waits for the connection.
@@ -78,6 +83,7 @@ class OnlineWorker : public QObject {
     // as it was last told.
     size_t told_ = 0;
     bool up_ = false;
+    std::optional<long long> toldSilence_;  // in whole seconds
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> finished_ = false;  // the worker's thread has let its client go
     // A log message came since the worker last looked. Set on the C client's thread without

@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char* kAddressKey = "server/address";
 constexpr const char* kUserKey = "server/user";
+// The other player is taken for away once silent this long: a player says it is there every
+// two seconds, and two words may be lost or late.
+constexpr std::chrono::milliseconds kAway{6000};
 
 // The lobby's reasons, in the player's words; any other is no text of ours to show.
 std::string refusalLine(const std::string& why) {
@@ -51,6 +54,8 @@ ServerPlay::ServerPlay(TForm1& form, WindowRecord& record, Options options)
     : form_(form), record_(record), options_(options) {
     lobbyTimer_.setInterval(options_.lobbyRefreshMs);
     connect(&lobbyTimer_, &QTimer::timeout, this, [this] { askLobby(); });
+    countdown_.setInterval(1000);
+    connect(&countdown_, &QTimer::timeout, this, [this] { showStatus(); });
     form_.session().addSettledListener([self = QPointer<ServerPlay>(this)] {
         if (self && self->match_)
             self->showStatus();
@@ -221,6 +226,13 @@ OnlineWorker* ServerPlay::worker() {
                     if (match_)
                         showStatus();
                 },
+            .presence =
+                [this](std::optional<std::chrono::milliseconds> silence) {
+                    otherSilence_ = silence;
+                    silenceTold_.restart();
+                    if (match_)
+                        showStatus();
+                },
         });
     return worker_.get();
 }
@@ -271,6 +283,8 @@ void ServerPlay::seated(Seat seat, const std::string& code, bool fresh) {
     startPending_ = fresh && seat == Seat::Host;
     inFlight_ = 0;
     up_ = true;
+    otherSilence_.reset();
+    countdown_.start();
     form_.session().setGate([this](const Move& m) {
         const GameState& now = form_.state();
         if (!travels(now, m))
@@ -313,8 +327,27 @@ void ServerPlay::logged(const LogEntry& e) {
         endMatch({});
 }
 
+void ServerPlay::leaveMatch() {
+    if (!match_)
+        return;
+    record_.remark("the game through the server left: the other player did not come back");
+    match_ = false;
+    startPending_ = false;
+    countdown_.stop();
+    form_.session().setGate({});
+    form_.session().state().net.code.clear();
+    // The worker follows the match no more, and so says no more that this player is there.
+    std::erase_if(retired_, [](const auto& w) { return w->finished(); });
+    if (worker_) {
+        worker_->retire();
+        retired_.push_back(std::move(worker_));
+    }
+    workerFor_.clear();
+}
+
 void ServerPlay::endMatch(const std::string& line) {
     match_ = false;
+    countdown_.stop();
     startPending_ = false;
     form_.session().setGate({});
     if (!line.empty())
@@ -329,10 +362,33 @@ void ServerPlay::endMatch(const std::string& line) {
 void ServerPlay::showStatus() {
     if (!match_)
         return;
-    const GameState& s = form_.state();
+    GameState& s = form_.session().state();
+    // The other player silent, as last told and counted on since; not while this side's own
+    // connection is down, when the silence is this side's.
+    std::optional<std::chrono::milliseconds> silent;
+    if (up_ && otherSilence_)
+        silent = *otherSilence_ + std::chrono::milliseconds(silenceTold_.elapsed());
+    const bool away = silent && *silent >= kAway;
+    const auto left = away ? kAway + std::chrono::milliseconds(options_.graceMs) - *silent
+                           : std::chrono::milliseconds(0);
+    if (away && left <= std::chrono::milliseconds(0)) {
+        if (!s.net.choice) {
+            s.net.choice = true;
+            record_.remark("the other player did not come back");
+            status("Соперник не вернулся" + std::string(kChoiceLine));
+        }
+        return;
+    }
+    if (s.net.choice) {
+        s.net.choice = false;  // back before the choice was made
+        record_.remark("the other player is back");
+    }
     std::string line = "Игра " + s.net.code + ": ";
     if (!up_)
         line += "связь с сервером потеряна, соединяемся снова…";
+    else if (away)
+        line += "соперник не на связи, ждём его ещё " +
+                std::to_string((left.count() + 999) / 1000) + " с";
     else if (inFlight_ > 0)
         line += "ход отправлен";
     else

@@ -2,10 +2,13 @@
 // requests, and a match whose moves are the referee's log played on this window's session.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSettings>
 #include <QTimer>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@ class ServerPlay : public QObject {
         // next; none keeps nothing. The password is never kept.
         QSettings* settings = nullptr;
         int lobbyRefreshMs = 5000;  // how often the open matches are asked for while on show
+        int graceMs = 90'000;       // how long the other player may be away before the choice
     };
 
     ServerPlay(TForm1& form, WindowRecord& record, Options options);
@@ -35,6 +39,9 @@ class ServerPlay : public QObject {
     // Esc on the server screen goes back to the network screen; false elsewhere.
     bool escape();
     bool inMatch() const { return match_; }
+    // Leaves the match for the choice of a player whose opponent has gone: the server is told
+    // nothing more, and this player is soon silent to it.
+    void leaveMatch();
 
   private:
     void openScreen();
@@ -68,6 +75,10 @@ class ServerPlay : public QObject {
     bool startPending_ = false;
     int inFlight_ = 0;
     bool up_ = true;
+    // How long the other player has been silent, as last told, and since when it was told.
+    std::optional<std::chrono::milliseconds> otherSilence_;
+    QElapsedTimer silenceTold_;
+    QTimer countdown_;  // the status line of a player away, by the second
 };
 
 }  // namespace dolmir

@@ -53,6 +53,26 @@ void onRead(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
     reply(nc, m, answer);
 }
 
+void onHeard(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
+    NatsPtr<natsMsg> owned(m);
+    try {
+        static_cast<Referee*>(closure)->heard(natsMsg_GetSubject(m));
+    } catch (const NatsError&) {
+        // The lobby out of reach: the next word, a few seconds on, is kept.
+    }
+}
+
+void onHere(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
+    NatsPtr<natsMsg> owned(m);
+    std::string answer;
+    try {
+        answer = static_cast<Referee*>(closure)->here(natsMsg_GetSubject(m));
+    } catch (const NatsError& e) {
+        answer = "busy " + std::string(e.what());
+    }
+    reply(nc, m, answer);
+}
+
 // What a read's answer holds besides its pieces: its first line, and the message's own words.
 constexpr std::size_t kReadFraming = 1024;
 
@@ -94,12 +114,20 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers)
               "reads");
         readSubs_.emplace_back(sub);
     }
+    check(natsConnection_Subscribe(&sub, nc_.get(), anyHereSubject().c_str(), onHeard, this),
+          "presence");
+    heardSub_.reset(sub);
+    check(natsConnection_QueueSubscribe(&sub, nc_.get(), anyHereSubject().c_str(), kRefereeQueue,
+                                        onHere, this),
+          "presence answers");
+    hereSub_.reset(sub);
     check(natsConnection_Flush(nc_.get()), "flush");
 }
 
 Referee::~Referee() {
     for (auto& sub : actSubs_) natsSubscription_Unsubscribe(sub.get());
     for (auto& sub : readSubs_) natsSubscription_Unsubscribe(sub.get());
+    for (auto* sub : {&heardSub_, &hereSub_}) natsSubscription_Unsubscribe(sub->get());
     natsSubscription_Unsubscribe(lobbySub_.get());
     natsConnection_Close(nc_.get());
 }
@@ -127,9 +155,12 @@ std::shared_ptr<Referee::Known> Referee::known(const std::string& code) {
 }
 
 void Referee::forget(const std::string& code) {
-    std::lock_guard lock(mutex_);
-    known_.erase(code);
-    seats_.erase(code);
+    {
+        std::lock_guard lock(mutex_);
+        known_.erase(code);
+        seats_.erase(code);
+    }
+    presence_.forget(code);
 }
 
 bool Referee::readMatch(const std::string& code, Known& k, bool fresh) {
@@ -247,6 +278,33 @@ std::string Referee::read(const std::string& subject, const std::string& body) {
         prev = e.seq;
     }
     return std::string("ok ") + (log.more ? "1" : "0") + "\n" + framePieces(pieces);
+}
+
+}  // namespace dolmir
+
+namespace dolmir {
+
+void Referee::heard(const std::string& subject) {
+    const auto address = matchAddress(subject, "here");
+    if (!address)
+        return;
+    const auto who = seatsOf(address->code);
+    if (const auto seat = who ? who->seatOf(address->player) : std::nullopt)
+        presence_.heard(address->code, *seat);
+}
+
+std::string Referee::here(const std::string& subject) {
+    const auto address = matchAddress(subject, "here");
+    if (!address)
+        return "refused bad subject";
+    const auto who = seatsOf(address->code);
+    const auto seat = who ? who->seatOf(address->player) : std::nullopt;
+    if (!seat)
+        return "refused not a player of this match";
+    if (who->guest.empty())
+        return "ok none";
+    const Seat other = *seat == Seat::Host ? Seat::Guest : Seat::Host;
+    return "ok " + std::to_string(presence_.silence(address->code, other).count());
 }
 
 }  // namespace dolmir

@@ -13,6 +13,7 @@
 #include "referee/log_pieces.h"
 #include "referee/match_game.h"
 #include "referee/nats_handle.h"
+#include "referee/presence.h"
 #include "referee/system_rolls.h"
 
 namespace dolmir {
@@ -37,6 +38,11 @@ class Referee {
     // when the log goes on past them), or `refused WHY` to anyone but the match's players and
     // watchers.
     std::string read(const std::string& subject, const std::string& body);
+    // A player's word that it is there: kept for a player of the match, by every referee.
+    void heard(const std::string& subject);
+    // The reply to it, from one referee: `ok MS`, how long the other player has been silent,
+    // `ok none` while the match waits for its guest, or `refused WHY`.
+    std::string here(const std::string& subject);
 
   private:
     struct Known {
@@ -61,10 +67,13 @@ class Referee {
     NatsPtr<natsSubscription> lobbySub_;
     std::vector<NatsPtr<natsSubscription>> actSubs_;
     std::vector<NatsPtr<natsSubscription>> readSubs_;
-    std::mutex mutex_;  // for the two maps
+    NatsPtr<natsSubscription> heardSub_;  // every referee's, of every player's word
+    NatsPtr<natsSubscription> hereSub_;   // the queue group's, to answer it
+    std::mutex mutex_;                    // for the two maps
     std::map<std::string, std::shared_ptr<Known>> known_;
     std::map<std::string, MatchSeats> seats_;  // matches whose seats are both taken
     SystemRolls rolls_;
+    Presence presence_;
 };
 
 }  // namespace dolmir

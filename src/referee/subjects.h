@@ -40,6 +40,14 @@ inline std::string readSubject(const std::string& code, const std::string& playe
 inline std::string anyReadSubject() {
     return std::string(kSubjectPrefix) + ".match.*.read.*";
 }
+// Where a player says it is still there, every few seconds of a match: every referee hears it,
+// and one answers how long the other player has been silent.
+inline std::string hereSubject(const std::string& code, const std::string& player) {
+    return std::string(kSubjectPrefix) + ".match." + code + ".here." + player;
+}
+inline std::string anyHereSubject() {
+    return std::string(kSubjectPrefix) + ".match.*.here.*";
+}
 // Where a referee sends each message of a match once it is in the log, to each seat: a player
 // may subscribe under its own name alone, so none reads another's matches.
 inline std::string toSubject(const std::string& player, const std::string& code) {
@@ -51,7 +59,8 @@ inline std::string inboxPrefix(const std::string& player) {
     return "_INBOX_" + player;
 }
 
-// A match's code and the player, from the subject of an act (`verb` "act") or a read ("read").
+// A match's code and the player, from the subject of an act (`verb` "act"), a read ("read")
+// or a player's word that it is there ("here").
 struct ActAddress {
     std::string code;
     std::string player;

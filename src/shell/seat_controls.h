@@ -24,6 +24,9 @@ inline Seat netSeat(const GameState& s) {
 // gone and the player has to choose what becomes of the game.
 bool seatMayUse(const GameState& s, Ctl c);
 
+// The end of the status line of a player whose opponent has gone: the two ways it may go on.
+inline constexpr const char* kChoiceLine = ": заберите победу или доиграйте с «Бойцом»";
+
 // What the game waits for on this screen, for the seat: "Ваш ход", "Ход соперника", ...;
 // `waiting` says this side's act has gone to the other side and waits for its part.
 std::string waitLine(const RulesState& s, Seat seat, bool waiting);

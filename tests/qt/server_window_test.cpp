@@ -11,6 +11,7 @@
 
 #include "computer/race.h"
 #include "game/state_dump.h"
+#include "net/net_match.h"
 #include "qt/in_folder.h"
 #include "qt/net_side.h"
 #include "qtwindow/server_play.h"
@@ -24,9 +25,10 @@ namespace dolmir {
 namespace {
 
 struct ServerSide : Side {
-    explicit ServerSide(QSettings* settings = nullptr)
+    explicit ServerSide(QSettings* settings = nullptr, int graceMs = net::NetMatch::kGraceMs)
         : Side(NetPlay::Options{.port = 0,
                                 .lanPort = 0,
+                                .graceMs = graceMs,
                                 .announce = false,
                                 .settings = settings,
                                 .lobbyRefreshMs = 100}) {}
@@ -296,6 +298,87 @@ TEST(QtServerWindow, APlayerWhoseWindowClosedComesBackByTheCodeAndPlaysOn) {
     EXPECT_TRUE(waitFor([&] { return stranger.status() == "В этой игре уже два игрока"; }))
         << stranger.status();
     EXPECT_EQ(stranger.s().net.hero, 0);
+}
+
+// A window whose other player has gone: the status line counts down once that player has been
+// silent a while, and the host-and-join choice comes when the count is over.
+void waitsThenChooses(ServerSide& left) {
+    const std::string code = left.s().net.code;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return left.status().rfind("Игра " + code + ": соперник не на связи, ждём его ещё ",
+                                       0) == 0;
+        },
+        12000))
+        << left.status();
+    EXPECT_TRUE(waitFor([&] { return left.t.shown(Ctl::NetTakeWin); }, 12000)) << left.status();
+    EXPECT_EQ(left.status(), "Соперник не вернулся: заберите победу или доиграйте с «Бойцом»");
+    EXPECT_TRUE(left.t.shown(Ctl::NetComputer));
+    EXPECT_FALSE(left.t.enabled(Ctl::Golova)) << "the game waits for the choice";
+}
+
+TEST(QtServerWindow, TheOneLeftAloneIsOfferedTheWinUntilTheOtherComesBack) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    NatsServer server;
+    RefereeProcess referee(server, "referee");
+    ServerSide host(nullptr, 1500);
+    auto guest = std::make_unique<ServerSide>(nullptr, 1500);
+    ASSERT_NO_FATAL_FAILURE(meet(host, *guest, server));
+    ASSERT_NO_FATAL_FAILURE(toClasses(host, *guest));
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, *guest));
+    const std::string code = host.s().net.code;
+    EXPECT_EQ(host.status().rfind("Игра " + code + ": ", 0), 0u) << host.status();
+    guest.reset();
+    ASSERT_NO_FATAL_FAILURE(waitsThenChooses(host));
+
+    // The other comes back before the choice is made: the game goes on as it was.
+    guest = std::make_unique<ServerSide>(nullptr, 1500);
+    guest->toServer(urlOf(server), "boris");
+    guest->t.type(Ctl::ServerCode, code);
+    guest->t.click(Ctl::ServerEnter);
+    EXPECT_TRUE(waitFor([&] { return !host.t.shown(Ctl::NetTakeWin); }, 8000)) << host.status();
+    EXPECT_EQ(host.status().rfind("Игра " + code + ": ", 0), 0u) << host.status();
+    synced(host, *guest, [](const GameState& s) { return s.screen == Screen::Battle; });
+
+    // Gone again: the host takes the win, as after a battle, and may play through a server
+    // again.
+    guest.reset();
+    ASSERT_NO_FATAL_FAILURE(waitsThenChooses(host));
+    host.t.click(Ctl::NetTakeWin);
+    EXPECT_EQ(host.s().screen, Screen::MainMenu);
+    EXPECT_EQ(host.t.shownText(Ctl::Label5), "Алый выиграл! Поздравляем его со славной победой!");
+    EXPECT_EQ(host.s().net.hero, 0);
+    EXPECT_EQ(host.status(), "");
+    host.t.click(Ctl::NetGame);
+    EXPECT_TRUE(host.t.shown(Ctl::NetServer));
+}
+
+TEST(QtServerWindow, TheOneLeftAloneMayHandTheOtherHeroToTheComputer) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    NatsServer server;
+    RefereeProcess referee(server, "referee");
+    auto host = std::make_unique<ServerSide>(nullptr, 1500);
+    ServerSide guest(nullptr, 1500);
+    ASSERT_NO_FATAL_FAILURE(meet(*host, guest, server));
+    ASSERT_NO_FATAL_FAILURE(toClasses(*host, guest));
+    ASSERT_NO_FATAL_FAILURE(toBattle(*host, guest));
+    host.reset();
+    ASSERT_NO_FATAL_FAILURE(waitsThenChooses(guest));
+    guest.t.click(Ctl::NetComputer);
+    EXPECT_EQ(guest.status(), "Героя соперника ведёт компьютер («Боец»)");
+    EXPECT_TRUE(guest.s().computer[0]);
+    // The battle goes on on this machine alone, the server told nothing of it.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            if (guest.s().screen == Screen::Battle && guest.s().turn() == Hero::two())
+                guest.t.click(Ctl::Nogi);
+            return guest.s().screen != Screen::Battle;
+        },
+        60000));
+    EXPECT_EQ(guest.s().screen, Screen::MainMenu);
+    const std::string record = guest.record0();
+    EXPECT_NE(record.find("select ComputerLevel 1\ncheck Computer1 1\n"), std::string::npos)
+        << record;
 }
 
 }  // namespace

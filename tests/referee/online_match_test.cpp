@@ -252,6 +252,9 @@ TEST(OnlineUsers, EachPlayerPublishesAndReadsOnlyItsOwn) {
         {lobbySubject("invite", "anna"), veraCode + " anna", "refused not a player of this match"},
         {readSubject(match.code, "boris"), "0", "(none)"},
         {readSubject(veraCode, "anna"), "0", "refused not a player of this match"},
+        // A word that one is there: for oneself alone, and of one's own matches.
+        {hereSubject(match.code, "boris"), "", "(none)"},
+        {hereSubject(veraCode, "anna"), "", "refused not a player of this match"},
         {"$JS.API.STREAM.INFO.DOLMIR_V1_MATCHES", "", "(none)"},
         {"$JS.API.DIRECT.GET.DOLMIR_V1_MATCHES", "{\"seq\":1}", "(none)"},
     };
@@ -260,6 +263,7 @@ TEST(OnlineUsers, EachPlayerPublishesAndReadsOnlyItsOwn) {
         EXPECT_EQ(request(a.subject, a.body, a.answer == "(none)" ? 300 : 3000), a.answer)
             << a.subject;
     EXPECT_EQ(request(readSubject(match.code, "anna"), "0", 3000).rfind("ok 0\n", 0), 0u);
+    EXPECT_EQ(request(hereSubject(match.code, "anna"), "", 3000).rfind("ok ", 0), 0u);
 
     // Each refused on a connection of its own, so that its error is its own.
     const std::string forged = framePieces({{before + 1, before, "rolls 100 100\nclick Golova"}});
@@ -303,6 +307,40 @@ TEST(OnlineUsers, EachPlayerPublishesAndReadsOnlyItsOwn) {
     EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
     ASSERT_EQ(match.guest->log().size(), match.host->log().size());
     EXPECT_EQ(match.guest->log().back().data, match.host->log().back().data);
+}
+
+// Each player says it is there every two seconds: the other is told how long it has been
+// silent, one that has gone grows silent, and one that comes back is heard again at once.
+TEST(OnlineMatch, APlayerGoneGrowsSilentAndOneBackIsHeardAgain) {
+    NatsServer server;
+    RefereeProcess referee(server, "referee");
+    OnlineClient host(server.address(), "anna");
+    const std::string code = host.create();
+    EXPECT_FALSE(
+        host.waitUntil([&](const MatchGame&) { return host.otherSilence().has_value(); }, 2500ms))
+        << "no guest yet: no silence to tell";
+    auto guest = std::make_unique<OnlineClient>(server.address(), "boris");
+    ASSERT_EQ(guest->join(code), Seat::Guest);
+    const auto heardWithin = [](OnlineClient& c, std::chrono::milliseconds most) {
+        return c.waitUntil(
+            [&](const MatchGame&) {
+                const auto s = c.otherSilence();
+                return s && *s < most;
+            },
+            6s);
+    };
+    EXPECT_TRUE(heardWithin(host, 3s));
+    EXPECT_TRUE(heardWithin(*guest, 3s));
+    guest.reset();
+    EXPECT_TRUE(host.waitUntil(
+        [&](const MatchGame&) {
+            const auto s = host.otherSilence();
+            return s && *s >= 5s;
+        },
+        10s));
+    guest = std::make_unique<OnlineClient>(server.address(), "boris");
+    ASSERT_EQ(guest->join(code), Seat::Guest);
+    EXPECT_TRUE(heardWithin(host, 3s));
 }
 
 // A log longer than the server's largest message is read in pieces that each fit in one.

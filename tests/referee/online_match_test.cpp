@@ -311,9 +311,7 @@ TEST(OnlineUsers, EachPlayerPublishesAndReadsOnlyItsOwn) {
 
 // Each player says it is there every two seconds: the other is told how long it has been
 // silent, one that has gone grows silent, and one that comes back is heard again at once.
-TEST(OnlineMatch, APlayerGoneGrowsSilentAndOneBackIsHeardAgain) {
-    NatsServer server;
-    RefereeProcess referee(server, "referee");
+TEST_F(OnlineMatch, APlayerGoneGrowsSilentAndOneBackIsHeardAgain) {
     OnlineClient host(server.address(), "anna");
     const std::string code = host.create();
     EXPECT_FALSE(
@@ -321,16 +319,19 @@ TEST(OnlineMatch, APlayerGoneGrowsSilentAndOneBackIsHeardAgain) {
         << "no guest yet: no silence to tell";
     auto guest = std::make_unique<OnlineClient>(server.address(), "boris");
     ASSERT_EQ(guest->join(code), Seat::Guest);
-    const auto heardWithin = [](OnlineClient& c, std::chrono::milliseconds most) {
+    // Each player's game drains all the while it waits; the other here meanwhile too.
+    const auto heardWithin = [](OnlineClient& c, OnlineClient& other,
+                                std::chrono::milliseconds most) {
         return c.waitUntil(
             [&](const MatchGame&) {
+                other.drain();
                 const auto s = c.otherSilence();
                 return s && *s < most;
             },
             6s);
     };
-    EXPECT_TRUE(heardWithin(host, 3s));
-    EXPECT_TRUE(heardWithin(*guest, 3s));
+    EXPECT_TRUE(heardWithin(host, *guest, 3s));
+    EXPECT_TRUE(heardWithin(*guest, host, 3s));
     guest.reset();
     EXPECT_TRUE(host.waitUntil(
         [&](const MatchGame&) {
@@ -340,7 +341,7 @@ TEST(OnlineMatch, APlayerGoneGrowsSilentAndOneBackIsHeardAgain) {
         10s));
     guest = std::make_unique<OnlineClient>(server.address(), "boris");
     ASSERT_EQ(guest->join(code), Seat::Guest);
-    EXPECT_TRUE(heardWithin(host, 3s));
+    EXPECT_TRUE(heardWithin(host, *guest, 3s));
 }
 
 // A log longer than the server's largest message is read in pieces that each fit in one.

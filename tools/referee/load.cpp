@@ -32,6 +32,7 @@ struct Match {
     bool done = false;
     Clock::time_point due;
     Clock::time_point sent;
+    Clock::time_point hereDue;  // when its players next say they are there
     int acts = 0;
 };
 
@@ -41,6 +42,8 @@ struct Load {
     std::vector<double> latencies;  // ms
     int refused = 0;
     std::atomic<long> sentToSeats{0};
+    std::atomic<long> hereSent{0};
+    std::atomic<long> hereAnswered{0};
     int finished = 0;
     std::mt19937 random{12345};
     int thinkMs = 500;
@@ -67,7 +70,6 @@ struct Load {
         return moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(random)];
     }
 };
-
 
 std::string ask(natsConnection* nc, const std::string& subject, const std::string& body) {
     natsMsg* reply = nullptr;
@@ -173,6 +175,18 @@ int run(int argc, char** argv) {
         check(natsConnection_Subscribe(&sub, connections[c].get(), inbox.c_str(), onReply, &load),
               "inbox");
         subs.emplace_back(sub);
+        // The answers to the players' words that they are there, as a player's game asks.
+        const std::string here = "_INBOX.load." + run + ".here." + std::to_string(c);
+        check(natsConnection_Subscribe(
+                  &sub, connections[c].get(), here.c_str(),
+                  [](natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
+                      NatsPtr<natsMsg> owned(msg);
+                      if (dataOf(msg).rfind("ok ", 0) == 0)
+                          ++*static_cast<std::atomic<long>*>(closure);
+                  },
+                  &load.hereAnswered),
+              "presence");
+        subs.emplace_back(sub);
     }
     natsSubscription* seats = nullptr;
     check(natsConnection_Subscribe(
@@ -201,7 +215,12 @@ int run(int argc, char** argv) {
     for (auto& c : connections) natsConnection_Flush(c.get());
 
     const auto start = Clock::now();
-    for (Match& m : load.matches) m.due = load.nextDue();
+    for (size_t i = 0; i < load.matches.size(); ++i) {
+        Match& m = load.matches[i];
+        m.due = load.nextDue();
+        // Each player's game says it is there every two seconds, the matches' words spread out.
+        m.hereDue = start + std::chrono::milliseconds(2000 * i / load.matches.size());
+    }
     for (;;) {
         bool all = true;
         {
@@ -210,6 +229,17 @@ int run(int argc, char** argv) {
             for (size_t i = 0; i < load.matches.size(); ++i) {
                 Match& m = load.matches[i];
                 all = all && m.done;
+                if (!m.done && now >= m.hereDue) {
+                    m.hereDue += std::chrono::seconds(2);
+                    const std::string here =
+                        "_INBOX.load." + run + ".here." + std::to_string(i / 100);
+                    for (const std::string& player : m.players) {
+                        natsConnection_PublishRequest(connections[i / 100].get(),
+                                                      hereSubject(m.code, player).c_str(),
+                                                      here.c_str(), nullptr, 0);
+                        ++load.hereSent;
+                    }
+                }
                 if (m.done || m.waiting || now < m.due)
                     continue;
                 const Move mv = load.choose(m);
@@ -217,8 +247,8 @@ int run(int argc, char** argv) {
                 const std::string subject =
                     actSubject(m.code, m.players[seat == Seat::Host ? 0 : 1]);
                 const std::string body = std::to_string(m.last) + " " + actLine(mv);
-                const std::string inbox = "_INBOX.load." + run + "." + std::to_string(i / 100) +
-                                          "." + std::to_string(i);
+                const std::string inbox =
+                    "_INBOX.load." + run + "." + std::to_string(i / 100) + "." + std::to_string(i);
                 m.waiting = true;
                 m.sent = now;
                 natsConnection_PublishRequest(connections[i / 100].get(), subject.c_str(),
@@ -241,7 +271,8 @@ int run(int argc, char** argv) {
     std::cout << "matches " << n << "  finished " << load.finished << " in " << wall << " s  ("
               << load.finished / wall << " a second)  acts " << l.size() << " (" << l.size() / wall
               << " a second)  refused " << load.refused << "  sent to seats "
-              << load.sentToSeats.load() << "\n"
+              << load.sentToSeats.load() << "  players' words that they are there "
+              << load.hereSent.load() << " (answered " << load.hereAnswered.load() << ")\n"
               << "act latency ms: median " << at(0.5) << "  p99 " << at(0.99) << "  max "
               << (l.empty() ? 0.0 : l.back()) << "\n";
     // Two healing heroes can fight for ever: such a match stops at the bound of its acts.

@@ -2,6 +2,8 @@
 // of its own, its network play, and a wait for what the network brings.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -48,5 +50,27 @@ struct Side {
     WindowRecord record;
     NetPlay net;
 };
+
+// After "Доиграть с «Бойцом»" on hero 2's window: the battle goes on there alone, hero 2
+// striking at the legs on its turns and the computer playing hero 1, to its end on the main
+// menu; the record tells the computer's part. The end is awaited by the clock: the computer's
+// acts come as the event loop turns.
+inline void guestPlaysOutWithTheComputer(Side& guest) {
+    EXPECT_EQ(guest.status(), "Героя соперника ведёт компьютер («Боец»)");
+    EXPECT_TRUE(guest.s().computer[0]);
+    EXPECT_EQ(guest.s().computerLevel, 1);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            if (guest.s().screen == Screen::Battle && guest.s().turn() == Hero::two())
+                guest.t.click(Ctl::Nogi);
+            return guest.s().screen != Screen::Battle;
+        },
+        60000));
+    ASSERT_EQ(guest.s().screen, Screen::MainMenu);
+    EXPECT_FALSE(guest.t.shown(Ctl::NetStatus));
+    const std::string record = guest.record0();
+    EXPECT_NE(record.find("select ComputerLevel 1\ncheck Computer1 1\n"), std::string::npos)
+        << record;
+}
 
 }  // namespace dolmir

@@ -324,24 +324,9 @@ TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheCom
 
     // The guest lets the computer play hero 1: the battle goes on alone, and its record says so.
     guest.t.click(Ctl::NetComputer);
-    EXPECT_EQ(guest.status(), "Героя соперника ведёт компьютер («Боец»)");
     EXPECT_FALSE(guest.t.shown(Ctl::NetComputer));
-    EXPECT_TRUE(guest.s().computer[0]);
-    EXPECT_EQ(guest.s().computerLevel, 1);
-    // The battle's end is awaited by the clock: the computer's acts come when the loop turns.
-    EXPECT_TRUE(waitFor(
-        [&] {
-            if (guest.s().screen == Screen::Battle && guest.s().turn() == Hero::two())
-                guest.t.click(Ctl::Nogi);
-            return guest.s().screen != Screen::Battle;
-        },
-        60000));
-    ASSERT_EQ(guest.s().screen, Screen::MainMenu);
-    EXPECT_FALSE(guest.t.shown(Ctl::NetStatus));
-    const std::string record = guest.record0();
-    EXPECT_NE(record.find("select ComputerLevel 1\ncheck Computer1 1\n"), std::string::npos)
-        << record;
-    const std::optional<GameState> replayed = playRecord(record);
+    ASSERT_NO_FATAL_FAILURE(guestPlaysOutWithTheComputer(guest));
+    const std::optional<GameState> replayed = playRecord(guest.record0());
     ASSERT_TRUE(replayed);
     EXPECT_EQ(dumpState(*replayed), dumpState(guest.s()));
 }

@@ -365,20 +365,11 @@ TEST(QtServerWindow, TheOneLeftAloneMayHandTheOtherHeroToTheComputer) {
     host.reset();
     ASSERT_NO_FATAL_FAILURE(waitsThenChooses(guest));
     guest.t.click(Ctl::NetComputer);
-    EXPECT_EQ(guest.status(), "Героя соперника ведёт компьютер («Боец»)");
-    EXPECT_TRUE(guest.s().computer[0]);
     // The battle goes on on this machine alone, the server told nothing of it.
-    EXPECT_TRUE(waitFor(
-        [&] {
-            if (guest.s().screen == Screen::Battle && guest.s().turn() == Hero::two())
-                guest.t.click(Ctl::Nogi);
-            return guest.s().screen != Screen::Battle;
-        },
-        60000));
-    EXPECT_EQ(guest.s().screen, Screen::MainMenu);
-    const std::string record = guest.record0();
-    EXPECT_NE(record.find("select ComputerLevel 1\ncheck Computer1 1\n"), std::string::npos)
-        << record;
+    ASSERT_NO_FATAL_FAILURE(guestPlaysOutWithTheComputer(guest));
+    const std::optional<GameState> replayed = playRecord(guest.record0());
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(dumpState(*replayed), dumpState(guest.s()));
 }
 
 }  // namespace

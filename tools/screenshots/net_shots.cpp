@@ -1,7 +1,8 @@
 // net_shots.cpp: dolmir-net-screenshots: two game windows on one display playing with each other
 // over 127.0.0.1, and a PNG of each network screen: the main menu with "Игра по сети", the host
 // waiting, the guest with the host's game found, and a battle on the guest's side; given a
-// server with a referee, the server screen with a friend's match listed, and that match begun.
+// server with a referee, the server screen with a friend's match listed, that match begun, and
+// the host's window once the friend's has closed.
 // Usage: dolmir-net-screenshots OUTPUT_FOLDER [SERVER_URL] (from the assets folder, under Xvfb)
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <iostream>
+#include <memory>
 
 #include "qt_target.h"
 #include "qtwindow/fonts.h"
@@ -34,11 +36,11 @@ struct Side {
     NetPlay net;
 };
 
-bool waitFor(const std::function<bool()>& ready) {
+bool waitFor(const std::function<bool()>& ready, int ms = 10000) {
     QElapsedTimer clock;
     clock.start();
     while (!ready()) {
-        if (clock.elapsed() > 10000)
+        if (clock.elapsed() > ms)
             return false;
         QApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(2);
@@ -63,7 +65,9 @@ void clickFirstLine(QPlainTextEdit* list) {
 template <typename Shot>
 bool serverShots(const std::string& url, Shot& shot) {
     Side host({.port = 0, .lanPort = 0, .announce = false});
-    Side friendSide({.port = 0, .lanPort = 0, .announce = false});
+    auto friendPlace =
+        std::make_unique<Side>(NetPlay::Options{.port = 0, .lanPort = 0, .announce = false});
+    Side& friendSide = *friendPlace;
     host.t.form().move(0, 0);
     friendSide.t.form().move(820, 0);
     for (Side* side : {&host, &friendSide}) {
@@ -86,6 +90,19 @@ bool serverShots(const std::string& url, Shot& shot) {
     shot(friendSide, "net-server");
     waitFor([&] { return host.t.shownText(Ctl::NetStatus).find("Ваш ход") != std::string::npos; });
     shot(host, "net-server-game");
+    // The friend comes in, and then the friend's window closes: the host's counts down the
+    // friend's absence.
+    friendSide.t.click(Ctl::ServerEnter);
+    if (!waitFor([&] { return friendSide.t.state().screen == Screen::Gold; }))
+        return std::cerr << "the friend did not come in\n", false;
+    friendPlace.reset();
+    if (!waitFor(
+            [&] {
+                return host.t.shownText(Ctl::NetStatus).find("не на связи") != std::string::npos;
+            },
+            15000))
+        return std::cerr << "the friend's absence is not told\n", false;
+    shot(host, "net-server-away");
     return true;
 }
 

@@ -380,7 +380,11 @@ void ServerPlay::showStatus() {
         return;
     }
     if (s.net.choice) {
-        s.net.choice = false;  // back before the choice was made
+        // Only a word of the other player takes the choice back; while nothing is known (this
+        // side's connection down, no referee telling), it stays.
+        if (!silent)
+            return;
+        s.net.choice = false;
         record_.remark("the other player is back");
     }
     std::string line = "Игра " + s.net.code + ": ";

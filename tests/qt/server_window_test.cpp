@@ -364,6 +364,10 @@ TEST(QtServerWindow, TheOneLeftAloneMayHandTheOtherHeroToTheComputer) {
     ASSERT_NO_FATAL_FAILURE(toBattle(*host, guest));
     host.reset();
     ASSERT_NO_FATAL_FAILURE(waitsThenChooses(guest));
+    // The server itself goes: nothing is known of the other player now, and the choice stays.
+    server.killFirst();
+    EXPECT_FALSE(waitFor([&] { return !guest.t.shown(Ctl::NetTakeWin); }, 1500));
+    EXPECT_EQ(guest.status(), "Соперник не вернулся: заберите победу или доиграйте с «Бойцом»");
     guest.t.click(Ctl::NetComputer);
     // The battle goes on on this machine alone, the server told nothing of it.
     ASSERT_NO_FATAL_FAILURE(guestPlaysOutWithTheComputer(guest));

@@ -189,6 +189,7 @@ void OnlineClient::follow(const std::string& code, Seat seat) {
     lastHeard_ = Clock::now();
     hereSent_ = {};
     otherSilence_.reset();
+    otherIn_.reset();
     natsSubscription* sub = nullptr;
     check(
         natsConnection_Subscribe(&sub, nc_.get(), toSubject(player_, code).c_str(), onPiece, this),
@@ -257,6 +258,7 @@ int OnlineClient::drain() {
         if (a->kind == Arrival::Kind::Silence) {
             otherSilence_ = a->silence;
             silenceTold_ = now;
+            otherIn_ = a->silence.has_value();
             continue;
         }
         if (a->kind == Arrival::Kind::ReadDone) {

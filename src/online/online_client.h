@@ -76,6 +76,9 @@ class OnlineClient {
     // it, counted on since: a player says it is there every two seconds of the match. None
     // while the match waits for its guest, for a watcher, or when no referee has told lately.
     std::optional<std::chrono::milliseconds> otherSilence() const;
+    // Whether the match followed has its other player, as a referee told it: none until one
+    // has; false while a match made here waits for its guest.
+    std::optional<bool> otherIn() const { return otherIn_; }
 
     // Whether the connection to the server is up now; it calls again by itself when it drops.
     bool connected() const;
@@ -143,6 +146,7 @@ class OnlineClient {
     std::chrono::milliseconds quietFor_{0};  // how long a silence is before a read
     std::chrono::steady_clock::time_point hereSent_;
     std::optional<std::chrono::milliseconds> otherSilence_;
+    std::optional<bool> otherIn_;
     std::chrono::steady_clock::time_point silenceTold_;
 };
 

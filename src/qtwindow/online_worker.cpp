@@ -55,6 +55,7 @@ void OnlineWorker::post(std::function<void()> f) {
 void OnlineWorker::seat(OnlineClient& c, Seat s, bool fresh) {
     told_ = 0;
     toldSilence_.reset();
+    toldIn_.reset();
     post([this, s, fresh, code = c.code()] {
         if (events_.seated)
             events_.seated(s, code, fresh);
@@ -110,6 +111,13 @@ void OnlineWorker::tell(OnlineClient& c) {
         post([this, silence] {
             if (events_.presence)
                 events_.presence(silence);
+        });
+    }
+    if (const auto in = c.otherIn(); in && in != toldIn_) {
+        toldIn_ = in;
+        post([this, in = *in] {
+            if (events_.otherIn)
+                events_.otherIn(in);
         });
     }
     if (c.connected() != up_) {

@@ -43,6 +43,8 @@ class OnlineWorker : public QObject {
         // How long the other player has been silent, as it changed (by whole seconds); none
         // when not known.
         std::function<void(std::optional<std::chrono::milliseconds> silence)> presence;
+        // Whether the match has its other player, once a referee has told, and as it changes.
+        std::function<void(bool in)> otherIn;
     };
 
     // Connects on the worker's thread: the first request waits for the connection.
@@ -84,6 +86,7 @@ class OnlineWorker : public QObject {
     size_t told_ = 0;
     bool up_ = false;
     std::optional<long long> toldSilence_;  // in whole seconds
+    std::optional<bool> toldIn_;
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> finished_ = false;  // the worker's thread has let its client go
     // A log message came since the worker last looked. Set on the C client's thread without

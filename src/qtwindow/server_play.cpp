@@ -233,6 +233,12 @@ OnlineWorker* ServerPlay::worker() {
                     if (match_)
                         showStatus();
                 },
+            .otherIn =
+                [this](bool in) {
+                    otherIn_ = in;
+                    if (match_)
+                        showStatus();
+                },
         });
     return worker_.get();
 }
@@ -284,6 +290,7 @@ void ServerPlay::seated(Seat seat, const std::string& code, bool fresh) {
     inFlight_ = 0;
     up_ = true;
     otherSilence_.reset();
+    otherIn_.reset();
     countdown_.start();
     form_.session().setGate([this](const Move& m) {
         const GameState& now = form_.state();
@@ -397,6 +404,9 @@ void ServerPlay::showStatus() {
         line += "ход отправлен";
     else
         line += waitLine(s, netSeat(s), false);
+    // The creator of a match learns when the friend it gave the code to has come in.
+    if (up_ && otherIn_ == false)
+        line += "; соперник ещё не вошёл";
     if (s.net.status != line)
         status(line);
 }

@@ -77,6 +77,7 @@ class ServerPlay : public QObject {
     bool up_ = true;
     // How long the other player has been silent, as last told, and since when it was told.
     std::optional<std::chrono::milliseconds> otherSilence_;
+    std::optional<bool> otherIn_;  // whether the match has its other player, once told
     QElapsedTimer silenceTold_;
     QTimer countdown_;  // the status line of a player away, by the second
 };

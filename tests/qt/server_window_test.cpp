@@ -69,8 +69,10 @@ void meet(ServerSide& host, ServerSide& guest, const NatsServer& server) {
     const std::string code = host.s().net.code;
     ASSERT_TRUE(validCode(code)) << code;
     EXPECT_EQ(host.s().net.hero, 1);
-    EXPECT_TRUE(waitFor([&] { return host.status() == "Игра " + code + ": Ваш ход"; }))
-        << host.status();
+    // The friend given the code is not in yet, and the status line says so.
+    EXPECT_TRUE(waitFor([&] {
+        return host.status() == "Игра " + code + ": Ваш ход; соперник ещё не вошёл";
+    })) << host.status();
 
     guest.toServer(urlOf(server), "boris");
     ASSERT_TRUE(waitFor([&] {
@@ -88,6 +90,8 @@ void meet(ServerSide& host, ServerSide& guest, const NatsServer& server) {
     ASSERT_TRUE(waitFor([&] { return guest.s().screen == Screen::Gold; })) << guest.status();
     EXPECT_EQ(guest.s().net.hero, 2);
     EXPECT_EQ(guest.s().net.code, code);
+    EXPECT_TRUE(waitFor([&] { return host.status() == "Игра " + code + ": Ваш ход"; }))
+        << host.status();
 }
 
 // From the gold to the nicknames saved, each side making its own decisions.

@@ -317,6 +317,7 @@ TEST_F(OnlineMatch, APlayerGoneGrowsSilentAndOneBackIsHeardAgain) {
     EXPECT_FALSE(
         host.waitUntil([&](const MatchGame&) { return host.otherSilence().has_value(); }, 2500ms))
         << "no guest yet: no silence to tell";
+    EXPECT_EQ(host.otherIn(), false);
     auto guest = std::make_unique<OnlineClient>(server.address(), "boris");
     ASSERT_EQ(guest->join(code), Seat::Guest);
     // Each player's game drains all the while it waits; the other here meanwhile too.
@@ -332,6 +333,8 @@ TEST_F(OnlineMatch, APlayerGoneGrowsSilentAndOneBackIsHeardAgain) {
     };
     EXPECT_TRUE(heardWithin(host, *guest, 3s));
     EXPECT_TRUE(heardWithin(*guest, host, 3s));
+    EXPECT_EQ(host.otherIn(), true);
+    EXPECT_EQ(guest->otherIn(), true);
     guest.reset();
     EXPECT_TRUE(host.waitUntil(
         [&](const MatchGame&) {

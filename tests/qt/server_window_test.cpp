@@ -304,6 +304,9 @@ TEST(QtServerWindow, APlayerWhoseWindowClosedComesBackByTheCodeAndPlaysOn) {
     EXPECT_EQ(stranger.s().net.hero, 0);
 }
 
+// The grace a test gives a player gone: long enough that the countdown is seen under any load.
+constexpr int kTestGraceMs = 3000;
+
 // A window whose other player has gone: the status line counts down once that player has been
 // silent a while, and the host-and-join choice comes when the count is over.
 void waitsThenChooses(ServerSide& left) {
@@ -325,8 +328,8 @@ TEST(QtServerWindow, TheOneLeftAloneIsOfferedTheWinUntilTheOtherComesBack) {
     InFolder here({"mag.bmp", "Var.bmp"});
     NatsServer server;
     RefereeProcess referee(server, "referee");
-    ServerSide host(nullptr, 1500);
-    auto guest = std::make_unique<ServerSide>(nullptr, 1500);
+    ServerSide host(nullptr, kTestGraceMs);
+    auto guest = std::make_unique<ServerSide>(nullptr, kTestGraceMs);
     ASSERT_NO_FATAL_FAILURE(meet(host, *guest, server));
     ASSERT_NO_FATAL_FAILURE(toClasses(host, *guest));
     ASSERT_NO_FATAL_FAILURE(toBattle(host, *guest));
@@ -336,7 +339,7 @@ TEST(QtServerWindow, TheOneLeftAloneIsOfferedTheWinUntilTheOtherComesBack) {
     ASSERT_NO_FATAL_FAILURE(waitsThenChooses(host));
 
     // The other comes back before the choice is made: the game goes on as it was.
-    guest = std::make_unique<ServerSide>(nullptr, 1500);
+    guest = std::make_unique<ServerSide>(nullptr, kTestGraceMs);
     guest->toServer(urlOf(server), "boris");
     guest->t.type(Ctl::ServerCode, code);
     guest->t.click(Ctl::ServerEnter);
@@ -361,8 +364,8 @@ TEST(QtServerWindow, TheOneLeftAloneMayHandTheOtherHeroToTheComputer) {
     InFolder here({"mag.bmp", "Var.bmp"});
     NatsServer server;
     RefereeProcess referee(server, "referee");
-    auto host = std::make_unique<ServerSide>(nullptr, 1500);
-    ServerSide guest(nullptr, 1500);
+    auto host = std::make_unique<ServerSide>(nullptr, kTestGraceMs);
+    ServerSide guest(nullptr, kTestGraceMs);
     ASSERT_NO_FATAL_FAILURE(meet(*host, guest, server));
     ASSERT_NO_FATAL_FAILURE(toClasses(*host, guest));
     ASSERT_NO_FATAL_FAILURE(toBattle(*host, guest));

@@ -175,13 +175,7 @@ OnlineWorker* ServerPlay::worker() {
     const std::string key = *url + '\n' + user + '\n' + password;
     if (worker_ && workerFor_ == key)
         return worker_.get();
-    // The old worker may still be calling a server that does not answer: the window does not
-    // wait for it.
-    std::erase_if(retired_, [](const auto& w) { return w->finished(); });
-    if (worker_) {
-        worker_->retire();
-        retired_.push_back(std::move(worker_));
-    }
+    retireWorker();
     workerFor_ = key;
     workerUrl_ = *url;
     const ServerAddress where{.urls = {*url}, .user = user, .password = password};
@@ -241,6 +235,16 @@ OnlineWorker* ServerPlay::worker() {
                 },
         });
     return worker_.get();
+}
+
+void ServerPlay::retireWorker() {
+    // The old worker may still be calling a server that does not answer: the window does not
+    // wait for it.
+    std::erase_if(retired_, [](const auto& w) { return w->finished(); });
+    if (worker_) {
+        worker_->retire();
+        retired_.push_back(std::move(worker_));
+    }
 }
 
 void ServerPlay::askLobby() {
@@ -344,11 +348,7 @@ void ServerPlay::leaveMatch() {
     form_.session().setGate({});
     form_.session().state().net.code.clear();
     // The worker follows the match no more, and so says no more that this player is there.
-    std::erase_if(retired_, [](const auto& w) { return w->finished(); });
-    if (worker_) {
-        worker_->retire();
-        retired_.push_back(std::move(worker_));
-    }
+    retireWorker();
     workerFor_.clear();
 }
 

@@ -49,6 +49,8 @@ class ServerPlay : public QObject {
     // The worker for the screen's server and name, made again when either changed; none, with
     // the status line saying why, when they are no server or name.
     OnlineWorker* worker();
+    // Lets the worker go, to end on its own thread, and forgets those that have ended.
+    void retireWorker();
     void askLobby();
     void pickOpen(int line);
     void seated(Seat seat, const std::string& code, bool fresh);

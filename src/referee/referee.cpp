@@ -2,6 +2,7 @@
 // rolls drawn, then appended only if no other act came first.
 #include "referee/referee.h"
 
+#include <functional>
 #include <sstream>
 
 #include "referee/act_line.h"
@@ -31,26 +32,30 @@ void onLobby(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
     reply(nc, m, answer);
 }
 
+// Replies with `answer`'s text, or `busy WHY` when the service failed it: the service's fault,
+// not the request's, which the player may send again.
+void replyWith(natsConnection* nc, natsMsg* m, const std::function<std::string()>& answer) {
+    std::string text;
+    try {
+        text = answer();
+    } catch (const NatsError& e) {
+        text = "busy " + std::string(e.what());
+    }
+    reply(nc, m, text);
+}
+
 void onAct(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
-    std::string answer;
-    try {
-        answer = static_cast<Referee*>(closure)->judge(natsMsg_GetSubject(m), dataOf(m));
-    } catch (const NatsError& e) {
-        answer = "busy " + std::string(e.what());  // the service's fault, not the act's
-    }
-    reply(nc, m, answer);
+    replyWith(nc, m, [&] {
+        return static_cast<Referee*>(closure)->judge(natsMsg_GetSubject(m), dataOf(m));
+    });
 }
 
 void onRead(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
-    std::string answer;
-    try {
-        answer = static_cast<Referee*>(closure)->read(natsMsg_GetSubject(m), dataOf(m));
-    } catch (const NatsError& e) {
-        answer = "busy " + std::string(e.what());
-    }
-    reply(nc, m, answer);
+    replyWith(nc, m, [&] {
+        return static_cast<Referee*>(closure)->read(natsMsg_GetSubject(m), dataOf(m));
+    });
 }
 
 void onHeard(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
@@ -64,13 +69,7 @@ void onHeard(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
 
 void onHere(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
-    std::string answer;
-    try {
-        answer = static_cast<Referee*>(closure)->here(natsMsg_GetSubject(m));
-    } catch (const NatsError& e) {
-        answer = "busy " + std::string(e.what());
-    }
-    reply(nc, m, answer);
+    replyWith(nc, m, [&] { return static_cast<Referee*>(closure)->here(natsMsg_GetSubject(m)); });
 }
 
 // What a read's answer holds besides its pieces: its first line, and the message's own words.

@@ -10,10 +10,13 @@
 #include <functional>
 #include <string>
 
+#include "computer/race.h"
+#include "game/state_dump.h"
 #include "qt/record_files.h"
 #include "qt_target.h"
 #include "qtwindow/net_play.h"
 #include "qtwindow/window_record.h"
+#include "shell/routes.h"
 
 namespace dolmir {
 
@@ -50,6 +53,38 @@ struct Side {
     WindowRecord record;
     NetPlay net;
 };
+
+// Both windows show the same game once every move has reached both.
+inline void synced(const Side& a, const Side& b,
+                   const std::function<bool(const GameState&)>& ready) {
+    ASSERT_TRUE(waitFor([&] { return ready(a.s()) && ready(b.s()); }))
+        << a.status() << " / " << b.status() << "\n"
+        << dumpState(a.s()) << "\n--\n"
+        << dumpState(b.s());
+    ASSERT_TRUE(waitFor([&] { return dumpState(a.s()) == dumpState(b.s()); }));
+}
+
+// The battle fought to its end between hero 1's window and hero 2's, each side on its own turn
+// choosing as the computer's race does, the other side's battle buttons shut. The rolls are
+// not the test's, so the battle's length is not known: these builds' battles so fought last
+// about 220 acts, one in ten more than 340, and none of 2,000 played in the rules alone lasted
+// 650. Casting whatever can be cast, as these tests once did, makes them last about 1,100.
+inline void fightToTheEnd(Side& one, Side& two) {
+    for (int acts = 0; acts < 2000 && one.s().screen == Screen::Battle; ++acts) {
+        Side& actor = one.s().turn() == Hero::one() ? one : two;
+        const Side& other = &actor == &one ? two : one;
+        EXPECT_FALSE(other.t.enabled(Ctl::Golova));
+        const std::size_t logBefore = one.s().log.size();
+        SCOPED_TRACE("act " + std::to_string(acts));
+        const std::optional<Ctl> best = clickOfMove(raceBattleAct(actor.s()));
+        ASSERT_TRUE(best);
+        actor.t.click(*best);
+        synced(one, two, [&](const GameState& s) {
+            return s.log.size() > logBefore || s.screen != Screen::Battle;
+        });
+    }
+    synced(one, two, [](const GameState& s) { return s.screen == Screen::MainMenu; });
+}
 
 // After "Доиграть с «Бойцом»" on hero 2's window: the battle goes on there alone, hero 2
 // striking at the legs on its turns and the computer playing hero 1, to its end on the main

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "game/state_dump.h"
-#include "moves/apply.h"
 #include "qt/in_folder.h"
 #include "qt/net_side.h"
 #include "qt/record_files.h"
@@ -104,14 +103,6 @@ void guestJoins(Side& host, Side& guest, std::uint16_t port) {
 void meet(Side& host, Side& guest) {
     ASSERT_NO_FATAL_FAILURE(hostWaits(host));
     ASSERT_NO_FATAL_FAILURE(guestJoins(host, guest, host.net.hostPort()));
-}
-
-// Both machines have every move either made: their states are the same.
-void synced(const Side& a, const Side& b, const std::function<bool(const GameState&)>& ready) {
-    ASSERT_TRUE(waitFor([&] { return ready(a.s()) && ready(b.s()); }))
-        << dumpState(a.s()) << "\n--\n"
-        << dumpState(b.s());
-    ASSERT_TRUE(waitFor([&] { return dumpState(a.s()) == dumpState(b.s()); }));
 }
 
 // Whether the window lets its player use each of the controls.
@@ -380,23 +371,7 @@ TEST(QtNetWindow, TheBattlesEndEndsTheGameWithTheOtherMachineOnBoth) {
     LanSide host, guest;
     ASSERT_NO_FATAL_FAILURE(meet(host, guest));
     ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
-    // Each side casts what it can, and strikes the legs when it cannot.
-    for (int acts = 0; acts < 2000 && host.s().screen == Screen::Battle; ++acts) {
-        const bool hostsTurn = host.s().turn() == Hero::one();
-        Side& actor = hostsTurn ? host : guest;
-        const std::size_t before = host.s().log.size();
-        Ctl pick = Ctl::Nogi;
-        for (Ctl c : hostsTurn ? std::array{Ctl::A8, Ctl::A7} : std::array{Ctl::B8, Ctl::B7}) {
-            if (offered(host.s(), *moveOfClick(c))) {
-                pick = c;
-                break;
-            }
-        }
-        actor.t.click(pick);
-        ASSERT_NO_FATAL_FAILURE(
-            synced(host, guest, [before](const GameState& s) { return s.log.size() > before; }));
-    }
-    ASSERT_EQ(host.s().screen, Screen::MainMenu);
+    ASSERT_NO_FATAL_FAILURE(fightToTheEnd(host, guest));
     ASSERT_TRUE(
         waitFor([&] { return !guest.t.shown(Ctl::NetStatus) && !host.t.shown(Ctl::NetStatus); }));
     EXPECT_EQ(host.s().net.hero, 0);

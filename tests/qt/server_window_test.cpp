@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "computer/race.h"
 #include "game/state_dump.h"
 #include "net/net_match.h"
 #include "qt/in_folder.h"
@@ -49,15 +48,6 @@ struct ServerSide : Side {
 
 std::string urlOf(const NatsServer& server) {
     return server.address().urls.at(0);
-}
-
-// Both windows show the same game once the log has reached both.
-void synced(const ServerSide& a, const ServerSide& b,
-            const std::function<bool(const GameState&)>& ready) {
-    ASSERT_TRUE(waitFor([&] { return ready(a.s()) && ready(b.s()); }))
-        << a.status() << " / " << b.status() << "\n"
-        << dumpState(a.s());
-    ASSERT_TRUE(waitFor([&] { return dumpState(a.s()) == dumpState(b.s()); }));
 }
 
 // The host makes a match; the guest picks it from the lobby's list and comes in by its code.
@@ -241,23 +231,7 @@ TEST(QtServerWindow, AMatchMadeAndJoinedByItsCodeIsFoughtToItsEndOnBothWindows) 
     ASSERT_NO_FATAL_FAILURE(meet(host, guest, server));
     ASSERT_NO_FATAL_FAILURE(toClasses(host, guest));
     ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
-    // Each side's battle buttons are its own hero's, on its own turn. The referee's rolls are
-    // its own, so the battle's length is not known: these builds' battles last about 240 acts,
-    // one in five more than 300, and none of 2,000 played in the rules alone lasted 600.
-    for (int acts = 0; acts < 2000 && host.s().screen == Screen::Battle; ++acts) {
-        ServerSide& actor = host.s().turn() == Hero::one() ? host : guest;
-        ServerSide& other = &actor == &host ? guest : host;
-        EXPECT_FALSE(other.t.enabled(Ctl::Golova));
-        const std::size_t logBefore = host.s().log.size();
-        SCOPED_TRACE("act " + std::to_string(acts));
-        const std::optional<Ctl> best = clickOfMove(raceBattleAct(actor.s()));
-        ASSERT_TRUE(best);
-        actor.t.click(*best);
-        synced(host, guest, [&](const GameState& s) {
-            return s.log.size() > logBefore || s.screen != Screen::Battle;
-        });
-    }
-    synced(host, guest, [](const GameState& s) { return s.screen == Screen::MainMenu; });
+    ASSERT_NO_FATAL_FAILURE(fightToTheEnd(host, guest));
     for (const ServerSide* side : {&host, &guest}) {
         EXPECT_EQ(side->s().net.hero, 0);
         EXPECT_TRUE(side->s().winnerShown);

@@ -79,9 +79,9 @@ inline void fightToTheEnd(Side& one, Side& two) {
         const std::optional<Ctl> best = clickOfMove(raceBattleAct(actor.s()));
         ASSERT_TRUE(best);
         actor.t.click(*best);
-        synced(one, two, [&](const GameState& s) {
+        ASSERT_NO_FATAL_FAILURE(synced(one, two, [&](const GameState& s) {
             return s.log.size() > logBefore || s.screen != Screen::Battle;
-        });
+        }));
     }
     synced(one, two, [](const GameState& s) { return s.screen == Screen::MainMenu; });
 }

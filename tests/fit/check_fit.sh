@@ -14,8 +14,10 @@ game=""
 XDG_CONFIG_HOME="$work/config" openbox >"$work/wm.log" 2>&1 &
 wm=$!
 trap 'kill $game $wm 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
+# A machine busy with other tests may keep it a while from taking the screen.
+for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 $wm 2>/dev/null || break
     sleep 0.1
 done
 if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then

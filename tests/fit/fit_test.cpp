@@ -47,9 +47,13 @@ class ShownGame : public QtTarget {
   public:
     ShownGame() {
         // The replay's window has shown itself: it leaves the screen altogether, the window
-        // manager done with it, before the game shows it its own way.
+        // manager done with it, before the game shows it its own way. Gone from the window
+        // system, as the game's own hiding does, it takes no activation that comes late: one
+        // that came to the hidden window would move the focus on from the main menu's first
+        // button, itself hidden.
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
         form().hide();
+        form().windowHandle()->destroy();
         EXPECT_TRUE(QTest::qWaitFor([this] { return !form().windowHandle()->isExposed(); }));
         fit_.emplace(form());
     }

@@ -22,6 +22,8 @@ constexpr auto kFirstQuiet = 2s;
 constexpr auto kLongestQuiet = 30s;
 // A watcher is sent nothing, and asks this often.
 constexpr auto kWatcherQuiet = 500ms;
+// A connection closed for good is called anew this often.
+constexpr auto kCallAgain = 1s;
 // A read whose answer has not come by then is taken for lost.
 constexpr auto kReadAnswered = 3s;
 // A player says it is there this often; what a referee last told of the other player is
@@ -39,19 +41,11 @@ std::string lastToken(const char* subject) {
 
 OnlineClient::OnlineClient(const ServerAddress& where, std::string player)
     : player_(std::move(player)),
-      nc_(connectTo(where, "dolmir " + player_,
-                    ClientHooks{inboxPrefix(player_), &OnlineClient::onReconnected, this})),
+      nc_(call(where)),
+      where_(where),
       readsInbox_(inboxPrefix(player_) + ".reads"),
       hereInbox_(inboxPrefix(player_) + ".here") {
-    natsSubscription* sub = nullptr;
-    check(
-        natsConnection_Subscribe(&sub, nc_.get(), (readsInbox_ + ".*").c_str(), onReadAnswer, this),
-        "reads");
-    readsSub_.reset(sub);
-    check(
-        natsConnection_Subscribe(&sub, nc_.get(), (hereInbox_ + ".*").c_str(), onHereAnswer, this),
-        "presence");
-    hereSub_.reset(sub);
+    subscribe();
 }
 
 OnlineClient::~OnlineClient() {
@@ -63,11 +57,71 @@ OnlineClient::~OnlineClient() {
     natsConnection_Close(nc_.get());
 }
 
+NatsPtr<natsConnection> OnlineClient::call(const ServerAddress& where) {
+    return connectTo(where, "dolmir " + player_,
+                     ClientHooks{inboxPrefix(player_), &OnlineClient::onReconnected, this});
+}
+
+void OnlineClient::subscribe() {
+    natsSubscription* sub = nullptr;
+    check(
+        natsConnection_Subscribe(&sub, nc_.get(), (readsInbox_ + ".*").c_str(), onReadAnswer, this),
+        "reads");
+    readsSub_.reset(sub);
+    check(
+        natsConnection_Subscribe(&sub, nc_.get(), (hereInbox_ + ".*").c_str(), onHereAnswer, this),
+        "presence");
+    hereSub_.reset(sub);
+    if (!code_.empty())
+        subscribeMatch();
+}
+
+void OnlineClient::subscribeMatch() {
+    natsSubscription* sub = nullptr;
+    check(
+        natsConnection_Subscribe(&sub, nc_.get(), toSubject(player_, code_).c_str(), onPiece, this),
+        "following a match");
+    sub_.reset(sub);
+}
+
+void OnlineClient::callAgainIfClosed(Clock::time_point now) {
+    if (natsConnection_Status(nc_.get()) != NATS_CONN_STATUS_CLOSED || now < nextCall_)
+        return;
+    nextCall_ = now + kCallAgain;
+    {
+        std::lock_guard lock(ncLock_);
+        if (interrupted_)
+            return;
+    }
+    NatsPtr<natsConnection> fresh;
+    try {
+        fresh = call(where_);
+    } catch (const NatsError&) {
+        return;  // called again in a second
+    }
+    std::lock_guard lock(ncLock_);
+    if (interrupted_)
+        return;
+    for (auto* sub : {&sub_, &readsSub_, &hereSub_}) sub->reset();
+    nc_ = std::move(fresh);
+    try {
+        subscribe();
+    } catch (const NatsError&) {
+        natsConnection_Close(nc_.get());  // closed again: called again in a second
+        return;
+    }
+    // Whatever the old connection was sent after it dropped is read.
+    reading_ = false;
+    wantRead_ = true;
+}
+
 bool OnlineClient::connected() const {
     return natsConnection_Status(nc_.get()) == NATS_CONN_STATUS_CONNECTED;
 }
 
 void OnlineClient::interrupt() {
+    std::lock_guard lock(ncLock_);
+    interrupted_ = true;
     natsConnection_Close(nc_.get());
 }
 
@@ -78,6 +132,12 @@ std::string OnlineClient::ask(const std::string& subject, const std::string& bod
                                                 static_cast<int>(body.size()), wait.count());
     if (s == NATS_TIMEOUT || s == NATS_NO_RESPONDERS)
         return {};
+    if (s == NATS_CONNECTION_CLOSED) {
+        // As good as no answer, unless this side closed it: a new connection takes its place.
+        std::lock_guard lock(ncLock_);
+        if (!interrupted_)
+            return {};
+    }
     check(s, "request");
     NatsPtr<natsMsg> owned(answer);
     return dataOf(answer);
@@ -190,11 +250,7 @@ void OnlineClient::follow(const std::string& code, Seat seat) {
     hereSent_ = {};
     otherSilence_.reset();
     otherIn_.reset();
-    natsSubscription* sub = nullptr;
-    check(
-        natsConnection_Subscribe(&sub, nc_.get(), toSubject(player_, code).c_str(), onPiece, this),
-        "following a match");
-    sub_.reset(sub);
+    subscribeMatch();
     // Subscribed first: a message appended while the log is read comes one way or the other.
     wantRead_ = true;
     askForMissing();
@@ -247,6 +303,7 @@ int OnlineClient::playHeld() {
 
 int OnlineClient::drain() {
     const auto now = Clock::now();
+    callAgainIfClosed(now);
     bool readEnded = false;
     while (auto a = arrived_.pop()) {
         if (a->kind == Arrival::Kind::Reconnected) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ class OnlineClient {
     std::optional<bool> otherIn() const { return otherIn_; }
 
     // Whether the connection to the server is up now; it calls again by itself when it drops.
+    // One the server closed for good is called anew as the client drains, once a second.
     bool connected() const;
     // Closes the connection from any thread: a call waiting for an answer ends at once, with an
     // error. Nothing works on this client afterwards.
@@ -101,6 +103,15 @@ class OnlineClient {
         std::optional<std::chrono::milliseconds> silence;  // the other player's, as told
     };
 
+    NatsPtr<natsConnection> call(const ServerAddress& where);
+    // The answers' subscriptions on the connection, and the followed match's.
+    void subscribe();
+    void subscribeMatch();
+    // The C client closes a connection for good once the server has refused it twice on
+    // calling again, whatever its reconnect settings: one NKey signature in 256 is refused by
+    // mistake, and a server may be given a wrong users file for a moment. A new connection
+    // then takes its place, and what the old one missed is read.
+    void callAgainIfClosed(std::chrono::steady_clock::time_point now);
     std::string ask(const std::string& subject, const std::string& body,
                     std::chrono::milliseconds wait);
     Seat seatFromReply(const std::string& reply);
@@ -126,6 +137,11 @@ class OnlineClient {
     EventQueue<Arrival> arrived_;  // before the connection, whose callbacks push to it
     std::function<void()> arrivalHook_;
     NatsPtr<natsConnection> nc_;
+    ServerAddress where_;
+    // Held to close the connection from another thread, and to put a new one in its place.
+    std::mutex ncLock_;
+    bool interrupted_ = false;
+    std::chrono::steady_clock::time_point nextCall_;
     NatsPtr<natsSubscription> sub_;       // the match's messages sent to this player
     NatsPtr<natsSubscription> readsSub_;  // the answers to reads
     NatsPtr<natsSubscription> hereSub_;   // the answers to a player's word that it is there

@@ -43,6 +43,9 @@ class Referee {
     // The reply to it, from one referee: `ok MS`, how long the other player has been silent,
     // `ok none` while the match waits for its guest, or `refused WHY`.
     std::string here(const std::string& subject);
+    // Whether the server has closed the connection for good, as the C client does once it has
+    // been refused twice on calling again: a referee then has to be made anew.
+    bool closed() const { return natsConnection_Status(nc_.get()) == NATS_CONN_STATUS_CLOSED; }
 
   private:
     struct Known {

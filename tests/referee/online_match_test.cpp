@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "game/state_dump.h"
 #include "referee/log_pieces.h"
@@ -376,6 +377,49 @@ TEST(OnlineUsers, ALongLogIsReadInPiecesThatFitTheServersMessages) {
         EXPECT_EQ(match.guest->log()[i].data, match.host->log()[i].data);
     }
     EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
+}
+
+// The server given other users for a moment, the players' and the referee's own gone: the C
+// client gives a connection up for good once it is refused twice on calling again, as it would
+// be for one NKey signature in 65,536. Each side calls anew once the server takes it again,
+// and the match goes on from where it stood.
+TEST(OnlineUsers, AServerThatRefusedEveryoneForAMomentHasTheMatchGoOnOnceItTakesThemBack) {
+    const std::string players = "anna anna-secret\nboris boris-secret\n";
+    NatsServer server(players, "referee-secret");
+    RefereeProcess referee(server, "referee");
+    ServerAddress anna = server.address(), boris = server.address();
+    anna.user = "anna";
+    anna.password = "anna-secret";
+    boris.user = "boris";
+    boris.password = "boris-secret";
+    TwoPlayers match(anna, boris);
+    match.playUpToBattle();
+    for (int i = 0; i < 3; ++i) match.blow();
+
+    ASSERT_TRUE(server.reloadUsers("vera vera-secret\n", "other-secret"));
+    const auto refusals = [&] {
+        std::ifstream in(server.folder() + "/server.log");
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) n += line.find("authentication error") != std::string::npos;
+        return n;
+    };
+    // Anna, Boris and the referee each refused twice as they call again, and so given up.
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (refusals() < 6 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_GE(refusals(), 6);
+    EXPECT_FALSE(match.host->connected());
+    EXPECT_FALSE(match.guest->connected());
+
+    ASSERT_TRUE(server.reloadUsers(players, "referee-secret"));
+    match.blow();
+    ASSERT_FALSE(HasFailure()) << "the match did not go on";
+    match.fightToEnd();
+    EXPECT_TRUE(match.host->connected());
+    EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
+    EXPECT_TRUE(endsWith(replay(scriptOf(match.host->log()), server.folder()),
+                         dumpState(match.host->game().state())));
 }
 
 }  // namespace

@@ -95,6 +95,11 @@ bool Child::exited() {
     return true;
 }
 
+void Child::signal(int number) {
+    if (pid_ > 0)
+        ::kill(pid_, number);
+}
+
 void Child::kill() {
     if (pid_ <= 0)
         return;
@@ -136,14 +141,7 @@ NatsServer::NatsServer() : folder_(temporaryFolder()) {
 NatsServer::NatsServer(const std::string& players, const std::string& password,
                        const std::string& settings)
     : refereePassword(password), folder_(temporaryFolder()) {
-    std::ofstream(folder_ + "/players") << players;
-    const bool nkey = password.size() == 56 && password[0] == 'U';
-    const std::string users =
-        "cd '" + folder_ + "' && " +
-        (nkey ? "DOLMIR_REFEREE_NKEY='" : "DOLMIR_REFEREE_PASSWORD='") + password +
-        "' sh '" DOLMIR_PACKAGING_DIR "/server/make-users.sh' players > users.conf";
-    if (std::system(users.c_str()) != 0)
-        throw std::runtime_error("make-users.sh failed");
+    writeUsers(players);
     launch([&] {
         ports_ = {freePort()};
         std::ofstream(folder_ + "/node.conf")
@@ -152,6 +150,36 @@ NatsServer::NatsServer(const std::string& players, const std::string& password,
             << settings;
         return start({"nats-server", "-c", folder_ + "/node.conf"}, ports_[0], "server.log");
     });
+}
+
+void NatsServer::writeUsers(const std::string& players) const {
+    std::ofstream(folder_ + "/players") << players;
+    const bool nkey = refereePassword.size() == 56 && refereePassword[0] == 'U';
+    const std::string users =
+        "cd '" + folder_ + "' && " +
+        (nkey ? "DOLMIR_REFEREE_NKEY='" : "DOLMIR_REFEREE_PASSWORD='") + refereePassword +
+        "' sh '" DOLMIR_PACKAGING_DIR "/server/make-users.sh' players > users.conf";
+    if (std::system(users.c_str()) != 0)
+        throw std::runtime_error("make-users.sh failed");
+}
+
+bool NatsServer::reloadUsers(const std::string& players, const std::string& password) {
+    const std::string log = folder_ + "/server.log";
+    const auto reloads = [&log] {
+        const std::string text = readAll(log);
+        size_t n = 0;
+        for (size_t at = text.find("Reloaded server configuration"); at != std::string::npos;
+             at = text.find("Reloaded server configuration", at + 1))
+            ++n;
+        return n;
+    };
+    const size_t before = reloads();
+    const std::string kept = refereePassword;
+    refereePassword = password;
+    writeUsers(players);
+    refereePassword = kept;
+    processes_.front()->signal(SIGHUP);
+    return waitFor([&] { return reloads() > before; }, 10s);
 }
 
 NatsServer::NatsServer(int nodes) : folder_(temporaryFolder()) {

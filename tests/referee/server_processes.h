@@ -21,6 +21,7 @@ class Child {
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     void kill();
+    void signal(int number);
     bool running() const { return pid_ > 0; }
     // Whether it has ended by itself; reaps it if so.
     bool exited();
@@ -51,6 +52,10 @@ class NatsServer {
     int nodes() const { return static_cast<int>(ports_.size()); }
     // The node that a connection to the first URL reaches, killed.
     void killFirst() { processes_.front()->kill(); }
+    // A server with users made to take these players, and the referee by this password, in
+    // place of those it took: the connections of users it no longer takes are closed, and
+    // refused as they call again. Waits until the server has the new users.
+    bool reloadUsers(const std::string& players, const std::string& password);
 
     // The referee's user, when the server has users: its password, or its public NKey and
     // the file of its seed.
@@ -61,6 +66,8 @@ class NatsServer {
     std::string caFile;
 
   private:
+    // users.conf, as the shipped make-users.sh writes it for the players and the referee.
+    void writeUsers(const std::string& players) const;
     // Runs `once`, which picks the ports and starts every node, until it has started them all:
     // a port free when looked at may be bound by another test's server, or taken by a
     // connection, before the node binds it.

@@ -82,21 +82,30 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, stop);
     std::signal(SIGINT, stop);
     // Started beside its server (by a script, or by systemd at boot), the referee may come
-    // first: it calls again for half a minute.
+    // first: it calls again for half a minute. A connection the server has closed for good is
+    // called anew the same way.
     std::unique_ptr<dolmir::Referee> referee;
-    for (int attempt = 0; !referee && !stopping; ++attempt) {
-        try {
-            referee = std::make_unique<dolmir::Referee>(where, replicas, workers);
-        } catch (const std::exception& e) {
-            if (attempt == 150) {
-                std::cerr << "dolmir-referee: " << e.what() << "\n";
-                return 1;
+    while (!stopping) {
+        for (int attempt = 0; !referee && !stopping; ++attempt) {
+            try {
+                referee = std::make_unique<dolmir::Referee>(where, replicas, workers);
+            } catch (const std::exception& e) {
+                if (attempt == 150) {
+                    std::cerr << "dolmir-referee: " << e.what() << "\n";
+                    return 1;
+                }
+                nats_Sleep(200);
             }
-            nats_Sleep(200);
+        }
+        if (!referee)
+            break;
+        std::cout << "ready" << std::endl;
+        while (!stopping && !referee->closed()) nats_Sleep(100);
+        if (!stopping) {
+            std::cerr << "dolmir-referee: the server closed the connection; calling again\n";
+            referee.reset();
         }
     }
-    std::cout << "ready" << std::endl;
-    while (!stopping) nats_Sleep(100);
     referee.reset();
     nats_Close();
     return 0;

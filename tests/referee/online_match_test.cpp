@@ -36,6 +36,14 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// A player of a server with users, whose password is its name and "-secret".
+ServerAddress asUser(const NatsServer& server, const std::string& name) {
+    ServerAddress a = server.address();
+    a.user = name;
+    a.password = name + "-secret";
+    return a;
+}
+
 class OnlineMatch : public ::testing::Test {
   protected:
     NatsServer server;
@@ -209,12 +217,7 @@ TEST(OnlineCluster, OneNodeOfThreeKilledMidBattleTheMatchGoesOn) {
 TEST(OnlineUsers, EachPlayerPublishesAndReadsOnlyItsOwn) {
     NatsServer server("anna anna-secret\nboris boris-secret\nvera vera-secret\n", "referee-secret");
     RefereeProcess referee(server, "referee");
-    const auto as = [&](const std::string& user) {
-        ServerAddress a = server.address();
-        a.user = user;
-        a.password = user + "-secret";
-        return a;
-    };
+    const auto as = [&](const std::string& user) { return asUser(server, user); };
     ServerAddress wrong = as("anna");
     wrong.password = "wrong";
     EXPECT_THROW(OnlineClient(wrong, "anna"), NatsError);
@@ -353,11 +356,7 @@ TEST(OnlineUsers, ALongLogIsReadInPiecesThatFitTheServersMessages) {
     NatsServer server("anna anna-secret\nboris boris-secret\n", "referee-secret",
                       "max_payload: 4096\n");
     RefereeProcess referee(server, "referee");
-    ServerAddress anna = server.address(), boris = server.address();
-    anna.user = "anna";
-    anna.password = "anna-secret";
-    boris.user = "boris";
-    boris.password = "boris-secret";
+    const ServerAddress anna = asUser(server, "anna"), boris = asUser(server, "boris");
     TwoPlayers match(anna, boris);
     match.play("click Newgame");
     match.play("click gold200");
@@ -387,11 +386,7 @@ TEST(OnlineUsers, AServerThatRefusedEveryoneForAMomentHasTheMatchGoOnOnceItTakes
     const std::string players = "anna anna-secret\nboris boris-secret\n";
     NatsServer server(players, "referee-secret");
     RefereeProcess referee(server, "referee");
-    ServerAddress anna = server.address(), boris = server.address();
-    anna.user = "anna";
-    anna.password = "anna-secret";
-    boris.user = "boris";
-    boris.password = "boris-secret";
+    const ServerAddress anna = asUser(server, "anna"), boris = asUser(server, "boris");
     TwoPlayers match(anna, boris);
     match.playUpToBattle();
     for (int i = 0; i < 3; ++i) match.blow();

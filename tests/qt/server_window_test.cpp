@@ -31,12 +31,16 @@ struct ServerSide : Side {
                                 .announce = false,
                                 .settings = settings,
                                 .lobbyRefreshMs = 100}) {}
-    // Opens the server screen with the server's address and the player's name typed in.
-    void toServer(const std::string& url, const std::string& user) {
+    // Opens the server screen with the server's address and the player's name typed in, and
+    // the password when there is one.
+    void toServer(const std::string& url, const std::string& user,
+                  const std::string& password = "") {
         t.click(Ctl::NetGame);
         t.click(Ctl::NetServer);
         t.type(Ctl::ServerAddress, url);
         t.type(Ctl::ServerUser, user);
+        if (!password.empty())
+            t.type(Ctl::ServerPassword, password);
     }
     // Whether the window lets its player use each of the controls.
     std::vector<bool> usable(std::initializer_list<Ctl> cs) const {
@@ -50,9 +54,14 @@ std::string urlOf(const NatsServer& server) {
     return server.address().urls.at(0);
 }
 
+// A player's password on a server with users: its name and "-secret".
+std::string passwordOf(const NatsServer& server, const std::string& user) {
+    return server.refereePassword.empty() ? "" : user + "-secret";
+}
+
 // The host makes a match; the guest picks it from the lobby's list and comes in by its code.
 void meet(ServerSide& host, ServerSide& guest, const NatsServer& server) {
-    host.toServer(urlOf(server), "anna");
+    host.toServer(urlOf(server), "anna", passwordOf(server, "anna"));
     host.t.click(Ctl::ServerCreate);
     EXPECT_EQ(host.status(), "Создаём игру…");
     ASSERT_TRUE(waitFor([&] { return host.s().screen == Screen::Gold; })) << host.status();
@@ -64,7 +73,7 @@ void meet(ServerSide& host, ServerSide& guest, const NatsServer& server) {
         return host.status() == "Игра " + code + ": Ваш ход; соперник ещё не вошёл";
     })) << host.status();
 
-    guest.toServer(urlOf(server), "boris");
+    guest.toServer(urlOf(server), "boris", passwordOf(server, "boris"));
     ASSERT_TRUE(waitFor([&] {
         return guest.t.shownText(Ctl::ServerLobby).find(code + " — anna") != std::string::npos;
     })) << guest.t.shownText(Ctl::ServerLobby);
@@ -238,6 +247,33 @@ TEST(QtServerWindow, AMatchMadeAndJoinedByItsCodeIsFoughtToItsEndOnBothWindows) 
         EXPECT_EQ(side->status(), "");
     }
     // Each window's record of the match replays alone to the state it ended in.
+    for (const ServerSide* side : {&host, &guest}) {
+        const std::optional<GameState> replayed = playRecord(side->record0());
+        ASSERT_TRUE(replayed);
+        EXPECT_EQ(dumpState(*replayed), dumpState(side->s()));
+    }
+}
+
+// A server given other users for a moment: the C client gives each window's connection up
+// for good once it is refused twice on calling again. Each window says its connection is lost,
+// and once the server takes the players back the match goes on where it stood.
+TEST(QtServerWindow, AServerThatRefusedThePlayersForAMomentHasTheMatchGoOnOnBothWindows) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    const std::string players = "anna anna-secret\nboris boris-secret\n";
+    NatsServer server(players, "referee-secret");
+    RefereeProcess referee(server, "referee");
+    ServerSide host, guest;
+    ASSERT_NO_FATAL_FAILURE(meet(host, guest, server));
+    ASSERT_NO_FATAL_FAILURE(toClasses(host, guest));
+    ASSERT_TRUE(server.reloadUsers("", "referee-secret"));
+    const std::string lost =
+        "Игра " + host.s().net.code + ": связь с сервером потеряна, соединяемся снова…";
+    EXPECT_TRUE(waitFor([&] { return host.status() == lost && guest.status() == lost; }, 20000))
+        << host.status() << " / " << guest.status();
+    ASSERT_TRUE(waitFor([&] { return server.refusals() >= 4; }, 20000)) << server.refusals();
+    ASSERT_TRUE(server.reloadUsers(players, "referee-secret"));
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
+    ASSERT_NO_FATAL_FAILURE(fightToTheEnd(host, guest));
     for (const ServerSide* side : {&host, &guest}) {
         const std::optional<GameState> replayed = playRecord(side->record0());
         ASSERT_TRUE(replayed);

@@ -392,18 +392,11 @@ TEST(OnlineUsers, AServerThatRefusedEveryoneForAMomentHasTheMatchGoOnOnceItTakes
     for (int i = 0; i < 3; ++i) match.blow();
 
     ASSERT_TRUE(server.reloadUsers("vera vera-secret\n", "other-secret"));
-    const auto refusals = [&] {
-        std::ifstream in(server.folder() + "/server.log");
-        std::string line;
-        int n = 0;
-        while (std::getline(in, line)) n += line.find("authentication error") != std::string::npos;
-        return n;
-    };
     // Anna, Boris and the referee each refused twice as they call again, and so given up.
     const auto until = std::chrono::steady_clock::now() + 20s;
-    while (refusals() < 6 && std::chrono::steady_clock::now() < until)
+    while (server.refusals() < 6 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(50ms);
-    ASSERT_GE(refusals(), 6);
+    ASSERT_GE(server.refusals(), 6);
     EXPECT_FALSE(match.host->connected());
     EXPECT_FALSE(match.guest->connected());
 

@@ -207,6 +207,14 @@ NatsServer::NatsServer(int nodes) : folder_(temporaryFolder()) {
     });
 }
 
+int NatsServer::refusals() const {
+    std::istringstream log(readAll(folder_ + "/server.log"));
+    std::string line;
+    int n = 0;
+    while (std::getline(log, line)) n += line.find("authentication error") != std::string::npos;
+    return n;
+}
+
 ServerAddress NatsServer::address() const {
     ServerAddress a;
     for (int p : ports_) a.urls.push_back(scheme + "://127.0.0.1:" + std::to_string(p));

@@ -56,6 +56,8 @@ class NatsServer {
     // place of those it took: the connections of users it no longer takes are closed, and
     // refused as they call again. Waits until the server has the new users.
     bool reloadUsers(const std::string& players, const std::string& password);
+    // How many connections the server has refused for their user or password.
+    int refusals() const;
 
     // The referee's user, when the server has users: its password, or its public NKey and
     // the file of its seed.

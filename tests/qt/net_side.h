@@ -15,6 +15,7 @@
 #include "qt/record_files.h"
 #include "qt_target.h"
 #include "qtwindow/net_play.h"
+#include "qtwindow/unfinished_game.h"
 #include "qtwindow/window_record.h"
 #include "shell/routes.h"
 
@@ -84,6 +85,14 @@ inline void fightToTheEnd(Side& one, Side& two) {
         }));
     }
     synced(one, two, [](const GameState& s) { return s.screen == Screen::MainMenu; });
+}
+
+// The window's record of its game replays alone, without the other machine, to the game the
+// window ended in.
+inline void replaysAlone(const Side& side) {
+    const std::optional<GameState> replayed = playRecord(side.record0());
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(dumpState(*replayed), dumpState(side.s()));
 }
 
 // After "Доиграть с «Бойцом»" on hero 2's window: the battle goes on there alone, hero 2

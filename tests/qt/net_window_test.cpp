@@ -317,9 +317,7 @@ TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheCom
     guest.t.click(Ctl::NetComputer);
     EXPECT_FALSE(guest.t.shown(Ctl::NetComputer));
     ASSERT_NO_FATAL_FAILURE(guestPlaysOutWithTheComputer(guest));
-    const std::optional<GameState> replayed = playRecord(guest.record0());
-    ASSERT_TRUE(replayed);
-    EXPECT_EQ(dumpState(*replayed), dumpState(guest.s()));
+    ASSERT_NO_FATAL_FAILURE(replaysAlone(guest));
 }
 
 TEST(QtNetWindow, ASecondGuestIsTurnedAwayAndAnOpponentWhoLeavesLeavesTheChoice) {

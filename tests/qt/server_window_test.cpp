@@ -14,7 +14,6 @@
 #include "qt/in_folder.h"
 #include "qt/net_side.h"
 #include "qtwindow/server_play.h"
-#include "qtwindow/unfinished_game.h"
 #include "referee/server_processes.h"
 #include "referee/subjects.h"
 #include "shell/routes.h"
@@ -247,11 +246,7 @@ TEST(QtServerWindow, AMatchMadeAndJoinedByItsCodeIsFoughtToItsEndOnBothWindows) 
         EXPECT_EQ(side->status(), "");
     }
     // Each window's record of the match replays alone to the state it ended in.
-    for (const ServerSide* side : {&host, &guest}) {
-        const std::optional<GameState> replayed = playRecord(side->record0());
-        ASSERT_TRUE(replayed);
-        EXPECT_EQ(dumpState(*replayed), dumpState(side->s()));
-    }
+    for (const ServerSide* side : {&host, &guest}) ASSERT_NO_FATAL_FAILURE(replaysAlone(*side));
 }
 
 // A server given other users for a moment: the C client gives each window's connection up
@@ -274,11 +269,7 @@ TEST(QtServerWindow, AServerThatRefusedThePlayersForAMomentHasTheMatchGoOnOnBoth
     ASSERT_TRUE(server.reloadUsers(players, "referee-secret"));
     ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
     ASSERT_NO_FATAL_FAILURE(fightToTheEnd(host, guest));
-    for (const ServerSide* side : {&host, &guest}) {
-        const std::optional<GameState> replayed = playRecord(side->record0());
-        ASSERT_TRUE(replayed);
-        EXPECT_EQ(dumpState(*replayed), dumpState(side->s()));
-    }
+    for (const ServerSide* side : {&host, &guest}) ASSERT_NO_FATAL_FAILURE(replaysAlone(*side));
 }
 
 TEST(QtServerWindow, APlayerWhoseWindowClosedComesBackByTheCodeAndPlaysOn) {
@@ -388,9 +379,7 @@ TEST(QtServerWindow, TheOneLeftAloneMayHandTheOtherHeroToTheComputer) {
     guest.t.click(Ctl::NetComputer);
     // The battle goes on on this machine alone, the server told nothing of it.
     ASSERT_NO_FATAL_FAILURE(guestPlaysOutWithTheComputer(guest));
-    const std::optional<GameState> replayed = playRecord(guest.record0());
-    ASSERT_TRUE(replayed);
-    EXPECT_EQ(dumpState(*replayed), dumpState(guest.s()));
+    ASSERT_NO_FATAL_FAILURE(replaysAlone(guest));
 }
 
 }  // namespace

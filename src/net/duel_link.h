@@ -14,7 +14,7 @@
 #include "game/rolls.h"
 #include "game/rules_state.h"
 #include "net/wire.h"
-#include "shell/seats.h"
+#include "moves/seats.h"
 
 namespace dolmir::net {
 

@@ -11,7 +11,7 @@
 
 #include "net/duel_link.h"
 #include "net/tcp_duel.h"
-#include "shell/seats.h"
+#include "moves/seats.h"
 #include "shell/session.h"
 
 namespace dolmir::net {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "net/wire.h"
-#include "shell/seats.h"
+#include "moves/seats.h"
 
 namespace dolmir::net {
 

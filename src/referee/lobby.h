@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "referee/nats_handle.h"
-#include "shell/seats.h"
+#include "moves/seats.h"
 
 namespace dolmir {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "moves/apply.h"
+#include "moves/judge.h"
 #include "referee/act_line.h"
 
 namespace dolmir {
@@ -12,11 +13,14 @@ namespace dolmir {
 std::optional<std::string> MatchGame::refusal(Seat seat, const Move& m) const {
     if (over())
         return "the match is over";
-    if (!travels(s_, m) || !offered(s_, m))
-        return "not on offer";
-    if (ownerOf(s_, m) != seat)
-        return "not this seat's decision";
-    return std::nullopt;
+    switch (const Verdict v = judge(s_, seat, m)) {
+        case Verdict::Admitted:
+            return std::nullopt;
+        case Verdict::Local:
+            return "not on offer";
+        default:
+            return verdictName(v);
+    }
 }
 
 void MatchGame::carry(const Move& m, RollSource& rolls) {

@@ -8,7 +8,7 @@
 #include "game/game_state.h"
 #include "game/move.h"
 #include "game/rolls.h"
-#include "shell/seats.h"
+#include "moves/seats.h"
 
 namespace dolmir {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/seats.h"
+#include "moves/seats.h"
 
 namespace dolmir {
 

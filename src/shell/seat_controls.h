@@ -6,7 +6,7 @@
 
 #include "game/game_state.h"
 #include "shell/controls.h"
-#include "shell/seats.h"
+#include "moves/seats.h"
 
 namespace dolmir {
 

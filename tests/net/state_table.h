@@ -9,7 +9,7 @@
 #include "game/state_dump.h"
 #include "moves/apply.h"
 #include "net/duel_link.h"
-#include "shell/seats.h"
+#include "moves/seats.h"
 
 namespace dolmir::testing {
 

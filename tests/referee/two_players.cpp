@@ -5,7 +5,7 @@
 
 #include "computer/race.h"
 #include "referee/act_line.h"
-#include "shell/seats.h"
+#include "moves/seats.h"
 
 namespace dolmir {
 

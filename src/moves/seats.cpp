@@ -1,5 +1,5 @@
 // seats.cpp: the owner of each move, by the screen it is made on.
-#include "shell/seats.h"
+#include "moves/seats.h"
 
 namespace dolmir {
 

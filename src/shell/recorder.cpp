@@ -9,41 +9,6 @@
 
 namespace dolmir {
 
-std::string scriptCommand(const Move& m) {
-    switch (m.act) {
-        case Act::Name:
-            return {};
-        case Act::ChooseClass:
-            return "select " + std::string(controlName(classList(m.hero))) + " " +
-                   std::to_string(m.n);
-        case Act::ComputerLevel:
-            return "select " + std::string(controlName(Ctl::ComputerLevel)) + " " +
-                   std::to_string(m.n);
-        case Act::Escape:
-            return "key Esc";
-        case Act::CloseBox:
-            return "close";
-        case Act::SetComputerBox:
-            return "check " + std::string(controlName(computerBox(m.hero))) + " " +
-                   std::to_string(m.n);
-        default:
-            break;
-    }
-    if (const auto c = clickOfMove(m))
-        return "click " + std::string(controlName(*c));
-    return {};
-}
-
-std::string typeCommand(const std::string& box, const std::string& text) {
-    const bool plain = std::none_of(text.begin(), text.end(), [](char ch) {
-        const auto byte = static_cast<unsigned char>(ch);
-        return byte < 0x20 || byte == 0x7F;
-    });
-    if (plain)
-        return "type " + box + " " + text;
-    return "type-escaped " + box + " " + escapeForPrint(text);
-}
-
 std::string seedCommand(std::uint64_t seed) {
     return "computer seed " + std::to_string(seed);
 }

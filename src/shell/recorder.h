@@ -9,16 +9,9 @@
 #include <vector>
 
 #include "game/move.h"
+#include "match/move_codec.h"
 
 namespace dolmir {
-
-// The script line that makes the move again: click, select, key Esc or close; empty for typing.
-std::string scriptCommand(const Move& m);
-
-// The script line that types a nickname: `type BOX TEXT`, or `type-escaped BOX TEXT` with the
-// text escaped as the replay prints it when the text holds a control character, so that no
-// name can break its line in two or lose a carriage return at its end.
-std::string typeCommand(const std::string& box, const std::string& text);
 
 // The script line that sets the seed of the computer's choices: `computer seed N`.
 std::string seedCommand(std::uint64_t seed);

@@ -1,10 +1,22 @@
-// rules_hash.cpp: the rules' hash and the version, as the build wrote them in.
+// rules_hash.cpp: the rules' hash, as the build wrote it in with the words of the move lines,
+// and the version.
 #include "net/rules_hash.h"
+
+#include <QCryptographicHash>
+
+#include "match/move_codec.h"
 
 namespace dolmir::net {
 
 QByteArray rulesHash() {
-    return QByteArray::fromHex(DOLMIR_RULES_HASH);
+    // The lines name controls: a control renamed reads another move on the other side.
+    static const QByteArray hash = [] {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        h.addData(QByteArray::fromHex(DOLMIR_RULES_HASH));
+        h.addData(QByteArray::fromStdString(moveVocabulary()));
+        return h.result();
+    }();
+    return hash;
 }
 
 std::string gameBuild() {

@@ -6,8 +6,8 @@
 
 namespace dolmir::net {
 
-// SHA-256 of the rules' sources, classes, artifacts and texts with them: two games of different
-// rules never play together.
+// SHA-256 of the rules' sources, classes, artifacts and texts with them, and of the words the
+// move lines are written in: two games of different rules never play together.
 QByteArray rulesHash();
 // The game's version, as the other side is told it.
 std::string gameBuild();

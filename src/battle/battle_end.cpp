@@ -1,7 +1,6 @@
 // battle_end.cpp: the end-of-battle check that closes every battle click.
 #include "battle/battle_end.h"
 
-
 namespace dolmir {
 
 bool Fallen(const chel& h) {
@@ -18,6 +17,16 @@ void announce(RulesState& s, Hero winner, Story& story) {
     story.won(winner);
 }
 }  // namespace
+
+void Forfeit(RulesState& s, Hero gone, Story& story) {
+    // Before the names are saved the heroes go by what their boxes hold, as the winner is named.
+    if (s.stage <= Screen::Nicknames) {
+        s.p1.Name = s.editName[0];
+        s.p2.Name = s.editName[1];
+    }
+    s.screen = Screen::MainMenu;
+    announce(s, gone == Hero::one() ? Hero::two() : Hero::one(), story);
+}
 
 void CheckBattleEnd(RulesState& s, Story& story) {
     for (chel* h : {&s.p1, &s.p2}) {

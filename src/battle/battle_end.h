@@ -13,6 +13,10 @@ bool Fallen(const chel& h);
 // also when both have, and hero 2 otherwise.
 Hero BattleWinner(const RulesState& s);
 
+// The hero's player has gone from a game of two machines: the other hero wins, on whatever
+// screen of the game it stood.
+void Forfeit(RulesState& s, Hero gone, Story& story);
+
 // Clamps HP and MP at 0 and ends the battle with its winner when a hero has fallen.
 void CheckBattleEnd(RulesState& s, Story& story);
 

@@ -36,6 +36,9 @@ enum class Act {
     // hero, n: the hero's "Играет компьютер" box checked (1) or not (0), on show or not, as the
     // settings kept from the last launch leave it
     SetComputerBox,
+    // hero: the hero whose player has gone from a game of two machines; the other one wins, as
+    // the player left chose
+    Forfeit,
 };
 
 // The three primary characteristics a training point goes into.

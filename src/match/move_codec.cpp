@@ -71,6 +71,8 @@ std::optional<std::string> moveLine(const Move& m) {
             return "close";
         case Act::SetComputerBox:
             return "check " + named(computerBox(m.hero)) + " " + std::to_string(m.n);
+        case Act::Forfeit:
+            return "forfeit " + std::to_string(m.hero.number());
         default:
             break;
     }
@@ -91,6 +93,11 @@ std::optional<Move> readMoveLine(std::string_view line) {
         return rest == "Esc" ? std::optional<Move>(move(Act::Escape)) : std::nullopt;
     if (command == "close")
         return line == "close" ? std::optional<Move>(move(Act::CloseBox)) : std::nullopt;
+    if (command == "forfeit") {
+        if (rest != "1" && rest != "2")
+            return std::nullopt;
+        return Move{Act::Forfeit, Hero::of(rest == "1" ? 1 : 2), 0, {}};
+    }
     if (command == "click") {
         const auto c = named(rest);
         return c ? moveOfClick(*c) : std::nullopt;
@@ -128,7 +135,7 @@ std::optional<Move> readMoveLine(std::string_view line) {
 }
 
 std::string moveVocabulary() {
-    std::string words = "click select check type type-escaped key Esc close\n";
+    std::string words = "click select check type type-escaped key Esc close forfeit\n";
     for (const ControlSpec& row : layoutTable()) {
         if (const auto m = moveOfClick(row.id))
             words += named(row.id) + " " + std::to_string(static_cast<int>(m->act)) + " " +

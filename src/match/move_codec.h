@@ -12,7 +12,7 @@ namespace dolmir {
 
 // The line that makes the move again: `click NAME`, `select NAME N`, `check NAME 0|1`,
 // `type NAME TEXT` (`type-escaped NAME TEXT` when the text holds a control character),
-// `key Esc` or `close`. None for a move that holds a field its act does not read: such a move
+// `key Esc`, `close` or `forfeit HERO`. None for a move that holds a field its act does not read: such a move
 // is refused, never written with the field dropped.
 std::optional<std::string> moveLine(const Move& m);
 

@@ -142,6 +142,8 @@ void carryOut(RulesState& s, const Move& m, RollSource& rolls, Story& story) {
             return CastClassSpell(s, m.hero, m.n, rolls, story);
         case Act::ArtSlot:
             return UseArtSlot(s, m.hero, m.n, rolls, story);
+        case Act::Forfeit:
+            return Forfeit(s, m.hero, story);
         case Act::Escape:
             if (s.screen == Screen::MainMenu)
                 return Exit(s);
@@ -165,6 +167,8 @@ bool offered(const RulesState& s, const Move& m) {
             return within(m.n, kClassCount);
         case Act::ComputerLevel:
             return within(m.n, kLevels);
+        case Act::Forfeit:
+            return gameUnderWay(s);
         default:
             return offeredOnScreen(s, m);
     }

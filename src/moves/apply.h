@@ -17,7 +17,7 @@ namespace dolmir {
 bool offered(const RulesState& s, const Move& m);
 
 // The moves offered now, in the order of the screen's buttons. Typing a nickname is left out,
-// as its text can be anything.
+// as its text can be anything, and so is a forfeit, which only a player left alone makes.
 std::vector<Move> legalMoves(const RulesState& s);
 
 // The battle actions on offer to the hero whose turn it is, in the order legalMoves lists them,

@@ -22,6 +22,7 @@ Reads readsOf(Act act) {
         case Act::Name:
             return {true, false, true};
         case Act::ComputerBox:
+        case Act::Forfeit:
             return {true, false, false};
         case Act::ChooseClass:
         case Act::Train:

@@ -34,6 +34,11 @@ void MemoryTarget::pressCloseBox() {
         session.pressCloseBox();
 }
 
+void MemoryTarget::forfeit(Hero gone) {
+    if (!window.closed())
+        session.play(Move{Act::Forfeit, gone, 0, {}});
+}
+
 void MemoryTarget::resumeComputer() {
     if (!window.closed())
         session.resumeComputer();

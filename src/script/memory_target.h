@@ -14,6 +14,7 @@ class MemoryTarget : public ReplayTarget {
     void click(Ctl c) override;
     void pressEscape() override;
     void pressCloseBox() override;
+    void forfeit(Hero gone) override;
     void type(Ctl c, const std::string& text) override;
     void select(Ctl c, int item) override;
     void check(Ctl c, bool on) override { session.check(c, on); }

@@ -28,6 +28,8 @@ class ReplayTarget {
     virtual void select(Ctl c, int item) = 0;
     // A check box checked or not, on show or not, as kept settings set it.
     virtual void check(Ctl c, bool on) = 0;
+    // A record's forfeit: the hero's player had gone from a game of two machines.
+    virtual void forfeit(Hero gone) = 0;
     virtual void queueRoll(int roll) = 0;
     // The computer goes on with acts it stopped short of (a battle of two computers that
     // cannot end stops after so many acts in a row); nothing when none are due.

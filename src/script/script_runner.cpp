@@ -122,6 +122,10 @@ class Runner {
             if (!text)
                 throw ScriptFault("a bad escape in the text for " + quoted(name));
             type(controlOfKind(name, Kind::Edit, "an edit box"), *text);
+        } else if (command == "forfeit") {
+            if (rest != "1" && rest != "2")
+                throw ScriptFault("a forfeit names hero 1 or 2, not " + quoted(rest));
+            target_.forfeit(Hero::of(rest == "1" ? 1 : 2));
         } else if (command == "rolls") {
             // Between two machines the rolls are drawn from both sides' secrets.
             if (!target_.twoMachines())

@@ -18,8 +18,10 @@ const std::string kNames[] = {"",     "Player1", "Ёжик в тумане", " �
                               "😀 x",  "end "};
 
 // The moves a player or the computer may make beyond those legalMoves lists.
-std::vector<Move> machineMoves(std::mt19937& pick) {
+std::vector<Move> machineMoves(const RulesState& s, std::mt19937& pick) {
     std::vector<Move> moves = {move(Act::Escape), move(Act::CloseBox)};
+    if (gameUnderWay(s))
+        moves.push_back(Move{Act::Forfeit, Hero::of(1 + static_cast<int>(pick() % 2)), 0, {}});
     for (Hero h : kBothHeroes) {
         moves.push_back(Move{Act::Name, h, 0, kNames[pick() % std::size(kNames)]});
         moves.push_back(move(Act::SetComputerBox, h, static_cast<int>(pick() % 2)));
@@ -38,7 +40,7 @@ TEST(MoveCodec, EveryMoveOfLongRandomGamesComesBackFromItsLine) {
         GameState s;
         for (int step = 0; step < 2000 && !s.closed; ++step) {
             std::vector<Move> moves = legalMoves(s);
-            for (const Move& m : machineMoves(pick)) moves.push_back(m);
+            for (const Move& m : machineMoves(s, pick)) moves.push_back(m);
             for (const Move& m : moves) {
                 const auto line = moveLine(m);
                 ASSERT_TRUE(line) << static_cast<int>(m.act);
@@ -56,7 +58,8 @@ TEST(MoveCodec, EveryMoveOfLongRandomGamesComesBackFromItsLine) {
                 }
             }
             std::erase_if(moves, [](const Move& m) {
-                return m.act == Act::Exit || m.act == Act::CloseBox || m.act == Act::Escape;
+                return m.act == Act::Exit || m.act == Act::CloseBox || m.act == Act::Escape ||
+                       m.act == Act::Forfeit;
             });
             apply(s, moves[pick() % moves.size()], rolls);
         }
@@ -85,6 +88,8 @@ TEST(MoveCodec, RefusesLinesNoMoveMakes) {
         "close now",
         "rolls 1 2",
         "Click Newgame",
+        "forfeit 3",
+        "forfeit",
     };
     for (const char* l : lines) EXPECT_FALSE(readMoveLine(l)) << l;
 }

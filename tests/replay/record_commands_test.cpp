@@ -7,6 +7,7 @@
 
 #include "script/memory_target.h"
 #include "script/script_runner.h"
+#include "shell/recorder.h"
 #include "support/endless_battle.h"
 #include "support/play_script.h"
 
@@ -86,6 +87,8 @@ TEST(RecordCommands, FaultsOfTheRecordsCommands) {
         {"computer seed 5 6\n", "line 1: 'computer seed' takes one number, not '5 6'\n"},
         {"computer seed 5 \n", "line 1: 'computer seed' takes one number, not '5 '\n"},
         {"computer seeds 5\n", "line 1: no act of the computer waits\n"},
+        {"forfeit 3\n", "line 1: a forfeit names hero 1 or 2, not '3'\n"},
+        {"forfeit\n", "line 1: a forfeit names hero 1 or 2, not ''\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -126,6 +129,43 @@ TEST(RecordCommands, TypeEscapedTypesTheTextTheEscapesStandFor) {
         "\nget EditName1\n");
     EXPECT_EQ(t.state().editName[0], "a\tb\r\\n\u0085\x01\u2028");
     EXPECT_NE(printed.find("EditName1\ta\\tb\\r\\\\n"), std::string::npos) << printed;
+}
+
+// Into the battle: the heroes trained and the shop passed.
+std::string toBattle() {
+    std::string script = "click Newgame\nclick gold200\nclick Savenames\nclick Saveclases\n";
+    for (int i = 0; i < 20; ++i) script += "click SilaProkachka1\nclick LovkProkachka2\n";
+    return script + "click KonecProkachka\nclick KonecShop1\nclick KonecShop1\n";
+}
+
+TEST(RecordCommands, AForfeitEndsTheGameWithTheOtherHeroTheWinnerAndItsRecordReplaysAlone) {
+    for (const char* when :
+         std::initializer_list<const char*>{"", "click Newgame\nclick gold300\n", nullptr}) {
+        const std::string before = when ? when : toBattle() + "rolls 0 100\nclick Grud\n";
+        SCOPED_TRACE(before);
+        std::ostringstream record;
+        MemoryTarget t;
+        {
+            Recorder recorder(record);
+            t.session.setRecorder(&recorder);
+            playScript(t, before + "forfeit 2\n");
+            t.session.setRecorder(nullptr);
+        }
+        if (before.empty()) {
+            // No game under way: nothing to forfeit.
+            EXPECT_FALSE(t.state().winnerShown);
+            continue;
+        }
+        EXPECT_EQ(t.state().screen, Screen::MainMenu);
+        EXPECT_EQ(t.state().winnerLine, "Player1 выиграл! Поздравляем его со славной победой!");
+        EXPECT_NE(record.str().find("\nforfeit 2\n"), std::string::npos) << record.str();
+        MemoryTarget alone;
+        playScript(alone, record.str());
+        EXPECT_TRUE(static_cast<const RulesState&>(alone.state()) ==
+                    static_cast<const RulesState&>(t.state()));
+        EXPECT_EQ(alone.state().winnerLine, t.state().winnerLine);
+        EXPECT_EQ(alone.state().log, t.state().log);
+    }
 }
 
 }  // namespace

@@ -94,6 +94,11 @@ void QtTarget::pressCloseBox() {
     QApplication::processEvents();
 }
 
+void QtTarget::forfeit(Hero gone) {
+    form_.session().play(Move{Act::Forfeit, gone, 0, {}});
+    QApplication::processEvents();
+}
+
 std::vector<ReplayEvent> QtTarget::takeEvents() {
     std::vector<ReplayEvent> out;
     out.swap(desktop_.events);

@@ -31,6 +31,7 @@ class QtTarget : public ReplayTarget {
     void click(Ctl c) override;
     void pressEscape() override;
     void pressCloseBox() override;
+    void forfeit(Hero gone) override;
     void type(Ctl c, const std::string& text) override { form_.typeInto(c, text); }
     void select(Ctl c, int item) override { form_.selectItem(c, item); }
     void check(Ctl c, bool on) override { form_.session().check(c, on); }

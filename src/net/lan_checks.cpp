@@ -61,7 +61,9 @@ bool LanChecks::yields(const Slot& s, qint64 nowMs) const {
 
 bool LanChecks::waits(const Slot& s, qint64 nowMs) const {
     return s.used && (s.state == State::Waiting || s.state == State::Silent) &&
-           nowMs - s.lastMs <= kForgetMs && (!s.called || nowMs - s.calledMs >= kAgainMs);
+           nowMs - s.lastMs <= kForgetMs &&
+           // Called again only if it still announces since the last call.
+           (!s.called || (nowMs - s.calledMs >= kAgainMs && s.lastMs > s.calledMs));
 }
 
 void LanChecks::heard(const QHostAddress& address, std::uint16_t port, qint64 nowMs) {

@@ -1,8 +1,9 @@
-// lan_finder.cpp: the announcement's one line of text, read strictly, and the sockets that
-// say and hear it.
+// lan_finder.cpp: the announcement's one line of text, read strictly, the list of games heard,
+// and the sockets that say and hear it and call the hosts.
 #include "net/lan_finder.h"
 
 #include <QNetworkDatagram>
+#include <QRandomGenerator>
 #include <algorithm>
 
 namespace dolmir::net {
@@ -75,22 +76,52 @@ std::string FoundGame::line() const {
     return name + " — " + joinAddress();
 }
 
+FoundGame* LanGames::find(const QHostAddress& address, std::uint16_t port) {
+    for (FoundGame& g : games_) {
+        if (g.address.isEqual(address, QHostAddress::TolerantConversion) && g.port == port)
+            return &g;
+    }
+    return nullptr;
+}
+
 bool LanGames::heard(const QByteArray& datagram, const QHostAddress& from, qint64 nowMs) {
     const auto said = readAnnouncement(datagram);
     if (!said || from.isNull())
         return false;
-    for (FoundGame& g : games_) {
-        if (g.address.isEqual(from, QHostAddress::TolerantConversion) && g.port == said->port) {
-            g.heardMs = nowMs;
-            if (g.name == said->name)
-                return false;
-            g.name = said->name;
-            return true;
-        }
+    // Whoever says a host's address and port speaks for that game: one line a place.
+    if (FoundGame* g = find(from, said->port)) {
+        g->heardMs = nowMs;
+        if (g->name == said->name)
+            return false;
+        g->name = said->name;
+        return true;
     }
-    if (games_.size() >= kMaxGames)
+    if (games_.size() >= kMaxGames) {
+        // The game that has not answered and was heard least lately makes room; a flood of
+        // strangers takes the places of one another, not of a host announcing each second.
+        auto room = games_.end();
+        for (auto it = games_.begin(); it != games_.end(); ++it) {
+            if (!it->answered && (room == games_.end() || it->heardMs < room->heardMs))
+                room = it;
+        }
+        if (room == games_.end())
+            return false;
+        games_.erase(room);
+    }
+    games_.push_back({from, said->port, said->name, nowMs, false, heardGames_++});
+    return true;
+}
+
+bool LanGames::answered(const QHostAddress& address, std::uint16_t port) {
+    FoundGame* g = find(address, port);
+    if (!g || g->answered)
         return false;
-    games_.push_back({from, said->port, said->name, nowMs});
+    g->answered = true;
+    std::stable_sort(games_.begin(), games_.end(), [](const FoundGame& a, const FoundGame& b) {
+        if (a.answered != b.answered)
+            return a.answered;
+        return a.order < b.order;
+    });
     return true;
 }
 
@@ -122,7 +153,7 @@ void LanAnnouncer::announce() {
 }
 
 LanListener::LanListener(std::uint16_t udpPort, std::function<void(const LanGames&)> changed)
-    : changed_(std::move(changed)) {
+    : checks_(QRandomGenerator::global()->generate64()), changed_(std::move(changed)) {
     clock_.start();
     // Another game on this machine may be listening too.
     socket_.bind(QHostAddress::AnyIPv4, udpPort,
@@ -130,10 +161,20 @@ LanListener::LanListener(std::uint16_t udpPort, std::function<void(const LanGame
     connect(&socket_, &QUdpSocket::readyRead, this, [this] { read(); });
     forget_.setInterval(kAnnounceMs);
     connect(&forget_, &QTimer::timeout, this, [this] {
-        if (games_.forget(clock_.elapsed()) && changed_)
-            changed_(games_);
+        if (games_.forget(clock_.elapsed()))
+            tell();
     });
     forget_.start();
+    calling_.setInterval(LanChecks::kGapMs);
+    connect(&calling_, &QTimer::timeout, this, [this] { call(); });
+}
+
+LanListener::~LanListener() {
+    // A call's socket would say it ended to a listener half gone.
+    for (const Call& c : calls_) {
+        c.socket->disconnect(this);
+        delete c.socket;
+    }
 }
 
 void LanListener::read() {
@@ -146,9 +187,61 @@ void LanListener::read() {
             continue;
         }
         const QNetworkDatagram d = socket_.receiveDatagram(kMaxAnnouncement);
-        changed = games_.heard(d.data(), d.senderAddress(), clock_.elapsed()) || changed;
+        const auto said = readAnnouncement(d.data());
+        if (!said || d.senderAddress().isNull())
+            continue;
+        const qint64 now = clock_.elapsed();
+        changed = games_.heard(d.data(), d.senderAddress(), now) || changed;
+        checks_.heard(d.senderAddress(), said->port, now);
+        // A host that answered before is back in the list's front even if a flood had pushed
+        // its line out for a moment.
+        if (checks_.answered(d.senderAddress(), said->port))
+            changed = games_.answered(d.senderAddress(), said->port) || changed;
     }
-    if (changed && changed_)
+    if (!calling_.isActive())
+        calling_.start();
+    if (changed)
+        tell();
+}
+
+void LanListener::call() {
+    const qint64 now = clock_.elapsed();
+    // A call not taken in time is a place where no host waits.
+    for (const Call& c : std::vector<Call>(calls_)) {
+        if (now - c.startedMs >= LanChecks::kCallMs)
+            ended(c.socket, false);
+    }
+    const auto place = checks_.next(now);
+    if (!place) {
+        if (calls_.empty())
+            calling_.stop();
+        return;
+    }
+    auto* socket = new QTcpSocket(this);
+    calls_.push_back({socket, *place, now});
+    connect(socket, &QTcpSocket::connected, this, [this, socket] { ended(socket, true); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] { ended(socket, false); });
+    socket->connectToHost(place->address, place->port);
+}
+
+void LanListener::ended(QTcpSocket* socket, bool answered) {
+    const auto it = std::find_if(calls_.begin(), calls_.end(),
+                                 [socket](const Call& c) { return c.socket == socket; });
+    if (it == calls_.end())
+        return;
+    const LanPlace place = it->place;
+    calls_.erase(it);
+    // Hung up at once, before a word: the host keeps only a few callers waiting to speak.
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    checks_.done(place.address, place.port, answered);
+    if (answered && games_.answered(place.address, place.port))
+        tell();
+}
+
+void LanListener::tell() {
+    if (changed_)
         changed_(games_);
 }
 

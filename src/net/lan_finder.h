@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "net/lan_checks.h"
 
 namespace dolmir::net {
 
@@ -43,26 +46,38 @@ struct FoundGame {
     std::uint16_t port = 0;
     std::string name;
     qint64 heardMs = 0;
+    // A call to the port was taken: a host is there, not only an announcement.
+    bool answered = false;
+    // The how-manieth game heard, for the order of the list.
+    std::uint64_t order = 0;
     // "name — address:port", the address as the address box takes it.
     std::string line() const;
     std::string joinAddress() const;
 };
 
-// The games heard lately, with no socket: each datagram told with the time it came.
+// The games heard lately, with no socket: each datagram told with the time it came. Anyone
+// may announce anything, so a game whose host answered a call stays ahead of the rest: when
+// the list is full a newcomer takes the place of a game that has not answered, never of one
+// that has.
 class LanGames {
   public:
     // True when the list changed.
     bool heard(const QByteArray& datagram, const QHostAddress& from, qint64 nowMs);
+    // The host of the game at `address`:`port` took a call; true when the list changed.
+    bool answered(const QHostAddress& address, std::uint16_t port);
     bool forget(qint64 nowMs);
     const std::vector<FoundGame>& games() const { return games_; }
-    // One line a game, in the order they were first heard.
+    // One line a game: the games that answered, then the others, each in the order they were
+    // first heard.
     std::string lines() const;
 
     // No more games are kept than fit the screen's list many times over.
     static constexpr std::size_t kMaxGames = 32;
 
   private:
+    FoundGame* find(const QHostAddress& address, std::uint16_t port);
     std::vector<FoundGame> games_;
+    std::uint64_t heardGames_ = 0;
 };
 
 // A host's voice: the announcement, once a second, on the broadcast address.
@@ -80,20 +95,34 @@ class LanAnnouncer : public QObject {
     std::uint16_t udpPort_;
 };
 
-// The network screen's ear: the games heard, told whenever the list changes.
+// The network screen's ear: the games heard, told whenever the list changes. It calls the
+// announced ports as LanChecks plans, and hangs up as soon as a call is taken, to learn which
+// hosts are there without a word to them.
 class LanListener : public QObject {
   public:
     LanListener(std::uint16_t udpPort, std::function<void(const LanGames&)> changed);
+    ~LanListener() override;
     const LanGames& games() const { return games_; }
     bool listening() const { return socket_.state() == QAbstractSocket::BoundState; }
     std::uint16_t port() const { return socket_.localPort(); }
 
   private:
+    struct Call {
+        QTcpSocket* socket;
+        LanPlace place;
+        qint64 startedMs;
+    };
     void read();
+    void call();
+    void ended(QTcpSocket* socket, bool answered);
+    void tell();
     QUdpSocket socket_;
     QTimer forget_;
+    QTimer calling_;
     QElapsedTimer clock_;
     LanGames games_;
+    LanChecks checks_;
+    std::vector<Call> calls_;
     std::function<void(const LanGames&)> changed_;
 };
 

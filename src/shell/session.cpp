@@ -93,7 +93,9 @@ void Session::play(const Move& m) {
             case Gate::Carry:
                 break;
             case Gate::Taken:
-                return;
+                // Nothing is carried out yet, but what the window says of the game has changed:
+                // the move now waits for the other side.
+                return tellSettled();
             case Gate::Refused:
                 return present();
         }
@@ -140,6 +142,10 @@ void Session::playNow(const Move& m) {
 void Session::settle() {
     if (recorder_ != nullptr)
         recorder_->settle();
+    tellSettled();
+}
+
+void Session::tellSettled() {
     for (const auto& told : settled_) told();
 }
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
+#include <set>
 
 #include "game/state_dump.h"
 #include "qt/in_folder.h"
@@ -26,10 +28,11 @@
 namespace dolmir {
 namespace {
 
-// A line between the guest and the host that the test can cut, and keep cut for a while: the
-// guest calls it, and each call is carried on to the host.
+// A line between the guest and the host that the test can cut, and keep cut for a while, or hold
+// one way: the guest calls it, and each call is carried on to the host.
 class CutLine : public QObject {
   public:
+    enum class Way { ToHost, ToGuest };
     explicit CutLine(std::uint16_t hostPort) : hostPort_(hostPort) {
         connect(&server_, &QTcpServer::newConnection, this, [this] { carry(); });
         open();
@@ -48,6 +51,17 @@ class CutLine : public QObject {
         ASSERT_TRUE(server_.listen(QHostAddress::LocalHost, port_));
         port_ = server_.serverPort();
     }
+    // What one side says waits in the line, the connection up, until release().
+    void hold(Way way) { held_ = way; }
+    void release() {
+        held_.reset();
+        for (auto& p : pairs_) {
+            if (p.first && p.second) {
+                p.second->write(p.first->readAll());
+                p.first->write(p.second->readAll());
+            }
+        }
+    }
 
   private:
     void carry() {
@@ -55,8 +69,14 @@ class CutLine : public QObject {
             auto* out = new QTcpSocket(this);
             in->setParent(this);
             out->connectToHost(QHostAddress::LocalHost, hostPort_);
-            connect(in, &QTcpSocket::readyRead, out, [in, out] { out->write(in->readAll()); });
-            connect(out, &QTcpSocket::readyRead, in, [in, out] { in->write(out->readAll()); });
+            connect(in, &QTcpSocket::readyRead, out, [this, in, out] {
+                if (held_ != Way::ToHost)
+                    out->write(in->readAll());
+            });
+            connect(out, &QTcpSocket::readyRead, in, [this, in, out] {
+                if (held_ != Way::ToGuest)
+                    in->write(out->readAll());
+            });
             connect(in, &QTcpSocket::disconnected, out, &QTcpSocket::disconnectFromHost);
             connect(out, &QTcpSocket::disconnected, in, &QTcpSocket::disconnectFromHost);
             pairs_.emplace_back(in, out);
@@ -67,6 +87,7 @@ class CutLine : public QObject {
     std::uint16_t hostPort_;
     std::uint16_t port_ = 0;
     std::list<std::pair<QPointer<QTcpSocket>, QPointer<QTcpSocket>>> pairs_;
+    std::optional<Way> held_;
 };
 
 // One machine's game, on free ports, waiting `graceMs` for a dropped connection.
@@ -287,6 +308,61 @@ TEST(QtNetWindow, ADroppedConnectionCountsDownAndComesBack) {
         ASSERT_TRUE(replayed);
         EXPECT_EQ(dumpState(*replayed), dumpState(host.s()));
     }
+}
+
+// The host and the guest meet through a line the test may hold.
+void meetThrough(Side& host, Side& guest, std::unique_ptr<CutLine>& line) {
+    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
+    line = std::make_unique<CutLine>(host.net.hostPort());
+    ASSERT_NO_FATAL_FAILURE(guestJoins(host, guest, line->port()));
+}
+
+TEST(QtNetWindow, AGuestsMoveSaysItWaitsUntilTheHostHasPutItInOrder) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    LanSide host, guest;
+    std::unique_ptr<CutLine> line;
+    ASSERT_NO_FATAL_FAILURE(meetThrough(host, guest, line));
+    host.t.click(Ctl::gold200);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Nicknames; });
+    ASSERT_EQ(guest.status(), "Ваш ход; дальше игру ведёт соперник");
+    // The host's answer waits in the line: the guest's name is proposed, not yet carried out.
+    line->hold(CutLine::Way::ToGuest);
+    guest.t.type(Ctl::EditName2, "Синий");
+    EXPECT_EQ(guest.status(), "Ждём соперника");
+    ASSERT_TRUE(waitFor([&] { return host.s().editName[1] == "Синий"; }));
+    EXPECT_EQ(guest.s().editName[1], "Player2");
+    EXPECT_EQ(guest.status(), "Ждём соперника");
+    line->release();
+    ASSERT_TRUE(waitFor([&] { return guest.s().editName[1] == "Синий"; }));
+    EXPECT_EQ(guest.status(), "Ваш ход; дальше игру ведёт соперник");
+}
+
+TEST(QtNetWindow, ABattleActSaysItWaitsForTheOtherSideUntilItIsCarriedOut) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    LanSide host, guest;
+    std::unique_ptr<CutLine> line;
+    ASSERT_NO_FATAL_FAILURE(meetThrough(host, guest, line));
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
+    // An act of each side, the other's answer (its secret) held back meanwhile.
+    std::set<int> acted;
+    for (int acts = 0; acts < 40 && acted.size() < 2; ++acts) {
+        const Hero turn = host.s().turn();
+        const bool hosts = turn == Hero::one();
+        Side& actor = hosts ? host : guest;
+        SCOPED_TRACE(hosts ? "the host acts" : "the guest acts");
+        const std::size_t logBefore = host.s().log.size();
+        line->hold(hosts ? CutLine::Way::ToHost : CutLine::Way::ToGuest);
+        actor.t.click(Ctl::Nogi);
+        EXPECT_EQ(actor.status(), "Ждём соперника");
+        EXPECT_EQ(actor.s().log.size(), logBefore) << "the act waits for the other side";
+        line->release();
+        synced(host, guest, [logBefore](const GameState& s) { return s.log.size() > logBefore; });
+        if (host.s().screen != Screen::Battle)
+            break;
+        EXPECT_EQ(actor.status(), host.s().turn() == turn ? "Ваш ход" : "Ход соперника");
+        acted.insert(turn.index());
+    }
+    EXPECT_EQ(acted.size(), 2u);
 }
 
 TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheComputer) {

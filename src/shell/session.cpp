@@ -73,6 +73,7 @@ void Session::startAfresh() {
     // The next new game plays on no seed of its own, as both machines' games must.
     seedPlayed_ = false;
     presenter_.presentTakenUp(s_, w_);
+    tellSettled();
 }
 
 void Session::setComputerSeed(std::uint64_t seed) {

@@ -18,7 +18,9 @@
 #include "qt/in_folder.h"
 #include "qt/net_side.h"
 #include "qt/record_files.h"
+#include "qt/settings_file.h"
 #include "qt_target.h"
+#include "qtwindow/kept_settings.h"
 #include "qtwindow/net_play.h"
 #include "qtwindow/unfinished_game.h"
 #include "qtwindow/window_record.h"
@@ -92,8 +94,20 @@ class CutLine : public QObject {
 
 // One machine's game, on free ports, waiting `graceMs` for a dropped connection.
 struct LanSide : Side {
-    explicit LanSide(int graceMs = net::NetMatch::kGraceMs)
-        : Side(NetPlay::Options{.port = 0, .lanPort = 0, .graceMs = graceMs, .announce = false}) {}
+    explicit LanSide(int graceMs = net::NetMatch::kGraceMs, QSettings* settings = nullptr)
+        : Side(NetPlay::Options{.port = 0,
+                                .lanPort = 0,
+                                .graceMs = graceMs,
+                                .announce = false,
+                                .settings = settings}) {}
+};
+
+// A machine's game launched as the game is, with the settings its player left in `file`.
+struct KeepingSide : LanSide {
+    KeepingSide(SettingsFile& file, const KeptSettings& kept) : LanSide(1500, &file.settings()) {
+        writeSettings(file.settings(), kept);
+        keepSettings(t.form().session(), file.settings());
+    }
 };
 
 // The host waits on a free port.
@@ -363,6 +377,105 @@ TEST(QtNetWindow, ABattleActSaysItWaitsForTheOtherSideUntilItIsCarriedOut) {
         acted.insert(turn.index());
     }
     EXPECT_EQ(acted.size(), 2u);
+}
+
+// What the host's player and the guest's left from their games on their own machines.
+const KeptSettings kHostKept{{"Алый", "Гость хозяина"}, {false, true}, 2};
+const KeptSettings kGuestKept{{"Синий", "Гость гостя"}, {true, false}, 0};
+
+// The host and the guest, each with their own kept settings, meet and reach the class choice:
+// each side has typed its own kept nickname into its own hero's box, and the other has it.
+void namedByTheirOwn(KeepingSide& host, KeepingSide& guest) {
+    EXPECT_EQ(host.s().editName, kHostKept.names);
+    EXPECT_EQ(guest.s().computerBox, kGuestKept.computer);
+    ASSERT_NO_FATAL_FAILURE(meet(host, guest));
+    host.t.click(Ctl::gold200);
+    synced(host, guest, [](const GameState& s) {
+        return s.screen == Screen::Nicknames && s.editName[0] == "Алый" && s.editName[1] == "Синий";
+    });
+    EXPECT_EQ(host.t.shownText(Ctl::EditName1), "Алый");
+    EXPECT_EQ(host.t.shownText(Ctl::EditName2), "Синий");
+    EXPECT_EQ(guest.t.shownText(Ctl::EditName2), "Синий");
+    EXPECT_EQ(guest.t.shownText(Ctl::Computer1), host.t.shownText(Ctl::Computer1));
+    host.t.click(Ctl::Savenames);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Classes; });
+    // Each name is a move of its own side's, in both records, which replay alone.
+    for (Side* side : {static_cast<Side*>(&host), static_cast<Side*>(&guest)}) {
+        const std::string record = side->record0();
+        EXPECT_NE(record.find("\ntype EditName1 Алый\n"), std::string::npos) << record;
+        EXPECT_NE(record.find("\ntype EditName2 Синий\n"), std::string::npos) << record;
+        ASSERT_NO_FATAL_FAILURE(replaysAlone(*side));
+    }
+}
+
+TEST(QtNetWindow, EachSideBeginsWithItsOwnNicknameAndKeepsNothingOfTheOthersGame) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    SettingsFile hostFile, guestFile;
+    KeepingSide host(hostFile, kHostKept), guest(guestFile, kGuestKept);
+    ASSERT_NO_FATAL_FAILURE(namedByTheirOwn(host, guest));
+    EXPECT_EQ(hostFile.read(), kHostKept);
+    EXPECT_EQ(guestFile.read(), kGuestKept);
+    // The host leaves; the guest hands the host's hero to the computer, at a level of its own.
+    host.t.pressCloseBox();
+    ASSERT_TRUE(waitFor([&] { return guest.t.shown(Ctl::NetComputer); }));
+    guest.t.click(Ctl::NetComputer);
+    ASSERT_TRUE(waitFor([&] { return guest.s().computerBox[0]; }));
+    EXPECT_EQ(guest.s().levelChoice, 1);
+    EXPECT_EQ(hostFile.read(), kHostKept);
+    EXPECT_EQ(guestFile.read(), kGuestKept);
+}
+
+TEST(QtNetWindow, AfterAGameWithAnotherMachineOnlyWhatThisPlayerChangesIsKept) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    SettingsFile hostFile, guestFile;
+    KeepingSide host(hostFile, kHostKept), guest(guestFile, kGuestKept);
+    ASSERT_NO_FATAL_FAILURE(namedByTheirOwn(host, guest));
+    host.t.pressCloseBox();
+    ASSERT_TRUE(waitFor([&] { return guest.t.shown(Ctl::NetTakeWin); }));
+    guest.t.click(Ctl::NetTakeWin);
+    ASSERT_EQ(guest.s().screen, Screen::MainMenu);
+    // A game on this machine alone: the boxes hold the other machine's game's names, and the
+    // player changes hero 2's alone.
+    guest.t.click(Ctl::Newgame);
+    guest.t.click(Ctl::gold200);
+    ASSERT_EQ(guest.t.shownText(Ctl::EditName1), "Алый");
+    guest.t.type(Ctl::EditName2, "Зелёный");
+    EXPECT_EQ(guestFile.read(), (KeptSettings{{"Синий", "Зелёный"}, {true, false}, 0}));
+    guest.t.click(Ctl::Computer1);
+    EXPECT_EQ(guestFile.read(), (KeptSettings{{"Синий", "Зелёный"}, {true, false}, 0}))
+        << "the box was the other game's, not the player's: checked, it is as kept";
+    guest.t.click(Ctl::Computer1);
+    EXPECT_EQ(guestFile.read(), (KeptSettings{{"Синий", "Зелёный"}, {false, false}, 0}));
+}
+
+TEST(QtNetWindow, ANicknameAPlayerTypesForThemselvesIsKeptAsTheirOwn) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    struct Case {
+        const char* name;
+        KeptSettings kept;  // the guest's
+        std::string shown;  // in hero 2's box once the screen comes
+    };
+    const Case cases[] = {
+        {"chosen", kGuestKept, "Синий"},
+        {"never chosen: the fresh launch's", KeptSettings{}, "Player2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFile hostFile, guestFile;
+        KeepingSide host(hostFile, kHostKept), guest(guestFile, c.kept);
+        ASSERT_NO_FATAL_FAILURE(meet(host, guest));
+        host.t.click(Ctl::gold200);
+        synced(host, guest, [](const GameState& s) {
+            return s.screen == Screen::Nicknames && s.editName[0] == "Алый";
+        });
+        ASSERT_TRUE(waitFor([&] { return guest.t.shownText(Ctl::EditName2) == c.shown; }));
+        guest.t.type(Ctl::EditName2, "Сизый");
+        synced(host, guest, [](const GameState& s) { return s.editName[1] == "Сизый"; });
+        KeptSettings kept = c.kept;
+        kept.names[0] = "Сизый";
+        EXPECT_EQ(guestFile.read(), kept);
+        EXPECT_EQ(hostFile.read(), kHostKept);
+    }
 }
 
 TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheComputer) {

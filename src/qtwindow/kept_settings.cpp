@@ -7,6 +7,7 @@
 #include "qtwindow/one_line.h"
 #include "shell/edit_limit.h"
 #include "shell/routes.h"
+#include "shell/seat_controls.h"
 #include "shell/session.h"
 
 namespace dolmir {
@@ -85,15 +86,53 @@ void restoreSettings(Session& session, const KeptSettings& kept) {
         session.select(Ctl::ComputerLevel, kept.level);
 }
 
-void keepSettings(Session& session, QSettings& settings) {
-    auto last = std::make_shared<KeptSettings>(readSettings(settings));
-    restoreSettings(session, *last);
-    session.addSettledListener([&session, &settings, last] {
-        const KeptSettings now = keptOf(session.state());
-        if (now != *last) {
-            *last = now;
-            writeSettings(settings, now);
+namespace {
+// What is kept, the state's settings as the last move left them, and the hero this player
+// plays in a game with another machine while that game lasts, even once played out alone.
+struct Keeping {
+    KeptSettings kept;
+    KeptSettings seen;
+    int ownHero = 0;
+};
+
+// Only what this player changed is kept: a setting the state holds from a game with another
+// machine (the other player's name, a fresh launch's boxes) is no choice of theirs, in that
+// game or after it. In such a game they change only their own nickname, kept as hero 1's.
+void follow(Keeping& k, const GameState& s) {
+    const KeptSettings now = keptOf(s);
+    const int wasOwn = k.ownHero;
+    if (playsOverNetwork(s))
+        k.ownHero = s.net.hero;
+    else if (!gameUnderWay(s))
+        k.ownHero = 0;
+    if (k.ownHero != 0) {
+        const auto own = static_cast<size_t>(k.ownHero - 1);
+        // The game's first state is the other machine's as much as this one's.
+        if (wasOwn == k.ownHero && now.names[own] != k.seen.names[own])
+            k.kept.names[0] = now.names[own];
+    } else {
+        for (size_t i = 0; i < 2; ++i) {
+            if (now.names[i] != k.seen.names[i])
+                k.kept.names[i] = now.names[i];
+            if (now.computer[i] != k.seen.computer[i])
+                k.kept.computer[i] = now.computer[i];
         }
+        if (now.level != k.seen.level)
+            k.kept.level = now.level;
+    }
+    k.seen = now;
+}
+}  // namespace
+
+void keepSettings(Session& session, QSettings& settings) {
+    const KeptSettings read = readSettings(settings);
+    auto keeping = std::make_shared<Keeping>(Keeping{read, read, 0});
+    restoreSettings(session, read);
+    session.addSettledListener([&session, &settings, keeping] {
+        const KeptSettings before = keeping->kept;
+        follow(*keeping, session.state());
+        if (keeping->kept != before)
+            writeSettings(settings, keeping->kept);
     });
 }
 

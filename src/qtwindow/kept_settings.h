@@ -38,8 +38,9 @@ void writeSettings(QSettings& to, const KeptSettings& kept);
 // that differ from what the state holds, so that the very first start is as it has always been.
 void restoreSettings(Session& session, const KeptSettings& kept);
 
-// Restores the settings `settings` holds, and writes them back there whenever a move changes
-// them, so that a game killed in its course keeps them too.
+// Restores the settings `settings` holds, and writes them back there whenever a move of this
+// player's changes them, so that a game killed in its course keeps them too. Of a game with
+// another machine only this player's own nickname is kept.
 void keepSettings(Session& session, QSettings& settings);
 
 }  // namespace dolmir

@@ -49,7 +49,7 @@ std::string endingLine(const net::Ending& e) {
 }  // namespace
 
 NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
-    : form_(form), record_(record), options_(options) {
+    : form_(form), record_(record), options_(options), ownNickname_(form, options.settings) {
     grace_.setSingleShot(true);
     grace_.setInterval(options_.graceMs);
     connect(&grace_, &QTimer::timeout, this, [this] {

@@ -15,6 +15,7 @@
 #include "net/lan_finder.h"
 #include "net/net_match.h"
 #include "net/wire.h"
+#include "qtwindow/own_nickname.h"
 #include "shell/controls.h"
 
 class QSettings;
@@ -32,7 +33,8 @@ class NetPlay : public QObject {
         std::uint16_t lanPort = net::kDefaultPort;  // the UDP port games are announced on
         int graceMs = net::NetMatch::kGraceMs;      // how long a dropped connection may stay away
         bool announce = true;                       // the host says on the local network it waits
-        // Where play through a server keeps its server and name; none keeps nothing.
+        // Where play through a server keeps its server and name, and where this player's own
+        // nickname is found for a game with another machine; none keeps nothing.
         QSettings* settings = nullptr;
         int lobbyRefreshMs = 5000;  // how often the server's open matches are asked for
     };
@@ -74,6 +76,7 @@ class NetPlay : public QObject {
     TForm1& form_;
     WindowRecord& record_;
     Options options_;
+    OwnNickname ownNickname_;
     std::unique_ptr<net::NetMatch> match_;
     std::vector<std::unique_ptr<net::NetMatch>> retired_;  // dropped, to be deleted
     std::unique_ptr<net::LanListener> listener_;

@@ -73,6 +73,7 @@ void Session::startAfresh() {
     // The next new game plays on no seed of its own, as both machines' games must.
     seedPlayed_ = false;
     presenter_.presentTakenUp(s_, w_);
+    tellSettled();
 }
 
 void Session::setComputerSeed(std::uint64_t seed) {
@@ -93,7 +94,9 @@ void Session::play(const Move& m) {
             case Gate::Carry:
                 break;
             case Gate::Taken:
-                return;
+                // Nothing is carried out yet, but what the window says of the game has changed:
+                // the move now waits for the other side.
+                return tellSettled();
             case Gate::Refused:
                 return present();
         }
@@ -140,6 +143,10 @@ void Session::playNow(const Move& m) {
 void Session::settle() {
     if (recorder_ != nullptr)
         recorder_->settle();
+    tellSettled();
+}
+
+void Session::tellSettled() {
     for (const auto& told : settled_) told();
 }
 

@@ -81,7 +81,9 @@ class Session {
     // A move both machines carry out, as they agreed on it, with the rolls of both sides.
     void playAgreed(const Move& m, RollSource& rolls);
 
-    // Told once a move and the computer's acts that came at once after it are over.
+    // Told once a move and the computer's acts that came at once after it are over, once a move
+    // of this window's player has been taken by the gate to wait for the other side, and once
+    // the window has begun afresh.
     void addSettledListener(std::function<void()> l) { settled_.push_back(std::move(l)); }
     // Told when a battle has just ended: the window shows the battle as its last act left it
     // until it calls present(), so that the players see how it ended. Without it the main menu
@@ -110,6 +112,7 @@ class Session {
     void computerActs();
     // The record writes the move and the acts that came at once after it.
     void settle();
+    void tellSettled();
 
     GameState s_;
     Window& w_;

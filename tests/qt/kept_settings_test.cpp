@@ -5,37 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "game/state_dump.h"
 #include "qt/in_folder.h"
 #include "qt/record_files.h"
+#include "qt/settings_file.h"
 #include "qt_target.h"
 #include "qtwindow/unfinished_game.h"
 #include "qtwindow/window_record.h"
 
 namespace dolmir {
 namespace {
-
-class SettingsFile {
-  public:
-    SettingsFile() : settings_(dir_.filePath("dolmir.ini"), QSettings::IniFormat) {}
-    QSettings& settings() { return settings_; }
-    // The settings as a new launch reads them from the disk.
-    KeptSettings read() const {
-        const QSettings again(dir_.filePath("dolmir.ini"), QSettings::IniFormat);
-        return readSettings(again);
-    }
-    void writeRaw(const QByteArray& text) {
-        QFile f(dir_.filePath("dolmir.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-
-  private:
-    QTemporaryDir dir_;
-    QSettings settings_;
-};
 
 TEST(QtKeptSettings, TheFirstStartIsAsAlwaysAndWritesNothing) {
     InFolder here({"mag.bmp", "Var.bmp"});
@@ -88,6 +68,23 @@ TEST(QtKeptSettings, ALaunchFindsWhatTheLastLeftAndItsRecordReplaysIt) {
         ASSERT_TRUE(replayed);
         EXPECT_EQ(dumpState(*replayed), launched);
     }
+}
+
+TEST(QtKeptSettings, AGameWithAnotherMachineGoneBeforeItsFirstMoveKeepsNothingOfIt) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    SettingsFile file;
+    const KeptSettings kept{{"Синий", "Зелёный"}, {true, false}, 0};
+    writeSettings(file.settings(), kept);
+    QtTarget t;
+    keepSettings(t.form().session(), file.settings());
+    // The two machines met, and the window began afresh as hero 2's; the other side left
+    // before its first move, and this player goes on alone.
+    t.form().session().state().net.hero = 2;
+    t.form().session().startAfresh();
+    ASSERT_EQ(t.state().editName[0], "Player1");
+    t.form().session().state().net.hero = 0;
+    t.click(Ctl::Newgame);
+    EXPECT_EQ(file.read(), kept);
 }
 
 TEST(QtKeptSettings, AFileOfAnythingGivesSettingsTheGameCouldHaveWritten) {

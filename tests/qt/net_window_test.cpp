@@ -11,12 +11,16 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
+#include <set>
 
 #include "game/state_dump.h"
 #include "qt/in_folder.h"
 #include "qt/net_side.h"
 #include "qt/record_files.h"
+#include "qt/settings_file.h"
 #include "qt_target.h"
+#include "qtwindow/kept_settings.h"
 #include "qtwindow/net_play.h"
 #include "qtwindow/unfinished_game.h"
 #include "qtwindow/window_record.h"
@@ -26,10 +30,11 @@
 namespace dolmir {
 namespace {
 
-// A line between the guest and the host that the test can cut, and keep cut for a while: the
-// guest calls it, and each call is carried on to the host.
+// A line between the guest and the host that the test can cut, and keep cut for a while, or hold
+// one way: the guest calls it, and each call is carried on to the host.
 class CutLine : public QObject {
   public:
+    enum class Way { ToHost, ToGuest };
     explicit CutLine(std::uint16_t hostPort) : hostPort_(hostPort) {
         connect(&server_, &QTcpServer::newConnection, this, [this] { carry(); });
         open();
@@ -48,6 +53,17 @@ class CutLine : public QObject {
         ASSERT_TRUE(server_.listen(QHostAddress::LocalHost, port_));
         port_ = server_.serverPort();
     }
+    // What one side says waits in the line, the connection up, until release().
+    void hold(Way way) { held_ = way; }
+    void release() {
+        held_.reset();
+        for (auto& p : pairs_) {
+            if (p.first && p.second) {
+                p.second->write(p.first->readAll());
+                p.first->write(p.second->readAll());
+            }
+        }
+    }
 
   private:
     void carry() {
@@ -55,8 +71,14 @@ class CutLine : public QObject {
             auto* out = new QTcpSocket(this);
             in->setParent(this);
             out->connectToHost(QHostAddress::LocalHost, hostPort_);
-            connect(in, &QTcpSocket::readyRead, out, [in, out] { out->write(in->readAll()); });
-            connect(out, &QTcpSocket::readyRead, in, [in, out] { in->write(out->readAll()); });
+            connect(in, &QTcpSocket::readyRead, out, [this, in, out] {
+                if (held_ != Way::ToHost)
+                    out->write(in->readAll());
+            });
+            connect(out, &QTcpSocket::readyRead, in, [this, in, out] {
+                if (held_ != Way::ToGuest)
+                    in->write(out->readAll());
+            });
             connect(in, &QTcpSocket::disconnected, out, &QTcpSocket::disconnectFromHost);
             connect(out, &QTcpSocket::disconnected, in, &QTcpSocket::disconnectFromHost);
             pairs_.emplace_back(in, out);
@@ -67,12 +89,25 @@ class CutLine : public QObject {
     std::uint16_t hostPort_;
     std::uint16_t port_ = 0;
     std::list<std::pair<QPointer<QTcpSocket>, QPointer<QTcpSocket>>> pairs_;
+    std::optional<Way> held_;
 };
 
 // One machine's game, on free ports, waiting `graceMs` for a dropped connection.
 struct LanSide : Side {
-    explicit LanSide(int graceMs = net::NetMatch::kGraceMs)
-        : Side(NetPlay::Options{.port = 0, .lanPort = 0, .graceMs = graceMs, .announce = false}) {}
+    explicit LanSide(int graceMs = net::NetMatch::kGraceMs, QSettings* settings = nullptr)
+        : Side(NetPlay::Options{.port = 0,
+                                .lanPort = 0,
+                                .graceMs = graceMs,
+                                .announce = false,
+                                .settings = settings}) {}
+};
+
+// A machine's game launched as the game is, with the settings its player left in `file`.
+struct KeepingSide : LanSide {
+    KeepingSide(SettingsFile& file, const KeptSettings& kept) : LanSide(1500, &file.settings()) {
+        writeSettings(file.settings(), kept);
+        keepSettings(t.form().session(), file.settings());
+    }
 };
 
 // The host waits on a free port.
@@ -286,6 +321,160 @@ TEST(QtNetWindow, ADroppedConnectionCountsDownAndComesBack) {
         const std::optional<GameState> replayed = playRecord(record);
         ASSERT_TRUE(replayed);
         EXPECT_EQ(dumpState(*replayed), dumpState(host.s()));
+    }
+}
+
+// The host and the guest meet through a line the test may hold.
+void meetThrough(Side& host, Side& guest, std::unique_ptr<CutLine>& line) {
+    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
+    line = std::make_unique<CutLine>(host.net.hostPort());
+    ASSERT_NO_FATAL_FAILURE(guestJoins(host, guest, line->port()));
+}
+
+TEST(QtNetWindow, AGuestsMoveSaysItWaitsUntilTheHostHasPutItInOrder) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    LanSide host, guest;
+    std::unique_ptr<CutLine> line;
+    ASSERT_NO_FATAL_FAILURE(meetThrough(host, guest, line));
+    host.t.click(Ctl::gold200);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Nicknames; });
+    ASSERT_EQ(guest.status(), "Ваш ход; дальше игру ведёт соперник");
+    // The host's answer waits in the line: the guest's name is proposed, not yet carried out.
+    line->hold(CutLine::Way::ToGuest);
+    guest.t.type(Ctl::EditName2, "Синий");
+    EXPECT_EQ(guest.status(), "Ждём соперника");
+    ASSERT_TRUE(waitFor([&] { return host.s().editName[1] == "Синий"; }));
+    EXPECT_EQ(guest.s().editName[1], "Player2");
+    EXPECT_EQ(guest.status(), "Ждём соперника");
+    line->release();
+    ASSERT_TRUE(waitFor([&] { return guest.s().editName[1] == "Синий"; }));
+    EXPECT_EQ(guest.status(), "Ваш ход; дальше игру ведёт соперник");
+}
+
+TEST(QtNetWindow, ABattleActSaysItWaitsForTheOtherSideUntilItIsCarriedOut) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    LanSide host, guest;
+    std::unique_ptr<CutLine> line;
+    ASSERT_NO_FATAL_FAILURE(meetThrough(host, guest, line));
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
+    // An act of each side, the other's answer (its secret) held back meanwhile.
+    std::set<int> acted;
+    for (int acts = 0; acts < 40 && acted.size() < 2; ++acts) {
+        const Hero turn = host.s().turn();
+        const bool hosts = turn == Hero::one();
+        Side& actor = hosts ? host : guest;
+        SCOPED_TRACE(hosts ? "the host acts" : "the guest acts");
+        const std::size_t logBefore = host.s().log.size();
+        line->hold(hosts ? CutLine::Way::ToHost : CutLine::Way::ToGuest);
+        actor.t.click(Ctl::Nogi);
+        EXPECT_EQ(actor.status(), "Ждём соперника");
+        EXPECT_EQ(actor.s().log.size(), logBefore) << "the act waits for the other side";
+        line->release();
+        synced(host, guest, [logBefore](const GameState& s) { return s.log.size() > logBefore; });
+        if (host.s().screen != Screen::Battle)
+            break;
+        EXPECT_EQ(actor.status(), host.s().turn() == turn ? "Ваш ход" : "Ход соперника");
+        acted.insert(turn.index());
+    }
+    EXPECT_EQ(acted.size(), 2u);
+}
+
+// What the host's player and the guest's left from their games on their own machines.
+const KeptSettings kHostKept{{"Алый", "Гость хозяина"}, {false, true}, 2};
+const KeptSettings kGuestKept{{"Синий", "Гость гостя"}, {true, false}, 0};
+
+// The host and the guest, each with their own kept settings, meet and reach the class choice:
+// each side has typed its own kept nickname into its own hero's box, and the other has it.
+void namedByTheirOwn(KeepingSide& host, KeepingSide& guest) {
+    EXPECT_EQ(host.s().editName, kHostKept.names);
+    EXPECT_EQ(guest.s().computerBox, kGuestKept.computer);
+    ASSERT_NO_FATAL_FAILURE(meet(host, guest));
+    host.t.click(Ctl::gold200);
+    synced(host, guest, [](const GameState& s) {
+        return s.screen == Screen::Nicknames && s.editName[0] == "Алый" && s.editName[1] == "Синий";
+    });
+    EXPECT_EQ(host.t.shownText(Ctl::EditName1), "Алый");
+    EXPECT_EQ(host.t.shownText(Ctl::EditName2), "Синий");
+    EXPECT_EQ(guest.t.shownText(Ctl::EditName2), "Синий");
+    EXPECT_EQ(guest.t.shownText(Ctl::Computer1), host.t.shownText(Ctl::Computer1));
+    host.t.click(Ctl::Savenames);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Classes; });
+    // Each name is a move of its own side's, in both records, which replay alone.
+    for (Side* side : {static_cast<Side*>(&host), static_cast<Side*>(&guest)}) {
+        const std::string record = side->record0();
+        EXPECT_NE(record.find("\ntype EditName1 Алый\n"), std::string::npos) << record;
+        EXPECT_NE(record.find("\ntype EditName2 Синий\n"), std::string::npos) << record;
+        ASSERT_NO_FATAL_FAILURE(replaysAlone(*side));
+    }
+}
+
+TEST(QtNetWindow, EachSideBeginsWithItsOwnNicknameAndKeepsNothingOfTheOthersGame) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    SettingsFile hostFile, guestFile;
+    KeepingSide host(hostFile, kHostKept), guest(guestFile, kGuestKept);
+    ASSERT_NO_FATAL_FAILURE(namedByTheirOwn(host, guest));
+    EXPECT_EQ(hostFile.read(), kHostKept);
+    EXPECT_EQ(guestFile.read(), kGuestKept);
+    // The host leaves; the guest hands the host's hero to the computer, at a level of its own.
+    host.t.pressCloseBox();
+    ASSERT_TRUE(waitFor([&] { return guest.t.shown(Ctl::NetComputer); }));
+    guest.t.click(Ctl::NetComputer);
+    ASSERT_TRUE(waitFor([&] { return guest.s().computerBox[0]; }));
+    EXPECT_EQ(guest.s().levelChoice, 1);
+    EXPECT_EQ(hostFile.read(), kHostKept);
+    EXPECT_EQ(guestFile.read(), kGuestKept);
+}
+
+TEST(QtNetWindow, AfterAGameWithAnotherMachineOnlyWhatThisPlayerChangesIsKept) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    SettingsFile hostFile, guestFile;
+    KeepingSide host(hostFile, kHostKept), guest(guestFile, kGuestKept);
+    ASSERT_NO_FATAL_FAILURE(namedByTheirOwn(host, guest));
+    host.t.pressCloseBox();
+    ASSERT_TRUE(waitFor([&] { return guest.t.shown(Ctl::NetTakeWin); }));
+    guest.t.click(Ctl::NetTakeWin);
+    ASSERT_EQ(guest.s().screen, Screen::MainMenu);
+    // A game on this machine alone: the boxes hold the other machine's game's names, and the
+    // player changes hero 2's alone.
+    guest.t.click(Ctl::Newgame);
+    guest.t.click(Ctl::gold200);
+    ASSERT_EQ(guest.t.shownText(Ctl::EditName1), "Алый");
+    guest.t.type(Ctl::EditName2, "Зелёный");
+    EXPECT_EQ(guestFile.read(), (KeptSettings{{"Синий", "Зелёный"}, {true, false}, 0}));
+    guest.t.click(Ctl::Computer1);
+    EXPECT_EQ(guestFile.read(), (KeptSettings{{"Синий", "Зелёный"}, {true, false}, 0}))
+        << "the box was the other game's, not the player's: checked, it is as kept";
+    guest.t.click(Ctl::Computer1);
+    EXPECT_EQ(guestFile.read(), (KeptSettings{{"Синий", "Зелёный"}, {false, false}, 0}));
+}
+
+TEST(QtNetWindow, ANicknameAPlayerTypesForThemselvesIsKeptAsTheirOwn) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    struct Case {
+        const char* name;
+        KeptSettings kept;  // the guest's
+        std::string shown;  // in hero 2's box once the screen comes
+    };
+    const Case cases[] = {
+        {"chosen", kGuestKept, "Синий"},
+        {"never chosen: the fresh launch's", KeptSettings{}, "Player2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFile hostFile, guestFile;
+        KeepingSide host(hostFile, kHostKept), guest(guestFile, c.kept);
+        ASSERT_NO_FATAL_FAILURE(meet(host, guest));
+        host.t.click(Ctl::gold200);
+        synced(host, guest, [](const GameState& s) {
+            return s.screen == Screen::Nicknames && s.editName[0] == "Алый";
+        });
+        ASSERT_TRUE(waitFor([&] { return guest.t.shownText(Ctl::EditName2) == c.shown; }));
+        guest.t.type(Ctl::EditName2, "Сизый");
+        synced(host, guest, [](const GameState& s) { return s.editName[1] == "Сизый"; });
+        KeptSettings kept = c.kept;
+        kept.names[0] = "Сизый";
+        EXPECT_EQ(guestFile.read(), kept);
+        EXPECT_EQ(hostFile.read(), kHostKept);
     }
 }
 

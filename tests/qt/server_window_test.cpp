@@ -13,6 +13,8 @@
 #include "net/net_match.h"
 #include "qt/in_folder.h"
 #include "qt/net_side.h"
+#include "qt/settings_file.h"
+#include "qtwindow/kept_settings.h"
 #include "qtwindow/server_play.h"
 #include "referee/server_processes.h"
 #include "referee/subjects.h"
@@ -247,6 +249,35 @@ TEST(QtServerWindow, AMatchMadeAndJoinedByItsCodeIsFoughtToItsEndOnBothWindows) 
     }
     // Each window's record of the match replays alone to the state it ended in.
     for (const ServerSide* side : {&host, &guest}) ASSERT_NO_FATAL_FAILURE(replaysAlone(*side));
+}
+
+TEST(QtServerWindow, EachPlayerBeginsWithTheirOwnNicknameAndKeepsNothingOfTheOthers) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    NatsServer server;
+    RefereeProcess referee(server, "referee");
+    const KeptSettings hostKept{{"Алый", "Гость хозяина"}, {false, true}, 2};
+    const KeptSettings guestKept{{"Синий", "Гость гостя"}, {true, false}, 0};
+    SettingsFile hostFile, guestFile;
+    writeSettings(hostFile.settings(), hostKept);
+    writeSettings(guestFile.settings(), guestKept);
+    ServerSide host(&hostFile.settings()), guest(&guestFile.settings());
+    keepSettings(host.t.form().session(), hostFile.settings());
+    keepSettings(guest.t.form().session(), guestFile.settings());
+    ASSERT_NO_FATAL_FAILURE(meet(host, guest, server));
+    host.t.click(Ctl::gold200);
+    synced(host, guest, [](const GameState& s) {
+        return s.screen == Screen::Nicknames && s.editName[0] == "Алый" && s.editName[1] == "Синий";
+    });
+    host.t.click(Ctl::Savenames);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Classes; });
+    // Each name is a move of its own side's, in both records.
+    for (ServerSide* side : {&host, &guest}) {
+        const std::string record = side->record0();
+        EXPECT_NE(record.find("\ntype EditName1 Алый\n"), std::string::npos) << record;
+        EXPECT_NE(record.find("\ntype EditName2 Синий\n"), std::string::npos) << record;
+    }
+    EXPECT_EQ(hostFile.read(), hostKept);
+    EXPECT_EQ(guestFile.read(), guestKept);
 }
 
 // A server given other users for a moment: the C client gives each window's connection up

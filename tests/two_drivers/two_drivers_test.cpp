@@ -24,13 +24,6 @@ std::string readFile(const QString& path) {
     return f.readAll().toStdString();
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
 // The lines after the last one that begins with `marker`.
 std::vector<std::string> after(const std::vector<std::string>& all, const std::string& marker) {
     std::size_t from = 0;
@@ -39,17 +32,6 @@ std::vector<std::string> after(const std::vector<std::string>& all, const std::s
             from = i + 1;
     }
     return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
-}
-
-// The hot-seat driver's output for a script.
-std::vector<std::string> playedAlone(const std::string& script) {
-    QProcess p;
-    p.setWorkingDirectory(DOLMIR_ASSETS_DIR);
-    p.start(DOLMIR_REPLAY, {});
-    p.write(QByteArray::fromStdString(script));
-    p.closeWriteChannel();
-    p.waitForFinished(120'000);
-    return linesOf(p.readAllStandardOutput().toStdString());
 }
 
 class TwoDrivers : public ::testing::Test {

@@ -1,7 +1,8 @@
 // two_drivers_test.cpp: two dolmir-replay processes play one game over 127.0.0.1, each from
 // its own player's commands: both end in the same state with the same record, which replays
 // alone; the host's prints are the hot-seat driver's for the same moves and rolls; a side that
-// waits for an act that never comes, a side killed, a second guest and bad arguments.
+// waits for an act that never comes, a side killed, a side whose window closes, a second guest
+// and bad arguments.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -157,6 +158,19 @@ TEST_F(TwoDrivers, ASideKilledIsLostToTheOther) {
     ASSERT_FALSE(host->waitFor("howmany\t").empty());
     guest->kill();
     EXPECT_FALSE(host->waitFor("peer\tlost", 20'000).empty()) << host->errors();
+}
+
+TEST_F(TwoDrivers, ASideWhoseWindowClosesLeavesTheOtherWithStatusTwo) {
+    start();
+    host->send("click Newgame");
+    both("sync");
+    guest->send("close");
+    EXPECT_EQ(guest->finish(), 0) << guest->errors();
+    EXPECT_EQ(guest->errors(), "");
+    EXPECT_EQ(guest->lines(), (std::vector<std::string>{"peer\tclick Newgame", "closed"}));
+    // The host's script is still open: it ends by itself once the other side is gone.
+    EXPECT_EQ(host->finish(20'000), 2);
+    EXPECT_EQ(host->errors(), "line 2: the other side left\n");
 }
 
 TEST_F(TwoDrivers, ASecondGuestIsTurnedAway) {

@@ -49,7 +49,7 @@ LineFeed::~LineFeed() {
         thread_.detach();
 }
 
-Read LineFeed::next(std::string& text, const std::function<void()>& idle) {
+Read LineFeed::next(std::string& text, const std::function<bool()>& idle) {
     for (;;) {
         {
             std::lock_guard lock(shared_->mutex);
@@ -61,7 +61,8 @@ Read LineFeed::next(std::string& text, const std::function<void()>& idle) {
                 return read;
             }
         }
-        idle();
+        if (!idle())
+            return Read::Stopped;
     }
 }
 

@@ -18,7 +18,8 @@ namespace dolmir {
 // whole, so that no script can take the memory a line of any length would.
 constexpr std::size_t kMaxLine = std::size_t{1} << 20;
 
-enum class Read { Line, End, TooLong, Failed };
+// Stopped: the caller gave up waiting for a line (LineFeed's `idle` said so).
+enum class Read { Line, End, TooLong, Failed, Stopped };
 
 // Reads a script line by line, holding no more of a line than kMaxLine bytes and its line end.
 class LineReader {
@@ -55,12 +56,13 @@ class LineReader {
 
 // Reads the lines on a thread of its own: between two machines the window goes on with the
 // other side's acts while the script's next line has not come. `wake` is called from that
-// thread when a line has come; `idle` on the caller's while it waits for one.
+// thread when a line has come; `idle` on the caller's while it waits for one, which returns
+// false when the caller waits no longer (Read::Stopped).
 class LineFeed {
   public:
     LineFeed(std::istream& in, std::function<void()> wake);
     ~LineFeed();
-    Read next(std::string& text, const std::function<void()>& idle);
+    Read next(std::string& text, const std::function<bool()>& idle);
 
   private:
     // Lines read ahead at most: a long script is not held whole.

@@ -65,6 +65,10 @@ class ReplayTarget {
         (void)k;
         return true;
     }
+    // Why the game with the other side ended before its battle did (the other side left, it
+    // cheated, it is of another version...), or empty while it goes on, and once the battle's
+    // end has ended it: from then on each side plays by itself.
+    virtual std::string cutShort() const { return {}; }
 
     virtual bool shown(Ctl c) const = 0;
     // Whether a player can change the control (a computer hero's class list cannot be).

@@ -180,17 +180,14 @@ class Runner {
     }
 
     // The two scripts meet: the next meeting point, also at the end of a script, where each
-    // side serves the other's last acts. False when the other side did not come to it.
-    bool meet(bool atEnd = false) {
+    // side serves the other's last acts. A fault when the other side did not come to it.
+    void meet() {
         if (!target_.twoMachines())
-            return true;
+            return;
         const std::uint64_t k = ++meetings_;
         std::string why;
-        if (waitUntil([this, k] { return target_.met(k); }, why))
-            return true;
-        if (!atEnd)
+        if (!waitUntil([this, k] { return target_.met(k); }, why))
             throw ScriptFault(why);
-        return false;
     }
 
   private:
@@ -318,19 +315,35 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
     const auto next = [&](std::string& line) {
         if (reader)
             return reader->next(line);
+        // The game with the other side may end while no line comes: the driver ends with it.
         return feed->next(line, [&runner, &target] {
             target.idle();
             runner.printEvents();
+            return target.cutShort().empty();
         });
+    };
+    // A game of two machines that ended before its battle did is no success, wherever the
+    // script was: the ending is said as the fault of the line it stopped at.
+    std::int64_t number = 0;  // scripts of more than 2^31 lines are played too
+    const auto cutShort = [&] {
+        const std::string why = target.cutShort();
+        if (why.empty())
+            return false;
+        out.flush();
+        err << "line " << number << ": " << escapeForPrint(why) << "\n";
+        return true;
     };
     const std::size_t unscriptedBefore = rolls ? rolls->unscripted() : 0;
     bool warned = false;
     std::string text;
-    std::int64_t number = 0;  // scripts of more than 2^31 lines are played too
     for (;;) {
         const Read read = next(text);
         if (read == Read::End)
             break;
+        if (read == Read::Stopped) {
+            cutShort();
+            return kScriptError;
+        }
         ++number;
         // A read error, a folder given as the script or a line too long to hold ends the
         // reading as the end of the script would; only the stream's state tells them apart.
@@ -340,6 +353,8 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
                 << (read == Read::TooLong ? "line too long" : "cannot read script") << "\n";
             return kScriptError;
         }
+        if (cutShort())
+            return kScriptError;
         if (text.find_first_not_of(" \t") == std::string::npos || text[0] == '#')
             continue;
         const auto [command, rest] = splitFirst(text);
@@ -351,6 +366,8 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
             err << "line " << number << ": " << escapeForPrint(fault.what()) << "\n";
             return kScriptError;
         }
+        if (cutShort())
+            return kScriptError;
         if (rolls && !warned && rolls->unscripted() > unscriptedBefore) {
             warned = true;
             err << "warning: line " << number
@@ -361,9 +378,19 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
             break;
     }
     // Between two machines the script's end is a last meeting point: the other side's last
-    // acts may still need this side's part.
-    if (!target.state().closed)
-        runner.meet(true);
+    // acts may still need this side's part. Once both have come to it, the other side may
+    // leave at once: that is the game's end, not an ending to report.
+    if (!target.state().closed) {
+        if (cutShort())
+            return kScriptError;
+        try {
+            runner.meet();
+        } catch (const ScriptFault& fault) {
+            out.flush();
+            err << "line " << number << ": " << escapeForPrint(fault.what()) << "\n";
+            return kScriptError;
+        }
+    }
     out.flush();
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "two_drivers/driver_process.h"
 
 #include <QElapsedTimer>
+#include <sstream>
 
 namespace dolmir {
 
@@ -74,6 +75,23 @@ std::vector<std::string> ownLines(const std::vector<std::string>& all) {
             out.push_back(line);
     }
     return out;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+std::vector<std::string> playedAlone(const std::string& script) {
+    QProcess p;
+    p.setWorkingDirectory(DOLMIR_ASSETS_DIR);
+    p.start(DOLMIR_REPLAY, {});
+    p.write(QByteArray::fromStdString(script));
+    p.closeWriteChannel();
+    p.waitForFinished(120'000);
+    return linesOf(p.readAllStandardOutput().toStdString());
 }
 
 }  // namespace dolmir

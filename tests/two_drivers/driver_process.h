@@ -43,4 +43,8 @@ class DriverProcess {
 // host's listening line.
 std::vector<std::string> ownLines(const std::vector<std::string>& all);
 
+std::vector<std::string> linesOf(const std::string& text);
+// The hot-seat driver's output for a script.
+std::vector<std::string> playedAlone(const std::string& script);
+
 }  // namespace dolmir

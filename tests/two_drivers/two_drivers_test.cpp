@@ -1,7 +1,8 @@
 // two_drivers_test.cpp: two dolmir-replay processes play one game over 127.0.0.1, each from
 // its own player's commands: both end in the same state with the same record, which replays
 // alone; the host's prints are the hot-seat driver's for the same moves and rolls; a side that
-// waits for an act that never comes, a side killed, a second guest and bad arguments.
+// waits for an act that never comes, a side killed, a side whose window closes, a second guest
+// and bad arguments.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -24,13 +25,6 @@ std::string readFile(const QString& path) {
     return f.readAll().toStdString();
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
 // The lines after the last one that begins with `marker`.
 std::vector<std::string> after(const std::vector<std::string>& all, const std::string& marker) {
     std::size_t from = 0;
@@ -39,17 +33,6 @@ std::vector<std::string> after(const std::vector<std::string>& all, const std::s
             from = i + 1;
     }
     return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
-}
-
-// The hot-seat driver's output for a script.
-std::vector<std::string> playedAlone(const std::string& script) {
-    QProcess p;
-    p.setWorkingDirectory(DOLMIR_ASSETS_DIR);
-    p.start(DOLMIR_REPLAY, {});
-    p.write(QByteArray::fromStdString(script));
-    p.closeWriteChannel();
-    p.waitForFinished(120'000);
-    return linesOf(p.readAllStandardOutput().toStdString());
 }
 
 class TwoDrivers : public ::testing::Test {
@@ -175,6 +158,19 @@ TEST_F(TwoDrivers, ASideKilledIsLostToTheOther) {
     ASSERT_FALSE(host->waitFor("howmany\t").empty());
     guest->kill();
     EXPECT_FALSE(host->waitFor("peer\tlost", 20'000).empty()) << host->errors();
+}
+
+TEST_F(TwoDrivers, ASideWhoseWindowClosesLeavesTheOtherWithStatusTwo) {
+    start();
+    host->send("click Newgame");
+    both("sync");
+    guest->send("close");
+    EXPECT_EQ(guest->finish(), 0) << guest->errors();
+    EXPECT_EQ(guest->errors(), "");
+    EXPECT_EQ(guest->lines(), (std::vector<std::string>{"peer\tclick Newgame", "closed"}));
+    // The host's script is still open: it ends by itself once the other side is gone.
+    EXPECT_EQ(host->finish(20'000), 2);
+    EXPECT_EQ(host->errors(), "line 2: the other side left\n");
 }
 
 TEST_F(TwoDrivers, ASecondGuestIsTurnedAway) {

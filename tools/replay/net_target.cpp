@@ -81,16 +81,33 @@ void NetTarget::leave() {
     match_->leave(net::Bye::Left);
 }
 
+bool NetTarget::finished() const {
+    return match_->ending() && match_->ending()->why == net::Bye::Finished;
+}
+
+std::string NetTarget::cutShort() const {
+    const auto& ending = match_->ending();
+    if (!ending || ending->why == net::Bye::Finished)
+        return {};
+    std::string why = endingText(*ending);
+    if (!ending->detail.empty())
+        why += ": " + ending->detail;
+    return why;
+}
+
+// After an ending other than the battle's no move is this side's, no part of the other side's
+// comes and no meeting is kept: a wait for one ends with the ending.
 bool NetTarget::mine(const Move& m) const {
-    return match_->mine(m);
+    return cutShort().empty() && match_->mine(m);
 }
 
 bool NetTarget::settled() const {
-    return match_->over() || !match_->link().busy();
+    return finished() || !match_->link().busy();
 }
 
 bool NetTarget::met(std::uint64_t k) {
-    return match_->over() || match_->link().meet(k);
+    // A meeting both sides came to holds even when the other side left right after it.
+    return finished() || match_->link().meet(k);
 }
 
 void NetTarget::idle() {
@@ -110,13 +127,11 @@ bool NetTarget::waitUntil(const std::function<bool()>& ready, std::string& why) 
         QApplication::processEvents();
         if (ready())
             return true;
-        if (const auto& ending = match_->ending()) {
-            // Once the game is over each side plays on by itself, as on one machine.
-            if (ending->why == net::Bye::Finished)
-                return true;
-            why = endingText(*ending);
-            if (!ending->detail.empty())
-                why += ": " + ending->detail;
+        // Once the game is over each side plays on by itself, as on one machine.
+        if (finished())
+            return true;
+        if (const std::string ending = cutShort(); !ending.empty()) {
+            why = ending;
             return false;
         }
         if (sincePeerAct_.elapsed() > kPeerWaitMs) {

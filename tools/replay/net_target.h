@@ -35,10 +35,14 @@ class NetTarget : public QtTarget {
     bool waitUntil(const std::function<bool()>& ready, std::string& why) override;
     bool settled() const override;
     bool met(std::uint64_t k) override;
+    std::string cutShort() const override;
     void idle() override;
     void wake() override;
 
   private:
+    // The battle's end has ended the game with the other side: each side plays by itself.
+    bool finished() const;
+
     std::unique_ptr<net::NetMatch> match_;
     QElapsedTimer sincePeerAct_;
     QTimer tick_;  // wakes a wait that nothing else wakes, to look at the clock

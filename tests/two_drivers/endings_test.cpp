@@ -8,7 +8,7 @@
 
 #include "net/rules_hash.h"
 #include "net/tcp_duel.h"
-#include "shell/seats.h"
+#include "moves/seats.h"
 #include "two_drivers/driver_process.h"
 #include "two_drivers/hand_peer.h"
 

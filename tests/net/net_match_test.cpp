@@ -135,9 +135,9 @@ TEST(NetMatch, BadBytesOnTheWayDropTheConnectionAndTheGameWaitsForItsGuest) {
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"a frame over 64 KiB to the host", true, huge + QByteArray(100, 'x')},
+        {"a frame over the limit to the host", true, huge + QByteArray(100, 'x')},
         {"garbage to the host", true, QByteArray("\x00\x00\x00\x05hello", 9)},
-        {"a frame over 64 KiB to the guest", false, huge},
+        {"a frame over the limit to the guest", false, huge},
         {"garbage to the guest", false, QByteArray("\x00\x00\x00\x03\xa1\x61k", 7)},
     };
     for (const Case& c : cases) {

@@ -22,9 +22,11 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
                               return end({Bye::Cheating, false, "a count of moves that cannot be"});
                           if (events_.back)
                               events_.back();
-                      } else if (peerHave != 0) {
+                      } else if (peerHave != 0 && seat_ == Seat::Host) {
                           return end({Bye::Cheating, false, "a new game with moves in it"});
                       } else if (events_.joined) {
+                          // A guest may take the place of one that never played: the host's
+                          // past moves follow.
                           events_.joined();
                       }
                       check();
@@ -38,15 +40,28 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
                   [this](const std::string& why) {
                       if (ending_)
                           return;
-                      grace_.start();
+                      // Whoever dropped before the guest played may as well have been a stranger:
+                      // the game is not held for it.
+                      const bool open = seat_ == Seat::Host && !guestPlayed_;
+                      if (open)
+                          tcp_.openSeat();
+                      else
+                          grace_.start();
                       if (events_.lost)
                           events_.lost(why);
+                      if (open && !ending_ && events_.seatOpen)
+                          events_.seatOpen();
                   },
               .ended = [this](const Ending& e) { end(e); },
               .turnedAway =
                   [this](const std::string& why) {
                       if (events_.turnedAway)
                           events_.turnedAway(why);
+                  },
+              .unanswered =
+                  [this] {
+                      if (!ending_ && events_.unanswered)
+                          events_.unanswered();
                   },
           }) {
     grace_.setSingleShot(true);
@@ -79,8 +94,8 @@ bool NetMatch::host(std::uint16_t port, std::string& why) {
     return tcp_.listen(port, why);
 }
 
-void NetMatch::join(const QString& host, std::uint16_t port) {
-    tcp_.join(host, port);
+void NetMatch::join(const QString& host, std::uint16_t port, const QByteArray& ticket) {
+    tcp_.join(host, port, ticket);
 }
 
 int NetMatch::graceLeft() const {
@@ -95,6 +110,8 @@ bool NetMatch::mine(const Move& m) const {
 }
 
 void NetMatch::carryOut(const Move& m, Seat by, RollSource& rolls) {
+    if (by == Seat::Guest || drawsRolls(session_.state(), m))
+        guestPlayed_ = true;
     if (by != seat_ && events_.peerMove)
         events_.peerMove(m);
     session_.playAgreed(m, rolls);

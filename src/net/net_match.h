@@ -36,6 +36,11 @@ class NetMatch : public QObject, private Table {
         std::function<void(const Ending&)> ended;
         // The host turned a caller away.
         std::function<void(const std::string& why)> turnedAway;
+        // The host, after `lost`: the guest that dropped had not played, so no grace period
+        // runs; the game waits for a guest again, that one or a new one, who gets `back`.
+        std::function<void()> seatOpen;
+        // The guest: no host has answered its calls for a while; it calls on.
+        std::function<void()> unanswered;
     };
 
     NetMatch(Session& session, Seat seat, Events events);
@@ -43,7 +48,13 @@ class NetMatch : public QObject, private Table {
 
     // The host waits for its guest; the guest calls the host (and again after a drop).
     bool host(std::uint16_t port, std::string& why);
-    void join(const QString& host, std::uint16_t port);
+    // With a ticket, the guest comes back to the game the ticket is of (after it was closed, from
+    // its record), with the moves it has.
+    void join(const QString& host, std::uint16_t port, const QByteArray& ticket = {});
+    // The game's secret, which the host gives its guest: the guest's way back to it.
+    const QByteArray& ticket() const { return tcp_.game(); }
+    // For a test: how long a guest's calls go unanswered before it says so.
+    void setUnansweredMs(int ms) { tcp_.setUnansweredMs(ms); }
     std::uint16_t port() const { return tcp_.port(); }
 
     Seat seat() const { return seat_; }
@@ -75,6 +86,9 @@ class NetMatch : public QObject, private Table {
     TcpDuel tcp_;
     QTimer grace_;
     std::optional<Ending> ending_;
+    // The guest has played: a move of its own, or a battle act drawn on its secret, is agreed.
+    // Until then a guest that drops is no player waited for.
+    bool guestPlayed_ = false;
 };
 
 }  // namespace dolmir::net

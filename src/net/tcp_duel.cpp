@@ -44,6 +44,12 @@ TcpDuel::TcpDuel(Seat seat, std::function<std::uint64_t()> have, Events events)
     retry_.setSingleShot(true);
     retry_.setInterval(kRetryMs);
     connect(&retry_, &QTimer::timeout, this, &TcpDuel::call);
+    unanswered_.setSingleShot(true);
+    unanswered_.setInterval(kUnansweredMs);
+    connect(&unanswered_, &QTimer::timeout, this, [this] {
+        if (events_.unanswered)
+            events_.unanswered();
+    });
 }
 
 TcpDuel::~TcpDuel() {
@@ -75,11 +81,16 @@ std::uint16_t TcpDuel::port() const {
     return server_.serverPort();
 }
 
-Hello TcpDuel::ownHello() const {
+Hello TcpDuel::versionsHello() const {
     Hello h;
     h.rules = rulesHash();
     h.build = gameBuild();
     h.seat = static_cast<int>(seat_);
+    return h;
+}
+
+Hello TcpDuel::ownHello() const {
+    Hello h = versionsHello();
     h.game = game_;
     h.have = have_();
     return h;
@@ -112,6 +123,7 @@ void TcpDuel::close(Bye why) {
         return;
     closed_ = true;
     retry_.stop();
+    unanswered_.stop();
     ping_.stop();
     silence_.stop();
     server_.close();
@@ -201,14 +213,24 @@ void TcpDuel::welcome(std::unique_ptr<Conn> c, const Hello& hello) {
             events_.turnedAway(said);
     };
     if (const std::string why = mismatch(hello); !why.empty()) {
-        // The caller hears this side's versions, to say both.
-        sendOn(socket, ownHello());
+        // The caller hears this side's versions, to say both, and nothing of the game: its
+        // secret and its count are the guest's alone.
+        sendOn(socket, versionsHello());
         return turnAway(Bye::Mismatch, why);
     }
-    // Only the guest of this game comes back to it, and only while it is away.
+    // Only the guest of this game comes back to it, and only while it is away; a caller new to
+    // the game takes a place no guest has, or one whose guest never played.
     const bool again = joinedOnce_;
-    if (peer_ || (again && hello.game != game_) || (!again && !hello.game.isEmpty()))
+    const bool ours = again && hello.game == game_;
+    const bool newcomer = hello.game.isEmpty() && (!again || seatOpen_);
+    if (peer_ || (!ours && !newcomer))
         return turnAway(Bye::Busy, "a second guest");
+    if (newcomer && hello.have != 0)
+        return turnAway(Bye::BadMessage, "a new guest with moves of a game");
+    // A new guest gets a ticket of its own: the one that left cannot take its place back.
+    if (newcomer && again)
+        game_ = freshSecret().left(16);
+    seatOpen_ = false;
     adopt(socket);
     joinedNow_ = true;
     peerReader_ = std::move(c->reader);
@@ -259,6 +281,7 @@ void TcpDuel::readPeer() {
             // A player who left, or a game that ended, is not waited for.
             closed_ = true;
             retry_.stop();
+            unanswered_.stop();
             QTcpSocket* s = peer_;
             peer_ = nullptr;
             joinedNow_ = false;
@@ -290,6 +313,7 @@ void TcpDuel::readPeer() {
                 return;
             }
             greeted_ = true;
+            unanswered_.stop();
             joinedNow_ = true;
             const bool again = joinedOnce_;
             joinedOnce_ = true;
@@ -322,8 +346,12 @@ void TcpDuel::peerGone(const std::string& why) {
     s->deleteLater();
     ping_.stop();
     silence_.stop();
-    if (!closed_ && seat_ == Seat::Guest)
+    if (!closed_ && seat_ == Seat::Guest) {
         retry_.start();
+        // Calling again after a drop: unanswered from now on.
+        if (wasJoined)
+            unanswered_.start();
+    }
     // A call that never got through is tried again quietly.
     if (wasJoined && events_.lost)
         events_.lost(why);
@@ -331,10 +359,15 @@ void TcpDuel::peerGone(const std::string& why) {
 
 // The guest's side.
 
-void TcpDuel::join(const QString& host, std::uint16_t port) {
+void TcpDuel::join(const QString& host, std::uint16_t port, const QByteArray& ticket) {
     host_ = host;
     hostPort_ = port;
     closed_ = false;
+    if (!ticket.isEmpty()) {
+        game_ = ticket;
+        joinedOnce_ = true;
+    }
+    unanswered_.start();
     call();
 }
 

@@ -34,6 +34,8 @@ class TcpDuel : public QObject {
     static constexpr int kPingMs = 2000;
     static constexpr int kSilenceMs = 10000;
     static constexpr int kRetryMs = 1000;
+    // A guest whose calls no host has answered for this long says so, and calls on.
+    static constexpr int kUnansweredMs = 10000;
     // Connections that have not said hello yet, at most: a new one takes the oldest one's place.
     static constexpr int kMaxPending = 32;
     // A peer that reads nothing while this much waits for it has gone.
@@ -49,6 +51,8 @@ class TcpDuel : public QObject {
         std::function<void(const Ending&)> ended;
         // The host turned a caller away (a stranger's game, a second guest), and why.
         std::function<void(const std::string& why)> turnedAway;
+        // The guest: no host has said hello for the unanswered time since it began to call.
+        std::function<void()> unanswered;
     };
 
     // `have` says how many moves of the game this side has, for the hello.
@@ -58,8 +62,17 @@ class TcpDuel : public QObject {
     // The host waits for its guest on every address of the machine; port 0 takes a free one.
     bool listen(std::uint16_t port, std::string& why);
     std::uint16_t port() const;
-    // The guest calls the host, and calls again after a drop until close().
-    void join(const QString& host, std::uint16_t port);
+    // The guest calls the host, and calls again after a drop until close(). With a ticket, the
+    // one its host gave it (game()), it comes back to that game with the moves it has.
+    void join(const QString& host, std::uint16_t port, const QByteArray& ticket = {});
+    // The game both play: the host's secret, told only to the guest it admits, which shows
+    // it again to come back.
+    const QByteArray& game() const { return game_; }
+    // The host: the guest that dropped never played, so its place goes to the next caller new
+    // to the game, with a ticket of its own, unless that guest comes back first.
+    void openSeat() { seatOpen_ = true; }
+    // For a test: how long calls go unanswered before the guest says so.
+    void setUnansweredMs(int ms) { unanswered_.setInterval(ms); }
 
     void send(const Message& m);
     bool connected() const { return joinedNow_; }
@@ -85,6 +98,8 @@ class TcpDuel : public QObject {
     void call();
     void sendOn(QTcpSocket* s, const Message& m);
     Hello ownHello() const;
+    // This side's versions alone, for a caller turned away to name both.
+    Hello versionsHello() const;
     // Why the other side's hello cannot play with this side's, or empty.
     std::string mismatch(const Hello& theirs) const;
 
@@ -97,11 +112,12 @@ class TcpDuel : public QObject {
     FrameReader peerReader_;
     bool greeted_ = false;    // the guest: the host's hello has come on this connection
     bool joinedNow_ = false;  // the connection has got past both hellos
-    QTimer ping_, silence_, retry_;
+    QTimer ping_, silence_, retry_, unanswered_;
     QString host_;
     std::uint16_t hostPort_ = 0;
     QByteArray game_;  // the game both play, told by the host at the first hello
     bool joinedOnce_ = false;
+    bool seatOpen_ = false;  // the host: a new caller may take the guest's place
     bool closed_ = false;
 };
 

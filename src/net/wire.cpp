@@ -13,8 +13,6 @@ namespace {
 
 // Above this, a count of moves or a number of a proposal or a meeting is no game's.
 constexpr std::int64_t kMaxCount = std::int64_t{1} << 48;
-// The longest nickname a box takes, in bytes of UTF-8 at most.
-constexpr qsizetype kMaxText = 32767;
 constexpr qsizetype kMaxBuild = 32;
 
 template <class... F>
@@ -66,7 +64,8 @@ class Fields {
         }
         return v.toByteArray();
     }
-    std::string text(const char* key, qsizetype high, bool optional) {
+    // A text of at most `units` UTF-16 code units and `high` bytes of UTF-8.
+    std::string text(const char* key, qsizetype units, qsizetype high, bool optional) {
         if (optional && !map_.contains(QLatin1String(key)))
             return {};
         const QCborValue v = take(key);
@@ -74,8 +73,9 @@ class Fields {
             fail(std::string("no text in ") + key);
             return {};
         }
-        const QByteArray utf8 = v.toString().toUtf8();
-        if (utf8.size() > high) {
+        const QString text = v.toString();
+        const QByteArray utf8 = text.toUtf8();
+        if (text.size() > units || utf8.size() > high) {
             fail(std::string("too long a text in ") + key);
             return {};
         }
@@ -92,7 +92,8 @@ class Fields {
         m.act = static_cast<Act>(inner.small("act", 0, static_cast<int>(Act::SetComputerBox)));
         m.hero = Hero::of(inner.small("hero", 1, 2));
         m.n = inner.small("n", -1'000'000, 1'000'000);
-        m.text = inner.text("text", kMaxText, true);
+        m.text = inner.text("text", static_cast<qsizetype>(kMaxTextUnits),
+                            static_cast<qsizetype>(kMaxTextBytes), true);
         inner.end();
         if (!inner.fine())
             fail(inner.why());
@@ -131,6 +132,30 @@ std::string plainBuild(const std::string& build) {
         out += plain ? c : '?';
     }
     return out;
+}
+
+// QCborValue takes a negative integer below -2^63 for another number (-2^64 for 0) and an
+// unsigned one above 2^63 - 1 for a float: an integer a 64-bit signed number cannot hold
+// exactly, anywhere in the value, is a fault before any field is read.
+bool integersExact(QCborStreamReader& r) {
+    while (r.lastError() == QCborError::NoError && r.hasNext()) {
+        if (r.isUnsignedInteger()) {
+            if (r.toUnsignedInteger() > static_cast<quint64>(INT64_MAX))
+                return false;
+        } else if (r.isNegativeInteger()) {
+            // Its magnitude: -1 is 1, and -2^64 is 0.
+            const auto magnitude = static_cast<quint64>(r.toNegativeInteger());
+            if (magnitude == 0 || magnitude > quint64{1} << 63)
+                return false;
+        } else if (r.isContainer()) {
+            if (!r.enterContainer() || !integersExact(r))
+                return false;
+            r.leaveContainer();
+            continue;
+        }
+        r.next();
+    }
+    return r.lastError() == QCborError::NoError;
 }
 
 enum Kind : int {
@@ -241,6 +266,11 @@ std::optional<Message> decode(const QByteArray& cbor, std::string& why) {
         why = "bytes after the message";
         return std::nullopt;
     }
+    QCborStreamReader scan(cbor);
+    if (!integersExact(scan)) {
+        why = "a number no 64-bit integer holds";
+        return std::nullopt;
+    }
     if (!value.isMap()) {
         why = "not a map";
         return std::nullopt;
@@ -260,7 +290,7 @@ std::optional<Message> decode(const QByteArray& cbor, std::string& why) {
             Hello m;
             m.version = f.small("version", 0, 1'000'000);
             m.rules = f.bytes("rules", kSecretSize, kSecretSize);
-            m.build = plainBuild(f.text("build", kMaxBuild, false));
+            m.build = plainBuild(f.text("build", kMaxBuild, kMaxBuild, false));
             m.seat = seat("seat");
             m.game = f.bytes("game", 0, 16);
             m.have = static_cast<std::uint64_t>(f.count("have"));

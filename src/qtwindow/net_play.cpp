@@ -210,7 +210,20 @@ void NetPlay::startMatch(Seat seat) {
                               .back = [this] { back(); },
                               .graceOver = {},
                               .ended = [this](const net::Ending& e) { ended(e); },
-                              .turnedAway = {}});
+                              .turnedAway = {},
+                              .seatOpen =
+                                  [this] {
+                                      // No countdown for a guest that never played.
+                                      grace_.stop();
+                                      countdown_.stop();
+                                      showStatus();
+                                  },
+                              .unanswered =
+                                  [this] {
+                                      if (!inGame())
+                                          status("Никто не отвечает по адресу " + target_ +
+                                                 ", пробуем снова…");
+                                  }});
 }
 
 void NetPlay::hostGame() {
@@ -386,6 +399,9 @@ void NetPlay::showStatus() {
         const qint64 left = options_.graceMs - away_.elapsed();
         const int seconds = static_cast<int>(std::max<qint64>(0, (left + 999) / 1000));
         line = "Связь потеряна: ждём соперника ещё " + std::to_string(seconds) + " с";
+    } else if (!match_->connected() && match_->seat() == Seat::Host) {
+        // Its guest left before it played: the host waits for one as it did at first.
+        line = hostLine();
     } else {
         line = waitLine(form_.state(), match_->seat(), match_->link().busy());
     }

@@ -14,6 +14,7 @@
 
 #include "duel_pair.h"
 #include "loop_proxy.h"
+#include "net_player.h"
 #include "shell/memory_window.h"
 #include "shell/session.h"
 
@@ -21,28 +22,6 @@ namespace dolmir::testing {
 namespace {
 
 using net::NetMatch;
-
-struct Player {
-    MemoryWindow w;
-    ScriptedRolls rolls;
-    Session session{w, rolls};
-    int joined = 0, lost = 0, back = 0, peerMoves = 0;
-    std::vector<net::Ending> ended;
-    NetMatch match;
-
-    explicit Player(Seat seat)
-        : match((session.create(), session), seat,
-                NetMatch::Events{
-                    .peerMove = [this](const Move&) { ++peerMoves; },
-                    .joined = [this] { ++joined; },
-                    .lost = [this](const std::string&) { ++lost; },
-                    .back = [this] { ++back; },
-                    .graceOver = {},
-                    .ended = [this](const net::Ending& e) { ended.push_back(e); },
-                    .turnedAway = {},
-                }) {}
-    const GameState& s() const { return session.state(); }
-};
 
 struct Match {
     Player host{Seat::Host}, guest{Seat::Guest};
@@ -135,9 +114,9 @@ TEST(NetMatch, BadBytesOnTheWayDropTheConnectionAndTheGameWaitsForItsGuest) {
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"a frame over 64 KiB to the host", true, huge + QByteArray(100, 'x')},
+        {"a frame over the limit to the host", true, huge + QByteArray(100, 'x')},
         {"garbage to the host", true, QByteArray("\x00\x00\x00\x05hello", 9)},
-        {"a frame over 64 KiB to the guest", false, huge},
+        {"a frame over the limit to the guest", false, huge},
         {"garbage to the guest", false, QByteArray("\x00\x00\x00\x03\xa1\x61k", 7)},
     };
     for (const Case& c : cases) {

@@ -21,6 +21,10 @@ inline net::Hello helloOf(int seat, QByteArray game = {}, std::uint64_t have = 0
         net::kProtocolVersion, net::rulesHash(), net::gameBuild(), seat, std::move(game), have};
 }
 
+inline bool isBye(const std::optional<net::Message>& m, net::Bye why) {
+    return m && std::holds_alternative<net::Goodbye>(*m) && std::get<net::Goodbye>(*m).why == why;
+}
+
 struct PlainPeer {
     std::unique_ptr<QTcpSocket> own = std::make_unique<QTcpSocket>();
     QTcpSocket* socket = own.get();

@@ -10,47 +10,13 @@
 #include <memory>
 #include <vector>
 
+#include "duel_side.h"
 #include "plain_peer.h"
 
 namespace dolmir::testing {
 namespace {
 
 using net::TcpDuel;
-
-// A TcpDuel with what it told kept.
-struct Side {
-    int joined = 0, again = 0, lost = 0;
-    std::uint64_t peerHave = 99;
-    std::vector<net::Message> received;
-    std::vector<net::Ending> ended;
-    std::vector<std::string> turnedAway;
-    TcpDuel duel;
-
-    explicit Side(Seat seat, std::uint64_t have = 0)
-        : duel(
-              seat, [have] { return have; },
-              TcpDuel::Events{
-                  .joined =
-                      [this](std::uint64_t h, bool a) {
-                          ++joined;
-                          again += a ? 1 : 0;
-                          peerHave = h;
-                      },
-                  .received = [this](const net::Message& m) { received.push_back(m); },
-                  .lost = [this](const std::string&) { ++lost; },
-                  .ended = [this](const net::Ending& e) { ended.push_back(e); },
-                  .turnedAway = [this](const std::string& why) { turnedAway.push_back(why); },
-              }) {}
-    quint16 listen() {
-        std::string why;
-        EXPECT_TRUE(duel.listen(0, why)) << why;
-        return duel.port();
-    }
-};
-
-bool isBye(const std::optional<net::Message>& m, net::Bye why) {
-    return m && std::holds_alternative<net::Goodbye>(*m) && std::get<net::Goodbye>(*m).why == why;
-}
 
 TEST(TcpDuel, HostAndGuestGreetEachOtherAndTalk) {
     Side host(Seat::Host, 0), guest(Seat::Guest, 0);
@@ -92,8 +58,9 @@ TEST(TcpDuel, AnotherVersionOrOtherRulesAreRefusedOnBothSidesNamingBothVersions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The host hears a guest of the other version, and answers with its own.
-        Side host(Seat::Host);
+        // The host hears a guest of the other version, and answers with its own, but not with
+        // the game's secret nor its count of moves: those are its guest's alone.
+        Side host(Seat::Host, 5);
         PlainPeer caller;
         ASSERT_TRUE(caller.call(host.listen()));
         caller.send(net::Hello{c.version, c.rules, "9.9-b", 2, {}, 0});
@@ -101,6 +68,8 @@ TEST(TcpDuel, AnotherVersionOrOtherRulesAreRefusedOnBothSidesNamingBothVersions)
         ASSERT_TRUE(hello && std::holds_alternative<net::Hello>(*hello));
         EXPECT_EQ(std::get<net::Hello>(*hello).version, net::kProtocolVersion);
         EXPECT_EQ(std::get<net::Hello>(*hello).build, ours);
+        EXPECT_TRUE(std::get<net::Hello>(*hello).game.isEmpty());
+        EXPECT_EQ(std::get<net::Hello>(*hello).have, 0u);
         EXPECT_TRUE(isBye(caller.next(), net::Bye::Mismatch));
         EXPECT_TRUE(caller.closedByOther());
         ASSERT_EQ(host.turnedAway.size(), 1u);

@@ -135,8 +135,8 @@ TEST(Wire, MalformedFramesAreRefusedAndTheReaderStaysFailed) {
     QByteArray huge(4, '\0');
     qToBigEndian(static_cast<quint32>(kMaxMessage + 1), huge.data());
     const Case cases[] = {
-        // Refused from its length alone: the 64 KiB and more never come.
-        {"a frame over 64 KiB", huge},
+        // Refused from its length alone: the bytes over the limit never come.
+        {"a frame over the limit", huge},
         {"a frame of 4 GiB", QByteArray("\xff\xff\xff\xff", 4)},
         {"a frame of no bytes", QByteArray(4, '\0')},
         {"bytes that are not CBOR", framed("\xff\xfe\x00garbage")},
@@ -198,15 +198,15 @@ TEST(Wire, MalformedFramesAreRefusedAndTheReaderStaysFailed) {
          edited(hello, [](QCborMap& m) { m[key("build")] = QString(33, 'b'); })},
         {"bytes after the value", framed(encode(commit) + QByteArray(1, '\0'))},
         {"a second value after the value", framed(encode(commit) + encode(Ping{}))},
-        {"a name over 32767 bytes",
+        {"a name of 32768 letters",
          framed(encode(Propose{1, 0, Move{Act::Name, Hero::two(), 0, std::string(32768, 'W')}}))},
-        {"a name of 16384 letters of two bytes", framed(
+        {"a name of 32768 letters of two bytes", framed(
                                                      encode(Propose{1, 0,
                                                                     Move{Act::Name, Hero::two(), 0,
                                                                          [] {
                                                                              std::string s;
                                                                              for (int i = 0;
-                                                                                  i < 16384; ++i)
+                                                                                  i < 32768; ++i)
                                                                                  s += "ж";
                                                                              return s;
                                                                          }()}}))},

@@ -300,11 +300,17 @@ TEST(QtNetWindow, ADroppedConnectionCountsDownAndComesBack) {
         return s.status().starts_with("Связь потеряна: ждём соперника ещё ") &&
                s.status().ends_with(" с");
     };
-    ASSERT_TRUE(waitFor([&] { return counting(host) && counting(guest); }))
+    // The guest has not played yet: the host is not held for it, and waits for a guest again as
+    // it did at first, that one or another; the guest counts down for its host.
+    const auto waiting = [](const Side& s) {
+        return s.status().starts_with("Ждём соперника: адрес ");
+    };
+    ASSERT_TRUE(waitFor([&] { return waiting(host) && counting(guest); }))
         << host.status() << " / " << guest.status();
-    EXPECT_TRUE(host.status().find(" 90 с") != std::string::npos ||
-                host.status().find(" 89 с") != std::string::npos)
-        << host.status();
+    EXPECT_TRUE(guest.status().find(" 90 с") != std::string::npos ||
+                guest.status().find(" 89 с") != std::string::npos)
+        << guest.status();
+    EXPECT_FALSE(host.t.shown(Ctl::NetTakeWin));
     // A move of the host meanwhile reaches the guest once the line is back.
     host.t.click(Ctl::gold300);
     line.open();

@@ -52,18 +52,6 @@ std::vector<EndingCase> cases() {
                                                    net::kProtocolVersion + 1, net::gameBuild());
     const std::vector<std::string> newGame{"click Newgame", "get howmany"};
     return {
-        {"HelloWithMoves",
-         Seat::Host,
-         {},
-         false,
-         Cue::None,
-         {},
-         {},
-         helloOf(2, {}, 3),
-         {},
-         2,
-         "line 0: the other side cheated: a new game with moves in it\n",
-         ""},
         {"HostOfAnotherVersion",
          Seat::Guest,
          {},

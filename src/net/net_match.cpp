@@ -55,6 +55,9 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
         if (!ending_ && events_.graceOver)
             events_.graceOver();
     });
+    owe_.setSingleShot(true);
+    owe_.setInterval(kOweMs);
+    connect(&owe_, &QTimer::timeout, this, [this] { overdue(); });
     session_.setGate([this](const Move& m) {
         if (ending_)
             return Session::Gate::Carry;
@@ -109,6 +112,39 @@ void NetMatch::check() {
     const RulesState& s = session_.state();
     if (link_.applied() > 0 && !s.closed && s.screen == Screen::MainMenu && !link_.busy())
         return end({Bye::Finished, false, {}});
+    watch();
+}
+
+void NetMatch::watch() {
+    const std::optional<DuelLink::Debt> debt = link_.owed();
+    if (debt != watched_) {
+        // Paid, or a new one: the other side has done its part so far.
+        watched_ = debt;
+        oweDropped_ = false;
+        owe_.stop();
+    }
+    if (watchedRejoins_ != link_.rejoins()) {
+        // A new connection: the other side has the whole time again to say it.
+        watchedRejoins_ = link_.rejoins();
+        owe_.stop();
+    }
+    if (!debt || !tcp_.connected())
+        return owe_.stop();
+    if (!owe_.isActive())
+        owe_.start();
+}
+
+void NetMatch::overdue() {
+    // Away meanwhile: the grace period runs instead, and the debt is timed anew once back.
+    if (ending_ || !tcp_.connected() || link_.owed() != watched_ || !watched_)
+        return;
+    if (oweDropped_)
+        return end({Bye::Cheating, false, "the other side kept back what it owes"});
+    // It may have been lost on a connection that is half gone: the other side drops this one
+    // as one it could not read, and on the next each says again what it had said.
+    oweDropped_ = true;
+    tcp_.send(Goodbye{Bye::BadMessage});
+    owe_.start();
 }
 
 void NetMatch::end(const Ending& e) {

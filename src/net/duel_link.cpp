@@ -103,51 +103,56 @@ void DuelLink::actIfDue() {
 void DuelLink::receive(const Message& message) {
     if (cheated_)
         return;
-    std::visit(
-        Overload{
-            [this](const MoveMsg& m) { onMove(m); },
-            [this](const Propose& m) { onPropose(m); },
-            [this](const Drop& m) { onDrop(m); },
-            [this](const Commit& m) { onCommit(m); },
-            [this](const ActMsg& m) { onAct(m); },
-            [this](const Reveal& m) { onReveal(m); },
-            [this](const Past& m) { onPast(m); },
-            // What was said of a meeting point is said again on a reconnection: the
-            // same again is no news.
-            [this](const SyncAsk& m) {
-                if (seat_ == Seat::Host && m.k != 0 && m.k == peerAsked_)
-                    return;
-                if (seat_ != Seat::Host || m.k != peerAsked_ + 1)
-                    return cheat("a meeting in the wrong order");
-                peerAsked_ = m.k;
-            },
-            [this](const SyncAt& m) {
-                if (seat_ == Seat::Guest && at_ && at_->k == m.k) {
-                    if (at_->seq != m.seq)
-                        return cheat("a meeting changed");
-                    return;
-                }
-                if (seat_ != Seat::Guest || m.k != asked_)
-                    return cheat("a meeting in the wrong order");
-                // The host answers once it has every move before it, and sends those
-                // first: the guest has them all by now, and waits for none.
-                if (m.seq != applied_)
-                    return cheat("a meeting at moves the host cannot have");
-                at_ = m;
-            },
-            [this](const SyncDone& m) {
-                if (seat_ == Seat::Host && m.k != 0 && m.k == peerDone_)
-                    return;
-                if (seat_ != Seat::Host || m.k != peerDone_ + 1 || m.k > peerAsked_ || m.k > asked_)
-                    return cheat("a meeting in the wrong order");
-                peerDone_ = m.k;
-            },
-            [](const Ping&) {},
-            // The connection's own: the link never sees them.
-            [this](const Hello&) { cheat("a second hello"); },
-            [](const Goodbye&) {},
-        },
-        message);
+    std::visit(Overload{
+                   [this](const MoveMsg& m) { onMove(m); },
+                   [this](const Propose& m) { onPropose(m); },
+                   [this](const Drop& m) { onDrop(m); },
+                   [this](const Commit& m) { onCommit(m); },
+                   [this](const ActMsg& m) { onAct(m); },
+                   [this](const Reveal& m) { onReveal(m); },
+                   [this](const Past& m) { onPast(m); },
+                   [this](const SyncAsk& m) { onSyncAsk(m); },
+                   [this](const SyncAt& m) { onSyncAt(m); },
+                   [this](const SyncDone& m) { onSyncDone(m); },
+                   [](const Ping&) {},
+                   // The connection's own: the link never sees them.
+                   [this](const Hello&) { cheat("a second hello"); },
+                   [](const Goodbye&) {},
+               },
+               message);
+}
+
+// What was said of a meeting point is said again on a reconnection: the same again is no news.
+
+void DuelLink::onSyncAsk(const SyncAsk& m) {
+    if (seat_ == Seat::Host && m.k != 0 && m.k == peerAsked_)
+        return;
+    if (seat_ != Seat::Host || m.k != peerAsked_ + 1)
+        return cheat("a meeting in the wrong order");
+    peerAsked_ = m.k;
+}
+
+void DuelLink::onSyncAt(const SyncAt& m) {
+    if (seat_ == Seat::Guest && at_ && at_->k == m.k) {
+        if (at_->seq != m.seq)
+            return cheat("a meeting changed");
+        return;
+    }
+    if (seat_ != Seat::Guest || m.k != asked_)
+        return cheat("a meeting in the wrong order");
+    // The host answers once it has every move before it, and sends those first: the guest has
+    // them all by now, and waits for none.
+    if (m.seq != applied_)
+        return cheat("a meeting at moves the host cannot have");
+    at_ = m;
+}
+
+void DuelLink::onSyncDone(const SyncDone& m) {
+    if (seat_ == Seat::Host && m.k != 0 && m.k == peerDone_)
+        return;
+    if (seat_ != Seat::Host || m.k != peerDone_ + 1 || m.k > peerAsked_ || m.k > asked_)
+        return cheat("a meeting in the wrong order");
+    peerDone_ = m.k;
 }
 
 void DuelLink::onMove(const MoveMsg& m) {

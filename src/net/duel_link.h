@@ -124,6 +124,9 @@ class DuelLink {
     void onAct(const ActMsg& m);
     void onReveal(const Reveal& m);
     void onPast(const Past& m);
+    void onSyncAsk(const SyncAsk& m);
+    void onSyncAt(const SyncAt& m);
+    void onSyncDone(const SyncDone& m);
 
     Seat seat_;
     Table& table_;

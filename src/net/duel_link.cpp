@@ -65,13 +65,17 @@ void DuelLink::agree(const Move& m, Seat by, const QByteArray& hostSecret,
                      const QByteArray& guestSecret) {
     log_.push_back({m, by, hostSecret, guestSecret});
     ++applied_;
-    // The guest's moves that are no battle acts are its proposals.
-    if (by != Seat::Guest || !hostSecret.isEmpty())
-        notProposed_ = applied_;
+    const Screen before = table_.rules().screen;
     // The actor's secret first: the two sides draw the same rolls.
     FairRolls rolls(by == Seat::Host ? hostSecret : guestSecret,
                     by == Seat::Host ? guestSecret : hostSecret);
     table_.carryOut(m, by, rolls);
+    // A battle act, or a move other than the guest's proposals that takes both to another
+    // screen, changes the game a proposal was made on; the host's hero's own moves on the
+    // same screen (its name typed as the guest types its own) leave it as it was.
+    const bool proposal = by == Seat::Guest && hostSecret.isEmpty();
+    if (!hostSecret.isEmpty() || (!proposal && table_.rules().screen != before))
+        notProposed_ = applied_;
     commitIfDue();
     actIfDue();
 }
@@ -182,13 +186,13 @@ void DuelLink::onPropose(const Propose& p) {
     if (seat_ != Seat::Host || p.proposal <= seenProposal_ || p.base > applied_)
         return cheat("a proposal in the wrong order");
     seenProposal_ = p.proposal;
-    // Made before a move the guest had not seen, other than its own proposals: its player chose
-    // on a game that has changed since, and makes the move again if it still wants it. Its
-    // proposals one after another on one count (a name typed fast) all go in.
+    // Made before a move that changed the game it was made on, which the guest had not seen:
+    // its player chose on a screen that is gone, and makes the move again if it still wants
+    // it. Its proposals one after another on one count (a name typed fast) all go in.
     if (p.base < notProposed_)
         return send_(Drop{p.proposal});
     if (drawsRolls(table_.rules(), p.move) || !fitsNow(p.move, Seat::Guest)) {
-        // Its own earlier proposals moved the game past it (a second buy with the gold gone).
+        // Moves since its count took it off offer (a second buy with the gold gone).
         if (p.base < applied_)
             return send_(Drop{p.proposal});
         return cheat("an act that is not legal");

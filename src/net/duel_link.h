@@ -142,8 +142,9 @@ class DuelLink {
     std::deque<Propose> unconfirmed_;
     // The host: the last proposal it has seen.
     std::uint64_t seenProposal_ = 0;
-    // The moves up to the last one that was not a guest's proposal, or up to a reconnection,
-    // after which the guest has forgotten its proposals: one made before it is stale.
+    // The moves up to the last one that changed the game the guest proposes on (a battle act,
+    // another screen), or up to a reconnection, after which the guest has forgotten its
+    // proposals: one made before it is stale.
     std::uint64_t notProposed_ = 0;
     // The guest: the host's count of moves at the last reconnection, and how many times the
     // connection has come back.

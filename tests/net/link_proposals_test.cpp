@@ -1,6 +1,6 @@
-// link_proposals_test.cpp: a guest's proposal goes in only on the game its player saw: one the
-// host's moves overtook, or one from before a reconnection, is dropped, and a fast typist's
-// many proposals on one count all go in, in order.
+// link_proposals_test.cpp: a guest's proposal goes in only on the game its player saw: one a
+// move to another screen overtook, or one from before a reconnection, is dropped, and a fast
+// typist's many proposals on one count all go in, in order, though the host types too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,24 +29,23 @@ int dropsSent(const DuelPair& p) {
     return n;
 }
 
-TEST(LinkProposals, ProposalsTheHostsMoveOvertookAreDroppedAndTheFastTypistsGoIn) {
+TEST(LinkProposals, AFastTypistsProposalsOnOneCountAllGoInThoughTheHostTypesToo) {
     struct Case {
         const char* name;
         std::vector<std::string> typed;  // the guest's name, a letter at a time, on one count
         bool hostTypesFirst;             // the host's own name, before the guest's arrive
-        std::string guestsName;          // as both games have it at the end
+        std::string guestsName;          // as both games have it at the end, none dropped
     };
     const Case cases[] = {
-        {"one letter overtaken", {"В"}, true, ""},
-        {"a word overtaken", {"В", "Ва", "Вас", "Вася"}, true, ""},
         {"a word typed fast", {"В", "Ва", "Вас", "Вася"}, false, "Вася"},
         {"a word typed and taken back", {"Я", "", "Ю"}, false, "Ю"},
+        // The host's hero's own name leaves the guest's screen as it was.
+        {"a word typed as the host types its own", {"В", "Ва", "Вас", "Вася"}, true, "Вася"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DuelPair p;
         toNicknames(p);
-        const std::string before = p.guestTable.s.editName[1];
         for (const std::string& t : c.typed)
             ASSERT_EQ(p.guest.offer(guestsName(t)), DuelLink::Offer::Taken);
         if (c.hostTypesFirst) {
@@ -57,10 +56,12 @@ TEST(LinkProposals, ProposalsTheHostsMoveOvertookAreDroppedAndTheFastTypistsGoIn
         ASSERT_FALSE(p.anyCheat()) << p.cheats();
         EXPECT_FALSE(p.guest.busy());
         EXPECT_FALSE(p.guest.owing());
-        const std::string expected = c.hostTypesFirst ? before : c.guestsName;
-        EXPECT_EQ(p.hostTable.s.editName[1], expected);
-        EXPECT_EQ(p.guestTable.s.editName[1], expected);
-        EXPECT_EQ(p.guestTable.drops, c.hostTypesFirst ? static_cast<int>(c.typed.size()) : 0);
+        EXPECT_EQ(p.hostTable.s.editName[1], c.guestsName);
+        EXPECT_EQ(p.guestTable.s.editName[1], c.guestsName);
+        EXPECT_EQ(p.guestTable.drops, 0);
+        if (c.hostTypesFirst) {
+            EXPECT_EQ(p.hostTable.s.editName[0], "Хозяин");
+        }
         expectSameGame(p.hostTable.s, p.guestTable.s);
         EXPECT_EQ(p.hostTable.played, p.guestTable.played);
         // Typed again on the game as it is now, the name goes in.
@@ -111,7 +112,7 @@ TEST(LinkProposals, AHostThatPutsAnOvertakenProposalInOrderIsCaught) {
     ASSERT_EQ(p.guest.offer(guestsName("Поздно")), DuelLink::Offer::Taken);
     const net::Propose made = std::get<net::Propose>(p.toHost.front());
     p.toHost.clear();
-    ASSERT_EQ(p.host.offer(Move{Act::Name, Hero::one(), 0, "Хозяин"}), DuelLink::Offer::Taken);
+    ASSERT_EQ(p.host.offer(move(Act::SaveNames)), DuelLink::Offer::Taken);
     ASSERT_TRUE(p.deliver(Seat::Guest));
     DuelPair::pass(net::MoveMsg{p.guest.applied(), 2, made.proposal, made.move}, p.guest);
     ASSERT_TRUE(p.guest.cheated().has_value());

@@ -2,6 +2,7 @@
 // checks of each message of the other side.
 #include "net/duel_link.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "moves/apply.h"
@@ -64,10 +65,17 @@ void DuelLink::agree(const Move& m, Seat by, const QByteArray& hostSecret,
                      const QByteArray& guestSecret) {
     log_.push_back({m, by, hostSecret, guestSecret});
     ++applied_;
+    const Screen before = table_.rules().screen;
     // The actor's secret first: the two sides draw the same rolls.
     FairRolls rolls(by == Seat::Host ? hostSecret : guestSecret,
                     by == Seat::Host ? guestSecret : hostSecret);
     table_.carryOut(m, by, rolls);
+    // A battle act, or a move other than the guest's proposals that takes both to another
+    // screen, changes the game a proposal was made on; the host's hero's own moves on the
+    // same screen (its name typed as the guest types its own) leave it as it was.
+    const bool proposal = by == Seat::Guest && hostSecret.isEmpty();
+    if (!hostSecret.isEmpty() || (!proposal && table_.rules().screen != before))
+        notProposed_ = applied_;
     commitIfDue();
     actIfDue();
 }
@@ -107,27 +115,48 @@ void DuelLink::receive(const Message& message) {
                    [this](const ActMsg& m) { onAct(m); },
                    [this](const Reveal& m) { onReveal(m); },
                    [this](const Past& m) { onPast(m); },
-                   [this](const SyncAsk& m) {
-                       if (seat_ != Seat::Host || m.k != peerAsked_ + 1)
-                           return cheat("a meeting in the wrong order");
-                       peerAsked_ = m.k;
-                   },
-                   [this](const SyncAt& m) {
-                       if (seat_ != Seat::Guest || m.k != asked_ || at_ || m.seq < applied_)
-                           return cheat("a meeting in the wrong order");
-                       at_ = m;
-                   },
-                   [this](const SyncDone& m) {
-                       if (seat_ != Seat::Host || m.k != peerDone_ + 1 || m.k > peerAsked_)
-                           return cheat("a meeting in the wrong order");
-                       peerDone_ = m.k;
-                   },
+                   [this](const SyncAsk& m) { onSyncAsk(m); },
+                   [this](const SyncAt& m) { onSyncAt(m); },
+                   [this](const SyncDone& m) { onSyncDone(m); },
                    [](const Ping&) {},
                    // The connection's own: the link never sees them.
                    [this](const Hello&) { cheat("a second hello"); },
                    [](const Goodbye&) {},
                },
                message);
+}
+
+// What was said of a meeting point is said again on a reconnection: the same again is no news.
+
+void DuelLink::onSyncAsk(const SyncAsk& m) {
+    if (seat_ == Seat::Host && m.k != 0 && m.k == peerAsked_)
+        return;
+    if (seat_ != Seat::Host || m.k != peerAsked_ + 1)
+        return cheat("a meeting in the wrong order");
+    peerAsked_ = m.k;
+}
+
+void DuelLink::onSyncAt(const SyncAt& m) {
+    if (seat_ == Seat::Guest && at_ && at_->k == m.k) {
+        if (at_->seq != m.seq)
+            return cheat("a meeting changed");
+        return;
+    }
+    if (seat_ != Seat::Guest || m.k != asked_)
+        return cheat("a meeting in the wrong order");
+    // The host answers once it has every move before it, and sends those first: the guest has
+    // them all by now, and waits for none.
+    if (m.seq != applied_)
+        return cheat("a meeting at moves the host cannot have");
+    at_ = m;
+}
+
+void DuelLink::onSyncDone(const SyncDone& m) {
+    if (seat_ == Seat::Host && m.k != 0 && m.k == peerDone_)
+        return;
+    if (seat_ != Seat::Host || m.k != peerDone_ + 1 || m.k > peerAsked_ || m.k > asked_)
+        return cheat("a meeting in the wrong order");
+    peerDone_ = m.k;
 }
 
 void DuelLink::onMove(const MoveMsg& m) {
@@ -138,7 +167,10 @@ void DuelLink::onMove(const MoveMsg& m) {
         if (proposals_.empty() || proposals_.front().proposal != m.proposal ||
             proposals_.front().move != m.move)
             return cheat("a move this side never proposed");
+        const Propose p = proposals_.front();
         proposals_.pop_front();
+        if (p.base < notProposed_)
+            return cheat("a proposal put in order after the game moved past it");
         if (!fitsNow(m.move, Seat::Guest) || drawsRolls(table_.rules(), m.move))
             return cheat("an act that is not legal");
         return agree(m.move, Seat::Guest, {}, {});
@@ -154,8 +186,13 @@ void DuelLink::onPropose(const Propose& p) {
     if (seat_ != Seat::Host || p.proposal <= seenProposal_ || p.base > applied_)
         return cheat("a proposal in the wrong order");
     seenProposal_ = p.proposal;
+    // Made before a move that changed the game it was made on, which the guest had not seen:
+    // its player chose on a screen that is gone, and makes the move again if it still wants
+    // it. Its proposals one after another on one count (a name typed fast) all go in.
+    if (p.base < notProposed_)
+        return send_(Drop{p.proposal});
     if (drawsRolls(table_.rules(), p.move) || !fitsNow(p.move, Seat::Guest)) {
-        // Made before the moves the guest had not yet seen: the game moved past it.
+        // Moves since its count took it off offer (a second buy with the gold gone).
         if (p.base < applied_)
             return send_(Drop{p.proposal});
         return cheat("an act that is not legal");
@@ -216,7 +253,8 @@ void DuelLink::onReveal(const Reveal& r) {
 
 void DuelLink::onPast(const Past& p) {
     // Only the host keeps the order, and only for the guest that comes back to it.
-    if (seat_ != Seat::Guest || p.seq != applied_)
+    // Only those the host had at the reconnection come back.
+    if (seat_ != Seat::Guest || p.seq != applied_ || p.seq >= promised_)
         return cheat("a past move in the wrong order");
     const Seat by = p.by == 2 ? Seat::Guest : Seat::Host;
     if (!fitsNow(p.move, by))
@@ -244,43 +282,72 @@ void DuelLink::onPast(const Past& p) {
         unconfirmed_.pop_front();
     }
     agree(p.move, by, p.hostSecret, p.guestSecret);
+    // Past the host's count: the proposals that did not come back never went in.
+    if (applied_ >= promised_)
+        unconfirmed_.clear();
 }
 
 bool DuelLink::rejoined(std::uint64_t peerHave) {
     if (cheated_)
         return false;
+    ++rejoins_;
     if (seat_ == Seat::Host) {
         // The guest may have carried out this side's act before its reveal was lost: it says
         // the reveal again, which this side waits for.
         if (peerHave > applied_ + (myAct_ ? 1 : 0))
             return false;
+        // The guest forgets the proposals it had sent: any still on their way are stale.
+        notProposed_ = applied_;
         for (std::uint64_t seq = peerHave; seq < applied_; ++seq) {
             const Logged& l = log_[seq];
             send_(Past{seq, static_cast<int>(l.by), l.move, l.hostSecret, l.guestSecret});
         }
         if (peerHave == applied_)
             resendInFlight();
+        resendMeeting();
         return true;
     }
-    if (peerHave + 1 < applied_)
+    if (peerHave + 1 < applied_ || peerHave > kMostMoves)
         return false;
     // The proposals the host has put in order come back as past moves; the rest are gone, and
     // the player makes them again. Those of an earlier drop whose past moves were lost with this
-    // one come back too.
+    // one come back too. Only a host with moves this side lacks can have put any in order.
     unconfirmed_.insert(unconfirmed_.end(), proposals_.begin(), proposals_.end());
-    proposals_.clear();
-    if (!unconfirmed_.empty())
+    if (!proposals_.empty())
         table_.dropped();
+    proposals_.clear();
+    if (peerHave <= applied_)
+        unconfirmed_.clear();
+    promised_ = peerHave;
+    notProposed_ = std::max(notProposed_, std::max(applied_, peerHave));
     if (peerHave + 1 == applied_) {
         // The host's act was carried out here; its reveal never reached the host.
         if (!lastReveal_ || lastReveal_->seq != peerHave)
             return false;
         send_(*lastReveal_);
-        return true;
-    }
-    if (peerHave == applied_)
+    } else if (peerHave == applied_) {
         resendInFlight();
+    }
+    resendMeeting();
     return true;
+}
+
+void DuelLink::forgetGuest() {
+    if (seat_ != Seat::Host)
+        return;
+    cheated_.reset();
+    seenProposal_ = 0;
+    notProposed_ = applied_;
+    peerCommit_.reset();
+    lastReveal_.reset();
+    // This side's act went out with its secret, which the one gone may tell the next: the act
+    // waits for the next guest's commitment and goes out with a fresh secret.
+    if (myAct_) {
+        wanted_ = myAct_->move;
+        myAct_.reset();
+    }
+    asked_ = peerAsked_ = done_ = peerDone_ = 0;
+    at_.reset();
 }
 
 void DuelLink::resendInFlight() {
@@ -289,6 +356,38 @@ void DuelLink::resendInFlight() {
         send_(Commit{applied_, commitmentTo(myCommit_->secret)});
     if (myAct_)
         send_(ActMsg{myAct_->seq, myAct_->move, myAct_->secret});
+}
+
+void DuelLink::resendMeeting() {
+    // What this side said of the last meeting point and has not seen answered: the guest's
+    // close of the last one the host answered, its ask the host has not answered; the host's
+    // answer the guest has not closed.
+    if (seat_ == Seat::Guest) {
+        if (done_ > 0 && at_ && at_->k == done_)
+            send_(SyncDone{done_});
+        if (asked_ > done_ && !(at_ && at_->k == asked_))
+            send_(SyncAsk{asked_});
+    } else if (at_ && at_->k > peerDone_) {
+        send_(*at_);
+    }
+}
+
+std::optional<DuelLink::Debt> DuelLink::owed() const {
+    if (cheated_)
+        return std::nullopt;
+    if (applied_ < promised_)
+        return Debt{Owed::Past, applied_};
+    if (myAct_)
+        return Debt{Owed::Reveal, myAct_->seq};
+    const RulesState& s = table_.rules();
+    if (!s.closed && s.screen == Screen::Battle && seatOf(s.turn()) == seat_ &&
+        !(peerCommit_ && peerCommit_->seq == applied_))
+        return Debt{Owed::Commitment, applied_};
+    if (!proposals_.empty())
+        return Debt{Owed::Answer, proposals_.front().proposal};
+    if (seat_ == Seat::Host && at_ && at_->k > peerDone_)
+        return Debt{Owed::Closing, at_->k};
+    return std::nullopt;
 }
 
 bool DuelLink::busy() const {
@@ -301,10 +400,9 @@ bool DuelLink::meet(std::uint64_t k) {
     if (seat_ == Seat::Guest) {
         if (asked_ < k) {
             asked_ = k;
-            at_.reset();
             send_(SyncAsk{k});
         }
-        if (!at_ || applied_ < at_->seq)
+        if (!at_ || at_->k != k || applied_ < at_->seq)
             return false;
         if (done_ < k) {
             done_ = k;
@@ -316,7 +414,8 @@ bool DuelLink::meet(std::uint64_t k) {
         return false;
     if (asked_ < k) {
         asked_ = k;
-        send_(SyncAt{k, applied_});
+        at_ = SyncAt{k, applied_};
+        send_(*at_);
     }
     return peerDone_ >= k;
 }

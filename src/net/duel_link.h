@@ -13,8 +13,8 @@
 #include "game/move.h"
 #include "game/rolls.h"
 #include "game/rules_state.h"
-#include "net/wire.h"
 #include "moves/seats.h"
+#include "net/wire.h"
 
 namespace dolmir::net {
 
@@ -37,6 +37,8 @@ class Table {
 class DuelLink {
   public:
     using Send = std::function<void(const Message&)>;
+    // No game has more moves: a count beyond it, said on a reconnection, is not waited for.
+    static constexpr std::uint64_t kMostMoves = 1'000'000;
     DuelLink(Seat seat, Table& table, Send send);
 
     Seat seat() const { return seat_; }
@@ -62,8 +64,32 @@ class DuelLink {
     // A move or a battle act of this side's player waits for the other side.
     bool busy() const;
 
+    // The host: the guest that is gone never played, and may have been a stranger; nothing it
+    // said holds for the next guest, which is told the game from its start.
+    void forgetGuest();
+
     // The k-th meeting point of the two sides (k from 1): call until it says true.
     bool meet(std::uint64_t k);
+
+    // What the other side owes this side for the game to go on, which an honest side says
+    // at once: one that keeps it back stalls the game.
+    enum class Owed {
+        Past,        // the guest: the past moves the host said it has
+        Reveal,      // the secret for this side's act
+        Commitment,  // a commitment to the act this side is to make
+        Answer,      // the guest: the host's word on its oldest proposal
+        Closing,     // the host: the guest's close of a meeting point it answered
+    };
+    struct Debt {
+        Owed what;
+        std::uint64_t at;  // the move, proposal or meeting it is for
+        bool operator==(const Debt&) const = default;
+    };
+    std::optional<Debt> owed() const;
+    bool owing() const { return owed().has_value(); }
+    // How many times the connection has come back: each time the other side may say again
+    // what it owes.
+    std::uint64_t rejoins() const { return rejoins_; }
 
   private:
     struct Logged {
@@ -91,6 +117,7 @@ class DuelLink {
     void agree(const Move& m, Seat by, const QByteArray& hostSecret, const QByteArray& guestSecret);
     void commitIfDue();
     void resendInFlight();
+    void resendMeeting();
     void actIfDue();
     bool fitsNow(const Move& m, Seat by) const;
 
@@ -101,6 +128,9 @@ class DuelLink {
     void onAct(const ActMsg& m);
     void onReveal(const Reveal& m);
     void onPast(const Past& m);
+    void onSyncAsk(const SyncAsk& m);
+    void onSyncAt(const SyncAt& m);
+    void onSyncDone(const SyncDone& m);
 
     Seat seat_;
     Table& table_;
@@ -116,6 +146,14 @@ class DuelLink {
     std::deque<Propose> unconfirmed_;
     // The host: the last proposal it has seen.
     std::uint64_t seenProposal_ = 0;
+    // The moves up to the last one that changed the game the guest proposes on (a battle act,
+    // another screen), or up to a reconnection, after which the guest has forgotten its
+    // proposals: one made before it is stale.
+    std::uint64_t notProposed_ = 0;
+    // The guest: the host's count of moves at the last reconnection, and how many times the
+    // connection has come back.
+    std::uint64_t promised_ = 0;
+    std::uint64_t rejoins_ = 0;
 
     std::optional<Secret> myCommit_;        // for the other side's act
     std::optional<Commitment> peerCommit_;  // the other side's, for this side's act
@@ -124,7 +162,8 @@ class DuelLink {
     std::optional<Reveal> lastReveal_;      // of the other side's last act
 
     // Meeting points: the guest asks, the host answers with the count of moves, the guest
-    // closes it once it has them.
+    // closes it once it has them. at_ is the last answer, the one the host sent or the guest
+    // heard.
     std::uint64_t asked_ = 0, peerAsked_ = 0;
     std::optional<SyncAt> at_;
     std::uint64_t done_ = 0, peerDone_ = 0;

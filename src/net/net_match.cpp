@@ -24,10 +24,13 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
                               events_.back();
                       } else if (peerHave != 0 && seat_ == Seat::Host) {
                           return end({Bye::Cheating, false, "a new game with moves in it"});
-                      } else if (events_.joined) {
+                      } else {
                           // A guest may take the place of one that never played: the host's
                           // past moves follow.
-                          events_.joined();
+                          if (peerHave != 0 && !link_.rejoined(peerHave))
+                              return end({Bye::Cheating, false, "a count of moves that cannot be"});
+                          if (events_.joined)
+                              events_.joined();
                       }
                       check();
                   },
@@ -43,9 +46,10 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
                       // Whoever dropped before the guest played may as well have been a stranger:
                       // the game is not held for it.
                       const bool open = seat_ == Seat::Host && !guestPlayed_;
-                      if (open)
+                      if (open) {
+                          link_.forgetGuest();
                           tcp_.openSeat();
-                      else
+                      } else
                           grace_.start();
                       if (events_.lost)
                           events_.lost(why);
@@ -70,6 +74,9 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
         if (!ending_ && events_.graceOver)
             events_.graceOver();
     });
+    owe_.setSingleShot(true);
+    owe_.setInterval(kOweMs);
+    connect(&owe_, &QTimer::timeout, this, [this] { overdue(); });
     session_.setGate([this](const Move& m) {
         if (ending_)
             return Session::Gate::Carry;
@@ -120,12 +127,49 @@ void NetMatch::carryOut(const Move& m, Seat by, RollSource& rolls) {
 void NetMatch::check() {
     if (ending_)
         return;
-    if (const auto& why = link_.cheated())
+    if (const auto& why = link_.cheated()) {
+        // A guest that never played may have been a stranger: it is let go, not the game.
+        if (seat_ == Seat::Host && !guestPlayed_ && tcp_.connected())
+            return tcp_.drop("a caller that broke the rules before it played: " + *why);
         return end({Bye::Cheating, false, *why});
+    }
     // The battle's end is the game's: both sides have it, and each plays on by itself.
     const RulesState& s = session_.state();
     if (link_.applied() > 0 && !s.closed && s.screen == Screen::MainMenu && !link_.busy())
         return end({Bye::Finished, false, {}});
+    watch();
+}
+
+void NetMatch::watch() {
+    const std::optional<DuelLink::Debt> debt = link_.owed();
+    if (debt != watched_) {
+        // Paid, or a new one: the other side has done its part so far.
+        watched_ = debt;
+        oweDropped_ = false;
+        owe_.stop();
+    }
+    if (watchedRejoins_ != link_.rejoins()) {
+        // A new connection: the other side has the whole time again to say it.
+        watchedRejoins_ = link_.rejoins();
+        owe_.stop();
+    }
+    if (!debt || !tcp_.connected())
+        return owe_.stop();
+    if (!owe_.isActive())
+        owe_.start();
+}
+
+void NetMatch::overdue() {
+    // Away meanwhile: the grace period runs instead, and the debt is timed anew once back.
+    if (ending_ || !tcp_.connected() || link_.owed() != watched_ || !watched_)
+        return;
+    if (oweDropped_)
+        return end({Bye::Cheating, false, "the other side kept back what it owes"});
+    // It may have been lost on a connection that is half gone: the other side drops this one
+    // as one it could not read, and on the next each says again what it had said.
+    oweDropped_ = true;
+    tcp_.send(Goodbye{Bye::BadMessage});
+    owe_.start();
 }
 
 void NetMatch::end(const Ending& e) {

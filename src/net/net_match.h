@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "moves/seats.h"
 #include "net/duel_link.h"
 #include "net/tcp_duel.h"
-#include "moves/seats.h"
 #include "shell/session.h"
 
 namespace dolmir::net {
@@ -20,6 +20,10 @@ class NetMatch : public QObject, private Table {
   public:
     // How long a dropped connection may stay away before the player left may end the game.
     static constexpr int kGraceMs = 90'000;
+    // How long the other side may keep back what it owes this side (a reveal, a commitment, the
+    // moves it said it has) before the connection is made anew; kept back again on the new one,
+    // it ends the game as cheating.
+    static constexpr int kOweMs = 10'000;
 
     struct Events {
         // The other side's move, just before it is carried out here.
@@ -70,6 +74,8 @@ class NetMatch : public QObject, private Table {
     bool mine(const Move& m) const;
     // Stops playing with the other side, telling it why; the session plays on by itself.
     void leave(Bye why = Bye::Left);
+    // The time kOweMs, shorter for a test.
+    void setOweMs(int ms) { owe_.setInterval(ms); }
 
   private:
     const RulesState& rules() const override { return session_.state(); }
@@ -78,6 +84,10 @@ class NetMatch : public QObject, private Table {
 
     void check();
     void end(const Ending& e);
+    // The watchdog on what the other side owes: started when a debt begins or the connection
+    // comes back, stopped once it is paid.
+    void watch();
+    void overdue();
 
     Session& session_;
     Seat seat_;
@@ -89,6 +99,10 @@ class NetMatch : public QObject, private Table {
     // The guest has played: a move of its own, or a battle act drawn on its secret, is agreed.
     // Until then a guest that drops is no player waited for.
     bool guestPlayed_ = false;
+    QTimer owe_;
+    std::optional<DuelLink::Debt> watched_;
+    std::uint64_t watchedRejoins_ = 0;
+    bool oweDropped_ = false;  // the connection was made anew for the debt watched
 };
 
 }  // namespace dolmir::net

@@ -333,6 +333,14 @@ void TcpDuel::readPeer() {
     }
 }
 
+void TcpDuel::drop(const std::string& why) {
+    if (!peer_)
+        return;
+    sendOn(peer_, Goodbye{Bye::BadMessage});
+    peer_->flush();
+    peerGone(why);
+}
+
 void TcpDuel::peerGone(const std::string& why) {
     if (!peer_)
         return;

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "net/wire.h"
 #include "moves/seats.h"
+#include "net/wire.h"
 
 namespace dolmir::net {
 
@@ -71,6 +71,9 @@ class TcpDuel : public QObject {
     // The host: the guest that dropped never played, so its place goes to the next caller new
     // to the game, with a ticket of its own, unless that guest comes back first.
     void openSeat() { seatOpen_ = true; }
+    // Drops the connection as one that failed, the other side told it could not be read: the
+    // guest calls again, and each side says again what it had said.
+    void drop(const std::string& why);
     // For a test: how long calls go unanswered before the guest says so.
     void setUnansweredMs(int ms) { unanswered_.setInterval(ms); }
 

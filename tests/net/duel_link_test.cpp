@@ -287,6 +287,19 @@ TEST(DuelLink, ASideThatBreaksTheRulesOrTheOrderIsCaught) {
              return net::Past{p.host.applied(), 2, Move{Act::Name, Hero::two(), 0, "П"}, {}, {}};
          },
          "in the wrong order"},
+        {"a past move with no reconnection", Stage::Nicknames, Seat::Guest,
+         [](DuelPair& p) -> Message {
+             return net::Past{p.guest.applied(), 1, Move{Act::Name, Hero::one(), 0, "П"}, {}, {}};
+         },
+         "in the wrong order"},
+        {"a past move beyond the host's count", Stage::Nicknames, Seat::Guest,
+         [](DuelPair& p) -> Message {
+             p.host.offer(Move{Act::Name, Hero::one(), 0, "Х"});
+             p.reconnect();
+             p.deliverAll();
+             return net::Past{p.guest.applied(), 1, Move{Act::Name, Hero::one(), 0, "П"}, {}, {}};
+         },
+         "in the wrong order"},
         {"a meeting closed before it was asked", Stage::MainMenu, Seat::Host,
          [](DuelPair&) -> Message { return net::SyncDone{1}; }, "in the wrong order"},
         {"a second hello", Stage::MainMenu, Seat::Guest,

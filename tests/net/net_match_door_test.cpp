@@ -79,6 +79,45 @@ TEST(NetMatchDoor, AFirstCallerWithMovesOfNoGameIsTurnedAwayAndTheGameWaitsForIt
     EXPECT_FALSE(host.match.over());
 }
 
+// What a caller that has not played yet may say that breaks the rules.
+struct StrangerCase {
+    const char* name;
+    net::Message said;
+};
+
+TEST(NetMatchDoor, ACallerThatBreaksTheRulesBeforeItPlaysIsLetGoAndTheGameWaitsForItsGuest) {
+    const StrangerCase cases[] = {
+        {"the host's decision proposed", net::Propose{1, 0, move(Act::NewGame)}},
+        {"a proposal of moves not yet made", net::Propose{1, 7, move(Act::Gold, 200)}},
+        {"a move put in order", net::MoveMsg{0, 1, 0, move(Act::NewGame)}},
+        {"a meeting closed before asked", net::SyncDone{1}},
+        {"a reveal of nothing", net::Reveal{0, QByteArray(net::kSecretSize, 'x')}},
+    };
+    for (const StrangerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 rng(3);
+        Player host(Seat::Host);
+        const quint16 port = hostOn(host);
+        PlainPeer stranger;
+        ASSERT_TRUE(stranger.call(port));
+        stranger.send(helloOf(2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.joined == 1; }, 3000));
+        stranger.send(c.said);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.seatOpen == 1; }, 3000));
+        EXPECT_FALSE(host.match.over());
+        EXPECT_EQ(host.match.graceLeft(), 0);
+
+        // The guest that comes next plays the game as though no stranger had called.
+        Player guest(Seat::Guest);
+        guest.match.join("127.0.0.1", port);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.back == 1 && guest.joined == 1; }, 5000));
+        ASSERT_TRUE(guestPlays(host, guest, rng));
+        expectSameNow(host, guest);
+        EXPECT_TRUE(host.ended.empty());
+        EXPECT_TRUE(guest.ended.empty());
+    }
+}
+
 TEST(NetMatchDoor, ACallerThatLeavesBeforeItPlaysIsNotWaitedForAndANewGuestTakesTheGameOn) {
     std::mt19937 rng(5);
     Player host(Seat::Host);

@@ -6,9 +6,9 @@
 
 #include <functional>
 
+#include "moves/seats.h"
 #include "net/rules_hash.h"
 #include "net/tcp_duel.h"
-#include "moves/seats.h"
 #include "two_drivers/driver_process.h"
 #include "two_drivers/hand_peer.h"
 
@@ -100,18 +100,20 @@ std::vector<EndingCase> cases() {
          2,
          "line 2: the other side found this side cheating\n",
          "click Newgame\nget howmany\n"},
+        // A guest that cheats before it has played may have been a stranger, and is let go;
+        // one that has played ends the game.
         {"GuestCheatsBetweenCommands",
          Seat::Host,
-         newGame,
+         {"click Newgame", "click gold200", "get howmany"},
          false,
          Cue::Printed,
          "howmany\t",
-         {net::SyncDone{1}},
+         {net::Propose{1, 2, Move{Act::Name, Hero::two(), 0, "Борис"}}, net::SyncDone{1}},
          {},
          {},
          2,
-         "line 2: the other side cheated: a meeting in the wrong order\n",
-         "click Newgame\nget howmany\n"},
+         "line 3: the other side cheated: a meeting in the wrong order\n",
+         "click Newgame\nclick gold200\ntype EditName2 Борис\nget howmany\n"},
         {"GuestOfAnotherVersionInAMeeting",
          Seat::Host,
          {"click Newgame", "sync", "get howmany"},

@@ -86,6 +86,7 @@ const Case kCases[] = {
 // click.
 struct Scene {
     GameState s;
+    NetView net;  // no game with another machine
     MemoryWindow w;
     Presenter p;
 };
@@ -98,8 +99,8 @@ Scene prepare(const std::string* prelude) {
         if (runScript(in, out, err, t) != 0)
             throw std::runtime_error(err.str());
     }
-    Scene scene{t.session.state(), t.window, Presenter()};
-    scene.p.present(scene.s, scene.w);  // the presenter learns what the window shows
+    Scene scene{t.session.state(), t.session.netView(), t.window, Presenter()};
+    scene.p.present(scene.s, scene.net, scene.w);  // the presenter learns what the window shows
     return scene;
 }
 
@@ -129,7 +130,7 @@ void BM_ApplyAndPresent(benchmark::State& st, const Case& c) {
         scene.emplace(start);
         st.ResumeTiming();
         apply(scene->s, m, rolls);
-        scene->p.present(scene->s, scene->w);
+        scene->p.present(scene->s, scene->net, scene->w);
         benchmark::DoNotOptimize(scene->s.hod);
     }
 }

@@ -52,13 +52,14 @@ void BM_MillionLogEntries(benchmark::State& state) {
     }
     for (auto _ : state) {
         GameState s;
+        const NetView net;
         MemoryWindow w;
         Presenter p;
         Window first, last;
         Clock::time_point mark = Clock::now();
         for (int i = 0; i < kEntries; ++i) {
             AppendLog(s, entries[static_cast<size_t>(i) % entries.size()]);
-            p.present(s, w);
+            p.present(s, net, w);
             if ((i + 1) % kSlice != 0)
                 continue;
             const bool inFirst = i < kWindow;

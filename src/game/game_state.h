@@ -12,23 +12,6 @@ inline const std::string kBattleLogCaption = std::string(27, ' ') + "Истор�
 // The shop's count of purchases before any purchase of the game.
 inline constexpr const char* kNothingBoughtLine = "уже куплено 0 артефактов";
 
-// What the game's own window shows of a game with another machine; dolmir-replay never sets
-// any of it, so its output stays as it was. None of it is a move or is recorded.
-struct NetView {
-    bool offered = false;  // the main menu offers "Игра по сети"
-    bool screen = false;   // the network screen is on show over the main menu
-    int hero = 0;          // the hero this window plays in a game with another machine, or 0
-    // The other side has gone for good: the player may take the win or give its hero to the
-    // computer, and meanwhile no control of the game is this side's.
-    bool choice = false;
-    std::string status;  // the status line, on show while it says something
-    std::string found;   // the games found on the local network, one a line
-    bool serverOffered = false;  // the network screen offers "Через сервер"
-    bool server = false;         // the server screen is on show over the network screen
-    std::string lobby;    // the server's open matches, one a line
-    std::string code;     // the code of the match played through a server, or empty
-};
-
 // The texts the rules' moments leave behind (see Story): set at their own moments, so each may
 // lag the number it shows.
 struct GameTexts {
@@ -51,7 +34,6 @@ struct GameTexts {
     // The main menu offers to take up again the game left under way at the last close, until
     // a new game begins.
     bool resumeOffered = false;
-    NetView net;
 
     chelMirrors& heroText(Hero h) { return h == Hero::two() ? p2Text : p1Text; }
     const chelMirrors& heroText(Hero h) const { return h == Hero::two() ? p2Text : p1Text; }

@@ -98,11 +98,11 @@ struct Keeping {
 // Only what this player changed is kept: a setting the state holds from a game with another
 // machine (the other player's name, a fresh launch's boxes) is no choice of theirs, in that
 // game or after it. In such a game they change only their own nickname, kept as hero 1's.
-void follow(Keeping& k, const GameState& s) {
+void follow(Keeping& k, const GameState& s, const NetView& net) {
     const KeptSettings now = keptOf(s);
     const int wasOwn = k.ownHero;
-    if (playsOverNetwork(s))
-        k.ownHero = s.net.hero;
+    if (playsOverNetwork(net))
+        k.ownHero = net.hero;
     else if (!gameUnderWay(s))
         k.ownHero = 0;
     if (k.ownHero != 0) {
@@ -130,7 +130,7 @@ void keepSettings(Session& session, QSettings& settings) {
     restoreSettings(session, read);
     session.addSettledListener([&session, &settings, keeping] {
         const KeptSettings before = keeping->kept;
-        follow(*keeping, session.state());
+        follow(*keeping, session.state(), session.netView());
         if (keeping->kept != before)
             writeSettings(settings, keeping->kept);
     });

@@ -59,6 +59,7 @@ class TForm1 : public QWidget, public Window {
     void typeInto(Ctl c, const std::string& text);
     bool selectItem(Ctl c, int item);
     const GameState& state() const { return session_.state(); }
+    const NetView& netView() const { return session_.netView(); }
     Session& session() { return session_; }
 
     // Puts the window in the middle of the desktop.

@@ -56,7 +56,7 @@ NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
         countdown_.stop();
         if (!inGame())
             return;
-        form_.session().state().net.choice = true;
+        form_.session().netView().choice = true;
         status("Соперник не вернулся" + std::string(kChoiceLine));
     });
     countdown_.setInterval(1000);
@@ -75,7 +75,7 @@ NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
         if (server_->escape())
             return true;
 #endif
-        if (!form_.state().net.screen)
+        if (!form_.netView().screen)
             return false;
         closeScreen();
         return true;
@@ -85,7 +85,7 @@ NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
         if (self)
             self->settled();
     });
-    form_.session().state().net.offered = true;
+    form_.session().netView().offered = true;
     form_.session().present();
 }
 
@@ -136,24 +136,25 @@ bool NetPlay::click(Ctl c) {
 }
 
 bool NetPlay::inGame() const {
-    return playsOverNetwork(form_.state());
+    return playsOverNetwork(form_.netView());
 }
 
 void NetPlay::status(const std::string& text) {
-    form_.session().state().net.status = text;
+    form_.session().netView().status = text;
     form_.session().present();
 }
 
 void NetPlay::openScreen() {
-    GameState& s = form_.session().state();
+    const GameState& s = form_.state();
     if (s.screen != Screen::MainMenu || s.closed)
         return;
-    s.net.screen = true;
-    s.net.status.clear();
-    s.net.found.clear();
+    NetView& view = form_.session().netView();
+    view.screen = true;
+    view.status.clear();
+    view.found.clear();
     listener_ =
         std::make_unique<net::LanListener>(options_.lanPort, [this](const net::LanGames& g) {
-            form_.session().state().net.found = g.lines();
+            form_.session().netView().found = g.lines();
             form_.session().present();
         });
     form_.session().present();
@@ -166,13 +167,13 @@ void NetPlay::openScreen() {
 }
 
 void NetPlay::closeScreen() {
-    GameState& s = form_.session().state();
+    NetView& view = form_.session().netView();
     announcer_.reset();
     listener_.reset();
     if (!inGame())
         dropMatch();
-    s.net.screen = false;
-    s.net.status.clear();
+    view.screen = false;
+    view.status.clear();
     form_.session().present();
     form_.focusFirstControl();
 }
@@ -270,10 +271,10 @@ void NetPlay::joined() {
     announcer_.reset();
     listener_.reset();
     record_.startAfresh();
-    GameState& s = form_.session().state();
-    s.net.screen = false;
-    s.net.choice = false;
-    s.net.hero = match_->seat() == Seat::Host ? 1 : 2;
+    NetView& view = form_.session().netView();
+    view.screen = false;
+    view.choice = false;
+    view.hero = match_->seat() == Seat::Host ? 1 : 2;
     form_.session().startAfresh();
     if (match_->seat() == Seat::Host)
         form_.step([this] { form_.session().click(Ctl::Newgame); });
@@ -295,7 +296,7 @@ void NetPlay::back() {
     record_.remark("the connection is back");
     grace_.stop();
     countdown_.stop();
-    form_.session().state().net.choice = false;
+    form_.session().netView().choice = false;
     showStatus();
 }
 
@@ -307,15 +308,15 @@ void NetPlay::ended(const net::Ending& e) {
     if (inGame() && e.why != net::Bye::Finished)
         record_.remark("the game with the other machine ended: " + endingLine(e) +
                        (e.detail.empty() ? "" : " (" + e.detail + ")"));
-    GameState& s = form_.session().state();
+    NetView& view = form_.session().netView();
     if (e.why == net::Bye::Finished) {
-        s.net.hero = 0;
-        s.net.status.clear();
+        view.hero = 0;
+        view.status.clear();
     } else if (inGame()) {
-        s.net.choice = true;
-        s.net.status = endingLine(e) + kChoiceLine;
+        view.choice = true;
+        view.status = endingLine(e) + kChoiceLine;
     } else {
-        s.net.status = endingLine(e);
+        view.status = endingLine(e);
     }
     form_.session().present();
     dropMatch();
@@ -331,34 +332,33 @@ void NetPlay::leaveOtherMachine() {
 }
 
 void NetPlay::takeWin() {
-    if (!inGame() || !form_.state().net.choice)
+    if (!inGame() || !form_.netView().choice)
         return;
     leaving_ = true;
     leaveOtherMachine();
-    const Hero me = heroOf(netSeat(form_.state()));
+    const Hero me = heroOf(netSeat(form_.netView()));
     // The game ends as a battle does, this side's hero the winner; the record keeps the game
     // as far as both machines played it.
     GameState won = form_.state();
-    won.net = {};
-    won.net.offered = true;
-    won.net.serverOffered = form_.state().net.serverOffered;
     won.screen = Screen::MainMenu;
     won.winnerShown = true;
     Narrator(won).won(me);
-    form_.session().state().net = won.net;
+    // The window is back to its main menu, which offers play with another machine as before.
+    NetView& view = form_.session().netView();
+    view = NetView{.offered = true, .serverOffered = view.serverOffered};
     form_.step([this, &won] { form_.session().goOnWith(won); });
 }
 
 void NetPlay::letComputer() {
-    if (!inGame() || !form_.state().net.choice)
+    if (!inGame() || !form_.netView().choice)
         return;
     leaving_ = true;
     leaveOtherMachine();
-    const Hero other = heroOf(otherSeat(netSeat(form_.state())));
-    GameState& s = form_.session().state();
-    s.net.hero = 0;
-    s.net.choice = false;
-    s.net.status = "Героя соперника ведёт компьютер («Боец»)";
+    const Hero other = heroOf(otherSeat(netSeat(form_.netView())));
+    NetView& view = form_.session().netView();
+    view.hero = 0;
+    view.choice = false;
+    view.status = "Героя соперника ведёт компьютер («Боец»)";
     // The game goes on alone on this machine, through moves its record replays.
     form_.step([this, other] {
         Session& session = form_.session();
@@ -370,6 +370,7 @@ void NetPlay::letComputer() {
 
 void NetPlay::settled() {
     const GameState& s = form_.state();
+    const NetView& view = form_.netView();
     // The window closed: the other side is told at once rather than left to wait.
     if (s.closed) {
         leaving_ = true;
@@ -378,9 +379,9 @@ void NetPlay::settled() {
         return;
     }
     // A game given to the computer says so until it is over.
-    if (!inGame() && !s.net.screen && !s.net.status.empty() && s.screen == Screen::MainMenu)
+    if (!inGame() && !view.screen && !view.status.empty() && s.screen == Screen::MainMenu)
         status({});
-    if (inGame() && !s.net.choice)
+    if (inGame() && !view.choice)
         showStatus();
     // The other side's move may have changed the screen: the keyboard goes with it, as it does
     // after this side's clicks.
@@ -392,7 +393,7 @@ void NetPlay::settled() {
 }
 
 void NetPlay::showStatus() {
-    if (!inGame() || !match_ || form_.state().net.choice)
+    if (!inGame() || !match_ || form_.netView().choice)
         return form_.session().present();
     std::string line;
     if (!match_->connected() && grace_.isActive()) {
@@ -405,9 +406,9 @@ void NetPlay::showStatus() {
     } else {
         line = waitLine(form_.state(), match_->seat(), match_->link().busy());
     }
-    GameState& s = form_.session().state();
-    if (s.net.status != line) {
-        s.net.status = line;
+    NetView& view = form_.session().netView();
+    if (view.status != line) {
+        view.status = line;
         form_.session().present();
     }
 }

@@ -12,8 +12,8 @@
 namespace dolmir {
 
 namespace {
-bool namesOwnNow(const GameState& s) {
-    return playsOverNetwork(s) && !s.net.choice && s.screen == Screen::Nicknames;
+bool namesOwnNow(const GameState& s, const NetView& net) {
+    return playsOverNetwork(net) && !net.choice && s.screen == Screen::Nicknames;
 }
 }  // namespace
 
@@ -26,7 +26,7 @@ OwnNickname::OwnNickname(TForm1& form, const QSettings* settings)
 }
 
 void OwnNickname::settled() {
-    const bool now = namesOwnNow(form_.state());
+    const bool now = namesOwnNow(form_.state(), form_.netView());
     // Typed once the move that brought the screen is over, rather than inside it.
     if (now && !onNicknames_ && settings_)
         QTimer::singleShot(0, this, [this] { typeOwn(); });
@@ -35,9 +35,9 @@ void OwnNickname::settled() {
 
 void OwnNickname::typeOwn() {
     const GameState& s = form_.state();
-    if (!namesOwnNow(s))
+    if (!namesOwnNow(s, form_.netView()))
         return;
-    const Hero own = heroOf(netSeat(s));
+    const Hero own = heroOf(netSeat(form_.netView()));
     const auto i = static_cast<size_t>(own.index());
     const std::string name = readSettings(*settings_).names[0];
     if (name == kFirstNames[0] || s.editName[i] != kFirstNames[i] || name == s.editName[i])

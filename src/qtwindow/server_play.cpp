@@ -60,7 +60,7 @@ ServerPlay::ServerPlay(TForm1& form, WindowRecord& record, Options options)
         if (self && self->match_)
             self->showStatus();
     });
-    form_.session().state().net.serverOffered = true;
+    form_.session().netView().serverOffered = true;
 }
 
 ServerPlay::~ServerPlay() {
@@ -106,23 +106,24 @@ bool ServerPlay::click(Ctl c) {
 }
 
 bool ServerPlay::escape() {
-    if (!form_.state().net.server)
+    if (!form_.netView().server)
         return false;
     closeScreen();
     return true;
 }
 
 void ServerPlay::status(const std::string& text) {
-    form_.session().state().net.status = text;
+    form_.session().netView().status = text;
     form_.session().present();
 }
 
 void ServerPlay::openScreen() {
-    GameState& s = form_.session().state();
+    const GameState& s = form_.state();
     if (s.screen != Screen::MainMenu || s.closed || match_)
         return;
-    s.net.server = true;
-    s.net.status.clear();
+    NetView& net = form_.session().netView();
+    net.server = true;
+    net.status.clear();
     if (options_.settings) {
         if (form_.text(Ctl::ServerAddress).empty())
             form_.setText(Ctl::ServerAddress,
@@ -146,9 +147,9 @@ void ServerPlay::openScreen() {
 
 void ServerPlay::closeScreen() {
     lobbyTimer_.stop();
-    GameState& s = form_.session().state();
-    s.net.server = false;
-    s.net.status.clear();
+    NetView& net = form_.session().netView();
+    net.server = false;
+    net.status.clear();
     form_.session().present();
     form_.focusFirstControl();
 }
@@ -199,9 +200,9 @@ OnlineWorker* ServerPlay::worker() {
                         open_.push_back(code);
                         lines += (lines.empty() ? "" : "\n") + code + " — " + host;
                     }
-                    GameState& s = form_.session().state();
-                    if (s.net.lobby != lines) {
-                        s.net.lobby = lines;
+                    NetView& net = form_.session().netView();
+                    if (net.lobby != lines) {
+                        net.lobby = lines;
                         form_.session().present();
                     }
                 },
@@ -212,7 +213,7 @@ OnlineWorker* ServerPlay::worker() {
                 [this](const std::string&) {
                     inFlight_ = std::max(0, inFlight_ - 1);
                     if (match_)
-                        status("Игра " + form_.state().net.code + ": сервер не принял ход");
+                        status("Игра " + form_.netView().code + ": сервер не принял ход");
                 },
             .connection =
                 [this](bool up) {
@@ -248,8 +249,7 @@ void ServerPlay::retireWorker() {
 }
 
 void ServerPlay::askLobby() {
-    GameState& s = form_.session().state();
-    if (!s.net.server || match_)
+    if (!form_.netView().server || match_)
         return lobbyTimer_.stop();
     if (OnlineWorker* w = worker())
         w->list();
@@ -282,12 +282,12 @@ void ServerPlay::seated(Seat seat, const std::string& code, bool fresh) {
     // Both players begin from the state of a fresh launch, and play the match's log from its
     // start: a player who comes back to a match finds it as it stands.
     record_.startAfresh();
-    GameState& s = form_.session().state();
-    s.net.screen = false;
-    s.net.server = false;
-    s.net.choice = false;
-    s.net.hero = seat == Seat::Host ? 1 : 2;
-    s.net.code = code;
+    NetView& net = form_.session().netView();
+    net.screen = false;
+    net.server = false;
+    net.choice = false;
+    net.hero = seat == Seat::Host ? 1 : 2;
+    net.code = code;
     form_.session().startAfresh();
     match_ = true;
     startPending_ = fresh && seat == Seat::Host;
@@ -300,7 +300,7 @@ void ServerPlay::seated(Seat seat, const std::string& code, bool fresh) {
         const GameState& now = form_.state();
         if (!travels(now, m))
             return Session::Gate::Carry;
-        if (!offered(now, m) || ownerOf(now, m) != netSeat(now))
+        if (!offered(now, m) || ownerOf(now, m) != netSeat(form_.netView()))
             return Session::Gate::Refused;
         ++inFlight_;
         worker_->send(m);
@@ -328,7 +328,7 @@ void ServerPlay::logged(const LogEntry& e) {
     // means the two games parted, and none of the log after it can be played here.
     if (!act || !travels(s, act->move) || !offered(s, act->move))
         return endMatch("Сервер прислал ход не по правилам, игра остановлена");
-    if (ownerOf(s, act->move) == netSeat(s))
+    if (ownerOf(s, act->move) == netSeat(form_.netView()))
         inFlight_ = std::max(0, inFlight_ - 1);
     ScriptedRolls rolls;
     for (int r : act->rolls) rolls.queue(r);
@@ -346,7 +346,7 @@ void ServerPlay::leaveMatch() {
     startPending_ = false;
     countdown_.stop();
     form_.session().setGate({});
-    form_.session().state().net.code.clear();
+    form_.session().netView().code.clear();
     // The worker follows the match no more, and so says no more that this player is there.
     retireWorker();
     workerFor_.clear();
@@ -359,17 +359,17 @@ void ServerPlay::endMatch(const std::string& line) {
     form_.session().setGate({});
     if (!line.empty())
         record_.remark("the game through the server ended: " + line);
-    GameState& s = form_.session().state();
-    s.net.hero = 0;
-    s.net.code.clear();
-    s.net.status = line;
+    NetView& net = form_.session().netView();
+    net.hero = 0;
+    net.code.clear();
+    net.status = line;
     form_.session().present();
 }
 
 void ServerPlay::showStatus() {
     if (!match_)
         return;
-    GameState& s = form_.session().state();
+    NetView& net = form_.session().netView();
     // The other player silent, as last told and counted on since; not while this side's own
     // connection is down, when the silence is this side's.
     std::optional<std::chrono::milliseconds> silent;
@@ -379,22 +379,22 @@ void ServerPlay::showStatus() {
     const auto left = away ? kAway + std::chrono::milliseconds(options_.graceMs) - *silent
                            : std::chrono::milliseconds(0);
     if (away && left <= std::chrono::milliseconds(0)) {
-        if (!s.net.choice) {
-            s.net.choice = true;
+        if (!net.choice) {
+            net.choice = true;
             record_.remark("the other player did not come back");
             status("Соперник не вернулся" + std::string(kChoiceLine));
         }
         return;
     }
-    if (s.net.choice) {
+    if (net.choice) {
         // Only a word of the other player takes the choice back; while nothing is known (this
         // side's connection down, no referee telling), it stays.
         if (!silent)
             return;
-        s.net.choice = false;
+        net.choice = false;
         record_.remark("the other player is back");
     }
-    std::string line = "Игра " + s.net.code + ": ";
+    std::string line = "Игра " + net.code + ": ";
     if (!up_)
         line += "связь с сервером потеряна, соединяемся снова…";
     else if (away)
@@ -403,11 +403,11 @@ void ServerPlay::showStatus() {
     else if (inFlight_ > 0)
         line += "ход отправлен";
     else
-        line += waitLine(s, netSeat(s), false);
+        line += waitLine(form_.state(), netSeat(net), false);
     // The creator of a match learns when the friend it gave the code to has come in.
     if (up_ && otherIn_ == false)
         line += "; соперник ещё не вошёл";
-    if (s.net.status != line)
+    if (net.status != line)
         status(line);
 }
 

@@ -105,11 +105,12 @@ void Presenter::gauge(Window& w, Ctl c, int max, int progress) {
     }
 }
 
-void Presenter::present(const GameState& s, Window& w) {
-    presentInputs(s, w);
+void Presenter::present(const GameState& s, const NetView& net, Window& w) {
+    presentInputs(s, net, w);
     if (s.stage == Screen::Classes) {
         for (Hero h : kBothHeroes)
-            text(w, ofHero(h, Ctl::ChooseHero1, Ctl::ChooseHero2), "Выберите героя " + s.hero(h).Name);
+            text(w, ofHero(h, Ctl::ChooseHero1, Ctl::ChooseHero2),
+                 "Выберите героя " + s.hero(h).Name);
     }
     if (s.stage >= Screen::Gold && s.stage <= Screen::Shop)
         text(w, Ctl::OstalMesto, s.boughtLine);
@@ -118,7 +119,7 @@ void Presenter::present(const GameState& s, Window& w) {
     if (s.stage == Screen::Shop)
         presentShop(s, w);
     if (s.stage == Screen::Battle)
-        presentBattle(s, w);
+        presentBattle(s, net, w);
     if (s.tutorialTurned)
         text(w, Ctl::Memo2, kTutorialPageTexts[static_cast<size_t>(s.stranica)]);
     if (!s.winnerLine.empty())
@@ -129,8 +130,8 @@ void Presenter::present(const GameState& s, Window& w) {
         w.setText(Ctl::Memo1, s.log);
     }
     logShown_ = s.log.size();
-    presentSeat(s, w);
-    showScreen(s, w);
+    presentSeat(s, net, w);
+    showScreen(s, net, w);
     if (s.linksOpened != linksShown_) {
         linksShown_ = s.linksOpened;
         w.openUrl("open", linkUrl(s.lastLink),
@@ -142,15 +143,15 @@ void Presenter::present(const GameState& s, Window& w) {
     }
 }
 
-void Presenter::presentTakenUp(const GameState& s, Window& w) {
+void Presenter::presentTakenUp(const GameState& s, const NetView& net, Window& w) {
     linksShown_ = s.linksOpened;
-    present(s, w);
+    present(s, net, w);
 }
 
 // The nickname boxes, the class lists and the computer's boxes and level group are the players'
 // own input: the window already shows what a player put there, so only what the state holds
 // otherwise is written.
-void Presenter::presentInputs(const GameState& s, Window& w) {
+void Presenter::presentInputs(const GameState& s, const NetView& net, Window& w) {
     for (Hero h : kBothHeroes) {
         const std::string& name = s.editName[static_cast<size_t>(h.index())];
         if (w.text(nameBox(h)) != name)
@@ -162,7 +163,7 @@ void Presenter::presentInputs(const GameState& s, Window& w) {
         if (w.checked(computerBox(h)) != box)
             w.setChecked(computerBox(h), box);
         // A computer hero's class list is the computer's: it fills it as the classes are saved.
-        enable(w, classList(h), !box && seatMayUse(s, classList(h)));
+        enable(w, classList(h), !box && seatMayUse(s, net, classList(h)));
     }
     if (w.selectedIndex(Ctl::ComputerLevel) != s.levelChoice)
         w.setSelectedIndex(Ctl::ComputerLevel, s.levelChoice);
@@ -170,20 +171,20 @@ void Presenter::presentInputs(const GameState& s, Window& w) {
 
 // In a game with another machine the controls that are the other side's to use are disabled;
 // outside one every control is enabled, as it always was, and none of this writes anything.
-void Presenter::presentSeat(const GameState& s, Window& w) {
+void Presenter::presentSeat(const GameState& s, const NetView& net, Window& w) {
     static constexpr std::array kSeatControls = {
         gold200,        gold300,        gold500,        EditName1,      Computer1,
         EditName2,      Computer2,      Savenames,      ComputerLevel,  Saveclases,
         SilaProkachka1, KoncProkachka1, LovkProkachka1, SilaProkachka2, KoncProkachka2,
         LovkProkachka2, KonecProkachka, KonecShop1};
-    for (Ctl c : kSeatControls) enable(w, c, seatMayUse(s, c));
-    for (Ctl c : kArtButtons) enable(w, c, seatMayUse(s, c));
-    if (!s.net.status.empty())
-        text(w, Ctl::NetStatus, s.net.status);
-    if (s.net.screen)
-        text(w, Ctl::NetFound, s.net.found);
-    if (s.net.server)
-        text(w, Ctl::ServerLobby, s.net.lobby);
+    for (Ctl c : kSeatControls) enable(w, c, seatMayUse(s, net, c));
+    for (Ctl c : kArtButtons) enable(w, c, seatMayUse(s, net, c));
+    if (!net.status.empty())
+        text(w, Ctl::NetStatus, net.status);
+    if (net.screen)
+        text(w, Ctl::NetFound, net.found);
+    if (net.server)
+        text(w, Ctl::ServerLobby, net.lobby);
 }
 
 void Presenter::presentTraining(const GameState& s, Window& w) {
@@ -207,13 +208,13 @@ void Presenter::presentShop(const GameState& s, Window& w) {
     for (const StatLabel& l : kStatLabels) text(w, l.label, l.prefix + m.*l.mirror);
 }
 
-void Presenter::presentBattle(const GameState& s, Window& w) {
+void Presenter::presentBattle(const GameState& s, const NetView& net, Window& w) {
     text(w, Ctl::hodit, s.turnLine);
     // While the computer's hero is to act no battle button takes a click, and none looks as if
     // it would.
     const bool computerActs = computerBattleTurn(s);
-    for (Ctl c : kZoneButtons) enable(w, c, !computerActs && seatMayUse(s, c));
-    for (Ctl c : kActionButtons) enable(w, c, !computerActs && seatMayUse(s, c));
+    for (Ctl c : kZoneButtons) enable(w, c, !computerActs && seatMayUse(s, net, c));
+    for (Ctl c : kActionButtons) enable(w, c, !computerActs && seatMayUse(s, net, c));
     const size_t turn = static_cast<size_t>(s.turn().index());
     for (int z = 0; z < kZones; ++z) {
         text(w, kChanceLabels[static_cast<size_t>(z)], s.zoneChanceText[z][turn]);
@@ -251,7 +252,7 @@ void Presenter::presentBattle(const GameState& s, Window& w) {
     }
 }
 
-void Presenter::showScreen(const GameState& s, Window& w) {
+void Presenter::showScreen(const GameState& s, const NetView& net, Window& w) {
     std::fill(visible_.begin(), visible_.end(), false);
     auto on = [this](std::span<const Ctl> cs) {
         for (Ctl c : cs) visible_[static_cast<size_t>(index(c))] = true;
@@ -259,13 +260,13 @@ void Presenter::showScreen(const GameState& s, Window& w) {
     auto onOne = [this](Ctl c) { visible_[static_cast<size_t>(index(c))] = true; };
     switch (s.screen) {
         case Screen::MainMenu:
-            if (s.net.server) {
+            if (net.server) {
                 on(kServerScreen);
                 break;
             }
-            if (s.net.screen) {
+            if (net.screen) {
                 on(kNetScreen);
-                if (s.net.serverOffered)
+                if (net.serverOffered)
                     onOne(Ctl::NetServer);
                 break;
             }
@@ -274,19 +275,29 @@ void Presenter::showScreen(const GameState& s, Window& w) {
                 onOne(Ctl::Label5);
             if (s.resumeOffered)
                 onOne(Ctl::Resume);
-            if (s.net.offered)
+            if (net.offered)
                 onOne(Ctl::NetGame);
             break;
-        case Screen::Tutorial: on(kTutorialScreen); break;
-        case Screen::Versions: on(kVersionsScreen); break;
-        case Screen::Authors: on(kAuthorsScreen); break;
-        case Screen::Gold: on(kGoldScreen); break;
+        case Screen::Tutorial:
+            on(kTutorialScreen);
+            break;
+        case Screen::Versions:
+            on(kVersionsScreen);
+            break;
+        case Screen::Authors:
+            on(kAuthorsScreen);
+            break;
+        case Screen::Gold:
+            on(kGoldScreen);
+            break;
         case Screen::Nicknames:
             on(kNicknamesScreen);
             if (s.computerBox[0] || s.computerBox[1])
                 onOne(Ctl::ComputerLevel);
             break;
-        case Screen::Classes: on(kClassScreen); break;
+        case Screen::Classes:
+            on(kClassScreen);
+            break;
         case Screen::Training:
             on(kTrainingScreen);
             onOne(Ctl::ClasProkachka1);
@@ -295,8 +306,7 @@ void Presenter::showScreen(const GameState& s, Window& w) {
             break;
         case Screen::Shop:
             on(kShopStatLabels);
-            for (Ctl c : {Ctl::ArtChoise, Ctl::dengi1, Ctl::OstalMesto, Ctl::KonecShop1})
-                onOne(c);
+            for (Ctl c : {Ctl::ArtChoise, Ctl::dengi1, Ctl::OstalMesto, Ctl::KonecShop1}) onOne(c);
             onOne(ofHero(s.shopper(), Ctl::ClasProkachka1, Ctl::ClasProkachka2));
             for (int n = 1; n <= kArtifactCount; ++n) {
                 // On show whether the hero can pay for it or not.
@@ -315,9 +325,9 @@ void Presenter::showScreen(const GameState& s, Window& w) {
     }
     // The status line of a game with another machine, on every screen; the choice of a player
     // whose opponent has gone, on the screen of the game it stopped.
-    if (!s.net.status.empty())
+    if (!net.status.empty())
         onOne(Ctl::NetStatus);
-    if (s.net.choice && s.screen != Screen::MainMenu) {
+    if (net.choice && s.screen != Screen::MainMenu) {
         onOne(Ctl::NetTakeWin);
         onOne(Ctl::NetComputer);
     }

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "shell/net_view.h"
 #include "shell/window.h"
 
 namespace dolmir {
 
-// Brings a window up to date with the state after each move, writing only what changed since
-// the last time, so a battle-log entry costs what the entry costs, not what the log does.
+// Brings a window up to date with the state, and with what it shows of a game with another
+// machine, after each move, writing only what changed since the last time, so a battle-log entry
+// costs what the entry costs, not what the log does.
 // A screen's texts follow the state while its stage of the game lasts; afterwards they keep
 // their last look, hidden, as the window has always kept them.
 class Presenter {
@@ -18,10 +20,10 @@ class Presenter {
     // Starts from the window as the layout table builds it.
     Presenter();
 
-    void present(const GameState& s, Window& w);
+    void present(const GameState& s, const NetView& net, Window& w);
     // Draws a game taken up again: what it did before (the links it opened, a close) is not
     // done again.
-    void presentTakenUp(const GameState& s, Window& w);
+    void presentTakenUp(const GameState& s, const NetView& net, Window& w);
 
   private:
     struct Shown {
@@ -33,12 +35,12 @@ class Presenter {
         int gaugeProgress = 0;
     };
 
-    void showScreen(const GameState& s, Window& w);
-    void presentInputs(const GameState& s, Window& w);
-    void presentSeat(const GameState& s, Window& w);
+    void showScreen(const GameState& s, const NetView& net, Window& w);
+    void presentInputs(const GameState& s, const NetView& net, Window& w);
+    void presentSeat(const GameState& s, const NetView& net, Window& w);
     void presentTraining(const GameState& s, Window& w);
     void presentShop(const GameState& s, Window& w);
-    void presentBattle(const GameState& s, Window& w);
+    void presentBattle(const GameState& s, const NetView& net, Window& w);
 
     void text(Window& w, Ctl c, const std::string& t);
     void hint(Window& w, Ctl c, const std::string& h);

@@ -19,10 +19,10 @@ std::optional<Hero> heroOfActionButton(Ctl c) {
 
 }  // namespace
 
-bool seatMayUse(const GameState& s, Ctl c) {
-    if (!playsOverNetwork(s))
+bool seatMayUse(const GameState& s, const NetView& net, Ctl c) {
+    if (!playsOverNetwork(net))
         return true;
-    const Seat mine = netSeat(s);
+    const Seat mine = netSeat(net);
     if (heroOfComputerBox(c) || c == Ctl::ComputerLevel)
         return false;
     std::optional<Move> m;
@@ -35,7 +35,7 @@ bool seatMayUse(const GameState& s, Ctl c) {
     }
     if (!m || !travels(s, *m))
         return true;
-    if (s.net.choice)
+    if (net.choice)
         return false;
     if (const auto h = heroOfActionButton(c); h && seatOf(*h) != mine)
         return false;

@@ -30,10 +30,10 @@ void Session::carryOut(const Move& m, bool byComputer) {
         // The battle screen, drawn as the last act left it; the menu comes when the window says.
         GameState lastLook = s_;
         lastLook.screen = Screen::Battle;
-        presenter_.present(lastLook, w_);
+        presenter_.present(lastLook, net_, w_);
         return battleEndHold_();
     }
-    presenter_.present(s_, w_);
+    presenter_.present(s_, net_, w_);
 }
 
 void Session::computerActs() {
@@ -56,23 +56,19 @@ void Session::offerResume(bool offered) {
 }
 
 void Session::goOnWith(const GameState& game) {
-    const NetView net = s_.net;  // the window's, not the game's
     s_ = game;
-    s_.net = net;
     s_.resumeOffered = false;
     seedPlayed_ = true;
-    presenter_.presentTakenUp(s_, w_);
+    presenter_.presentTakenUp(s_, net_, w_);
     computerActs();
     settle();
 }
 
 void Session::startAfresh() {
-    const NetView net = s_.net;
     s_ = GameState{};
-    s_.net = net;
     // The next new game plays on no seed of its own, as both machines' games must.
     seedPlayed_ = false;
-    presenter_.presentTakenUp(s_, w_);
+    presenter_.presentTakenUp(s_, net_, w_);
     tellSettled();
 }
 

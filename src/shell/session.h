@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "game/move.h"
 #include "game/rolls.h"
+#include "shell/net_view.h"
 #include "shell/present.h"
 #include "shell/recorder.h"
 #include "shell/window.h"
@@ -51,15 +52,15 @@ class Session {
     void pressCloseBox() { play(move(Act::CloseBox)); }
 
     // For tests and tools that set the state up by hand: draws the window from it.
-    void present() { presenter_.present(s_, w_); }
+    void present() { presenter_.present(s_, net_, w_); }
 
     // The main menu offers, or no longer offers, a game left under way to take up again.
     void offerResume(bool offered);
     // Takes up a game again as it stood: the window drawn from it, the computer going on where
     // it was; the next new game plays a computer of its own.
     void goOnWith(const GameState& game);
-    // Begins again from the state of a fresh launch, with no computer seed, keeping only what
-    // the window shows of a game with another machine: both machines of one start alike.
+    // Begins again from the state of a fresh launch, with no computer seed: both machines of a
+    // game with another one start alike. What the window shows of that game stays as it was.
     void startAfresh();
 
     void setRecorder(Recorder* r) { recorder_ = r; }
@@ -104,6 +105,9 @@ class Session {
 
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }
+    // What the window shows of a game with another machine, drawn with the state.
+    NetView& netView() { return net_; }
+    const NetView& netView() const { return net_; }
     RollSource& rolls() { return rolls_; }
 
   private:
@@ -115,6 +119,7 @@ class Session {
     void tellSettled();
 
     GameState s_;
+    NetView net_;  // the window's, not the game's: a game taken up again leaves it as it was
     Window& w_;
     RollSource& rolls_;
     Presenter presenter_;

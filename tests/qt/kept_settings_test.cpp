@@ -79,10 +79,10 @@ TEST(QtKeptSettings, AGameWithAnotherMachineGoneBeforeItsFirstMoveKeepsNothingOf
     keepSettings(t.form().session(), file.settings());
     // The two machines met, and the window began afresh as hero 2's; the other side left
     // before its first move, and this player goes on alone.
-    t.form().session().state().net.hero = 2;
+    t.form().session().netView().hero = 2;
     t.form().session().startAfresh();
     ASSERT_EQ(t.state().editName[0], "Player1");
-    t.form().session().state().net.hero = 0;
+    t.form().session().netView().hero = 0;
     t.click(Ctl::Newgame);
     EXPECT_EQ(file.read(), kept);
 }

@@ -41,6 +41,7 @@ struct Side {
         : record(t.form(), errors, folder.path(), [] { return gameStart(); }),
           net(t.form(), record, options) {}
     const GameState& s() const { return t.state(); }
+    const NetView& netView() { return t.form().netView(); }
     std::string status() const {
         return t.shown(Ctl::NetStatus) ? t.shownText(Ctl::NetStatus) : "";
     }

@@ -249,8 +249,8 @@ TEST(QtNetWindow, AGameFromHostAndJoinThroughTheBattleWithEachSidesControlsAndRe
     host.t.type(Ctl::EditName1, "Прежний");
     ASSERT_EQ(host.s().editName[0], "Прежний");
     meet(host, guest);
-    EXPECT_EQ(host.s().net.hero, 1);
-    EXPECT_EQ(guest.s().net.hero, 2);
+    EXPECT_EQ(host.netView().hero, 1);
+    EXPECT_EQ(guest.netView().hero, 2);
     EXPECT_EQ(host.s().editName[0], "Player1");
     ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
 
@@ -528,7 +528,7 @@ TEST(QtNetWindow, ASecondGuestIsTurnedAwayAndAnOpponentWhoLeavesLeavesTheChoice)
         return stranger.status() == "Эта игра уже идёт с другим соперником";
     })) << stranger.status();
     EXPECT_TRUE(stranger.t.shown(Ctl::NetHost)) << "still on the network screen, free to try again";
-    EXPECT_EQ(stranger.s().net.hero, 0);
+    EXPECT_EQ(stranger.netView().hero, 0);
     EXPECT_EQ(host.s().screen, Screen::Gold) << "the host's game goes on";
 
     guest->t.click(Ctl::NetBack);  // nothing: the network screen is gone while the game lasts
@@ -567,8 +567,8 @@ TEST(QtNetWindow, TheBattlesEndEndsTheGameWithTheOtherMachineOnBoth) {
     ASSERT_NO_FATAL_FAILURE(fightToTheEnd(host, guest));
     ASSERT_TRUE(
         waitFor([&] { return !guest.t.shown(Ctl::NetStatus) && !host.t.shown(Ctl::NetStatus); }));
-    EXPECT_EQ(host.s().net.hero, 0);
-    EXPECT_EQ(guest.s().net.hero, 0);
+    EXPECT_EQ(host.netView().hero, 0);
+    EXPECT_EQ(guest.netView().hero, 0);
     EXPECT_EQ(guest.t.shownText(Ctl::Label5), host.t.shownText(Ctl::Label5));
     EXPECT_TRUE(guest.t.shown(Ctl::NetGame)) << "free to play again";
 }

@@ -66,9 +66,9 @@ void meet(ServerSide& host, ServerSide& guest, const NatsServer& server) {
     host.t.click(Ctl::ServerCreate);
     EXPECT_EQ(host.status(), "Создаём игру…");
     ASSERT_TRUE(waitFor([&] { return host.s().screen == Screen::Gold; })) << host.status();
-    const std::string code = host.s().net.code;
+    const std::string code = host.netView().code;
     ASSERT_TRUE(validCode(code)) << code;
-    EXPECT_EQ(host.s().net.hero, 1);
+    EXPECT_EQ(host.netView().hero, 1);
     // The friend given the code is not in yet, and the status line says so.
     EXPECT_TRUE(waitFor([&] {
         return host.status() == "Игра " + code + ": Ваш ход; соперник ещё не вошёл";
@@ -88,8 +88,8 @@ void meet(ServerSide& host, ServerSide& guest, const NatsServer& server) {
     ASSERT_EQ(guest.t.shownText(Ctl::ServerCode), code);
     guest.t.click(Ctl::ServerEnter);
     ASSERT_TRUE(waitFor([&] { return guest.s().screen == Screen::Gold; })) << guest.status();
-    EXPECT_EQ(guest.s().net.hero, 2);
-    EXPECT_EQ(guest.s().net.code, code);
+    EXPECT_EQ(guest.netView().hero, 2);
+    EXPECT_EQ(guest.netView().code, code);
     EXPECT_TRUE(waitFor([&] { return host.status() == "Игра " + code + ": Ваш ход"; }))
         << host.status();
 }
@@ -98,7 +98,7 @@ void meet(ServerSide& host, ServerSide& guest, const NatsServer& server) {
 void toClasses(ServerSide& host, ServerSide& guest) {
     EXPECT_EQ(host.usable({Ctl::gold200, Ctl::gold500}), (std::vector<bool>{true, true}));
     EXPECT_EQ(guest.usable({Ctl::gold200, Ctl::gold500}), (std::vector<bool>{false, false}));
-    EXPECT_EQ(guest.status(), "Игра " + guest.s().net.code + ": Ход соперника");
+    EXPECT_EQ(guest.status(), "Игра " + guest.netView().code + ": Ход соперника");
     guest.t.click(Ctl::gold500);
     host.t.click(Ctl::gold200);
     synced(host, guest, [](const GameState& s) { return s.screen == Screen::Nicknames; });
@@ -242,8 +242,8 @@ TEST(QtServerWindow, AMatchMadeAndJoinedByItsCodeIsFoughtToItsEndOnBothWindows) 
     ASSERT_NO_FATAL_FAILURE(toClasses(host, guest));
     ASSERT_NO_FATAL_FAILURE(toBattle(host, guest));
     ASSERT_NO_FATAL_FAILURE(fightToTheEnd(host, guest));
-    for (const ServerSide* side : {&host, &guest}) {
-        EXPECT_EQ(side->s().net.hero, 0);
+    for (ServerSide* side : {&host, &guest}) {
+        EXPECT_EQ(side->netView().hero, 0);
         EXPECT_TRUE(side->s().winnerShown);
         EXPECT_EQ(side->status(), "");
     }
@@ -293,7 +293,7 @@ TEST(QtServerWindow, AServerThatRefusedThePlayersForAMomentHasTheMatchGoOnOnBoth
     ASSERT_NO_FATAL_FAILURE(toClasses(host, guest));
     ASSERT_TRUE(server.reloadUsers("", "referee-secret"));
     const std::string lost =
-        "Игра " + host.s().net.code + ": связь с сервером потеряна, соединяемся снова…";
+        "Игра " + host.netView().code + ": связь с сервером потеряна, соединяемся снова…";
     EXPECT_TRUE(waitFor([&] { return host.status() == lost && guest.status() == lost; }, 20000))
         << host.status() << " / " << guest.status();
     ASSERT_TRUE(waitFor([&] { return server.refusals() >= 4; }, 20000)) << server.refusals();
@@ -311,7 +311,7 @@ TEST(QtServerWindow, APlayerWhoseWindowClosedComesBackByTheCodeAndPlaysOn) {
     auto guest = std::make_unique<ServerSide>();
     ASSERT_NO_FATAL_FAILURE(meet(host, *guest, server));
     ASSERT_NO_FATAL_FAILURE(toClasses(host, *guest));
-    const std::string code = host.s().net.code;
+    const std::string code = host.netView().code;
     guest.reset();
     // The host plays on alone as far as its own decisions go.
     host.t.select(Ctl::ChooseHero1, 2);
@@ -322,7 +322,7 @@ TEST(QtServerWindow, APlayerWhoseWindowClosedComesBackByTheCodeAndPlaysOn) {
     back.t.type(Ctl::ServerCode, code);
     back.t.click(Ctl::ServerEnter);
     synced(host, back, [](const GameState& s) { return s.classChoice[0] == 2; });
-    EXPECT_EQ(back.s().net.hero, 2);
+    EXPECT_EQ(back.netView().hero, 2);
     EXPECT_EQ(back.s().editName[1], "Синий");
     back.t.select(Ctl::ChooseHero2, 3);
     synced(host, back, [](const GameState& s) { return s.classChoice[1] == 3; });
@@ -333,7 +333,7 @@ TEST(QtServerWindow, APlayerWhoseWindowClosedComesBackByTheCodeAndPlaysOn) {
     stranger.t.click(Ctl::ServerEnter);
     EXPECT_TRUE(waitFor([&] { return stranger.status() == "В этой игре уже два игрока"; }))
         << stranger.status();
-    EXPECT_EQ(stranger.s().net.hero, 0);
+    EXPECT_EQ(stranger.netView().hero, 0);
 }
 
 // The grace a test gives a player gone: long enough that the countdown is seen under any load.
@@ -342,7 +342,7 @@ constexpr int kTestGraceMs = 3000;
 // A window whose other player has gone: the status line counts down once that player has been
 // silent a while, and the host-and-join choice comes when the count is over.
 void waitsThenChooses(ServerSide& left) {
-    const std::string code = left.s().net.code;
+    const std::string code = left.netView().code;
     EXPECT_TRUE(waitFor(
         [&] {
             return left.status().rfind("Игра " + code + ": соперник не на связи, ждём его ещё ",
@@ -365,7 +365,7 @@ TEST(QtServerWindow, TheOneLeftAloneIsOfferedTheWinUntilTheOtherComesBack) {
     ASSERT_NO_FATAL_FAILURE(meet(host, *guest, server));
     ASSERT_NO_FATAL_FAILURE(toClasses(host, *guest));
     ASSERT_NO_FATAL_FAILURE(toBattle(host, *guest));
-    const std::string code = host.s().net.code;
+    const std::string code = host.netView().code;
     EXPECT_EQ(host.status().rfind("Игра " + code + ": ", 0), 0u) << host.status();
     guest.reset();
     ASSERT_NO_FATAL_FAILURE(waitsThenChooses(host));
@@ -386,7 +386,7 @@ TEST(QtServerWindow, TheOneLeftAloneIsOfferedTheWinUntilTheOtherComesBack) {
     host.t.click(Ctl::NetTakeWin);
     EXPECT_EQ(host.s().screen, Screen::MainMenu);
     EXPECT_EQ(host.t.shownText(Ctl::Label5), "Алый выиграл! Поздравляем его со славной победой!");
-    EXPECT_EQ(host.s().net.hero, 0);
+    EXPECT_EQ(host.netView().hero, 0);
     EXPECT_EQ(host.status(), "");
     host.t.click(Ctl::NetGame);
     EXPECT_TRUE(host.t.shown(Ctl::NetServer));

@@ -81,7 +81,7 @@ bool serverShots(const std::string& url, Shot& shot) {
         return std::cerr << "no match made on " << url << "\n", false;
     friendSide.t.type(Ctl::ServerUser, "velimira");
     friendSide.t.type(Ctl::ServerPassword, "password");
-    const std::string code = host.t.state().net.code;
+    const std::string code = host.t.form().netView().code;
     if (!waitFor([&] {
             return friendSide.t.shownText(Ctl::ServerLobby).find(code) != std::string::npos;
         }))

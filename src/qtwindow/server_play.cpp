@@ -9,6 +9,7 @@
 
 #include "game/rolls.h"
 #include "moves/apply.h"
+#include "moves/judge.h"
 #include "qtwindow/line_clicks.h"
 #include "qtwindow/main_window.h"
 #include "qtwindow/server_address.h"
@@ -298,10 +299,14 @@ void ServerPlay::seated(Seat seat, const std::string& code, bool fresh) {
     countdown_.start();
     form_.session().setGate([this](const Move& m) {
         const GameState& now = form_.state();
-        if (!travels(now, m))
-            return Session::Gate::Carry;
-        if (!offered(now, m) || ownerOf(now, m) != netSeat(form_.netView()))
-            return Session::Gate::Refused;
+        switch (judge(now, netSeat(form_.netView()), m)) {
+            case Verdict::Admitted:
+                break;
+            case Verdict::Local:
+                return Session::Gate::Carry;
+            default:
+                return Session::Gate::Refused;
+        }
         ++inFlight_;
         worker_->send(m);
         showStatus();
@@ -326,7 +331,8 @@ void ServerPlay::logged(const LogEntry& e) {
     const GameState& s = form_.state();
     // The client's own game played the message already; a move this game would not make
     // means the two games parted, and none of the log after it can be played here.
-    if (!act || !travels(s, act->move) || !offered(s, act->move))
+    // A log line does not say whose act it is: the act is its owner's, who must be admitted.
+    if (!act || judge(s, ownerOf(s, act->move), act->move) != Verdict::Admitted)
         return endMatch("Сервер прислал ход не по правилам, игра остановлена");
     if (ownerOf(s, act->move) == netSeat(form_.netView()))
         inFlight_ = std::max(0, inFlight_ - 1);

@@ -2,9 +2,11 @@
 // checks of each message of the other side.
 #include "net/duel_link.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <variant>
 
+#include "match/state_hash.h"
 #include "moves/apply.h"
 #include "moves/judge.h"
 #include "net/fair_rolls.h"
@@ -80,6 +82,19 @@ void DuelLink::agree(const Move& m, Seat by, const QByteArray& hostSecret,
     const bool proposal = by == Seat::Guest && hostSecret.isEmpty();
     if (!hostSecret.isEmpty() || (!proposal && table_.rules().screen != before))
         notProposed_ = applied_;
+    // What the game holds now goes to the other side, which holds the same or has gone apart.
+    const std::uint64_t h = stateHash(table_.rules());
+    QByteArray hash(kStateHashSize, '\0');
+    qToBigEndian(h, hash.data());
+    ownChecks_[applied_] = hash;
+    if (ownChecks_.size() > kChecksKept)
+        ownChecks_.erase(ownChecks_.begin());
+    send_(Check{applied_, hash});
+    if (const auto it = peerChecks_.find(applied_); it != peerChecks_.end()) {
+        const QByteArray theirs = it->second;
+        peerChecks_.erase(it);
+        compare(applied_, theirs);
+    }
     commitIfDue();
     actIfDue();
 }
@@ -122,6 +137,7 @@ void DuelLink::receive(const Message& message) {
                    [this](const SyncAsk& m) { onSyncAsk(m); },
                    [this](const SyncAt& m) { onSyncAt(m); },
                    [this](const SyncDone& m) { onSyncDone(m); },
+                   [this](const Check& m) { onCheck(m); },
                    [](const Ping&) {},
                    // The connection's own: the link never sees them.
                    [this](const Hello&) { cheat("a second hello"); },
@@ -336,10 +352,30 @@ bool DuelLink::rejoined(std::uint64_t peerHave) {
     return true;
 }
 
+void DuelLink::onCheck(const Check& c) {
+    if (c.seq == 0 || c.seq > applied_ + kChecksKept)
+        return cheat("a check of moves not made");
+    if (c.seq > applied_) {
+        peerChecks_[c.seq] = c.hash;
+        return;
+    }
+    compare(c.seq, c.hash);
+}
+
+void DuelLink::compare(std::uint64_t seq, const QByteArray& theirs) {
+    const auto it = ownChecks_.find(seq);
+    // Older than any kept: said again after a reconnection, and compared then already.
+    if (it == ownChecks_.end() || outOfStep_)
+        return;
+    if (it->second != theirs)
+        outOfStep_ = seq;
+}
+
 void DuelLink::forgetGuest() {
     if (seat_ != Seat::Host)
         return;
     cheated_.reset();
+    peerChecks_.clear();
     seenProposal_ = 0;
     notProposed_ = applied_;
     peerCommit_.reset();

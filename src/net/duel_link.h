@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/game_state.h"
 #include "game/move.h"
 #include "game/rolls.h"
 #include "game/rules_state.h"
@@ -22,7 +24,7 @@ namespace dolmir::net {
 class Table {
   public:
     virtual ~Table() = default;
-    virtual const RulesState& rules() const = 0;
+    virtual const GameState& rules() const = 0;
     // A move both games carry out, made by `by`'s player, drawing its rolls from `rolls`.
     virtual void carryOut(const Move& m, Seat by, RollSource& rolls) = 0;
     // A move of this side's player was dropped: the window is drawn again from the state.
@@ -56,6 +58,13 @@ class DuelLink {
     // A message of the other side. After a fault, cheated() says why and nothing more is read.
     void receive(const Message& m);
     const std::optional<std::string>& cheated() const { return cheated_; }
+    // The count of moves after which the two games held different states, once a check of the
+    // other side's has told so: the game cannot go on.
+    const std::optional<std::uint64_t>& outOfStep() const { return outOfStep_; }
+
+    // Checks of each side's state kept to compare, the newest: the other side is never further
+    // ahead or behind than the moves on their way.
+    static constexpr std::uint64_t kChecksKept = 64;
 
     // The connection has come back: `peerHave` is how many moves the other side has; what each
     // lacks is sent again. False when the other side's count cannot be this game's.
@@ -131,6 +140,8 @@ class DuelLink {
     void onSyncAsk(const SyncAsk& m);
     void onSyncAt(const SyncAt& m);
     void onSyncDone(const SyncDone& m);
+    void onCheck(const Check& m);
+    void compare(std::uint64_t seq, const QByteArray& theirs);
 
     Seat seat_;
     Table& table_;
@@ -138,6 +149,10 @@ class DuelLink {
     std::uint64_t applied_ = 0;
     std::vector<Logged> log_;
     std::optional<std::string> cheated_;
+    std::optional<std::uint64_t> outOfStep_;
+    // This side's checks of its last moves, and the other side's of moves this side has not
+    // carried out yet, by the count of moves they follow.
+    std::map<std::uint64_t, QByteArray> ownChecks_, peerChecks_;
 
     // The guest's proposals not yet put in order, oldest first, and the last one's number.
     std::deque<Propose> proposals_;

@@ -134,6 +134,8 @@ void NetMatch::check() {
             return tcp_.drop("a caller that broke the rules before it played: " + *why);
         return end({Bye::Cheating, false, *why});
     }
+    if (const auto& seq = link_.outOfStep())
+        return end({Bye::OutOfStep, false, "after move " + std::to_string(*seq)});
     // The battle's end is the game's: both sides have it, and each plays on by itself.
     const RulesState& s = session_.state();
     if (link_.applied() > 0 && !s.closed && s.screen == Screen::MainMenu && !link_.busy())

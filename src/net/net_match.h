@@ -78,7 +78,7 @@ class NetMatch : public QObject, private Table {
     void setOweMs(int ms) { owe_.setInterval(ms); }
 
   private:
-    const RulesState& rules() const override { return session_.state(); }
+    const GameState& rules() const override { return session_.state(); }
     void carryOut(const Move& m, Seat by, RollSource& rolls) override;
     void dropped() override { session_.moveDropped(); }
 

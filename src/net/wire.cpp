@@ -169,7 +169,8 @@ enum Kind : int {
     kSyncAt,
     kSyncDone,
     kPing,
-    kGoodbye
+    kGoodbye,
+    kCheck
 };
 
 }  // namespace
@@ -243,6 +244,11 @@ QByteArray encode(const Message& message) {
                        put("n", count(m.k));
                    },
                    [&](const Ping&) { put("k", kPing); },
+                   [&](const Check& m) {
+                       put("k", kCheck);
+                       put("seq", count(m.seq));
+                       put("hash", m.hash);
+                   },
                    [&](const Goodbye& m) {
                        put("k", kGoodbye);
                        put("why", static_cast<int>(m.why));
@@ -275,7 +281,7 @@ std::optional<Message> decode(const QByteArray& cbor, std::string& why) {
     }
     const QCborMap map = value.toMap();
     Fields f(map);
-    const int kind = f.small("k", kHello, kGoodbye);
+    const int kind = f.small("k", kHello, kCheck);
     if (!f.fine()) {
         why = "a kind the protocol has not";
         return std::nullopt;
@@ -368,8 +374,15 @@ std::optional<Message> decode(const QByteArray& cbor, std::string& why) {
             out = Ping{};
             break;
         case kGoodbye:
-            out = Goodbye{static_cast<Bye>(f.small("why", 1, static_cast<int>(Bye::Finished)))};
+            out = Goodbye{static_cast<Bye>(f.small("why", 1, static_cast<int>(Bye::OutOfStep)))};
             break;
+        case kCheck: {
+            Check m;
+            m.seq = static_cast<std::uint64_t>(f.count("seq"));
+            m.hash = f.bytes("hash", kStateHashSize, kStateHashSize);
+            out = m;
+            break;
+        }
     }
     f.end();
     if (!f.fine()) {
@@ -413,7 +426,7 @@ FrameReader::Got FrameReader::next(Message& out) {
 const char* kindName(const Message& m) {
     static const char* const names[] = {"hello",     "move",   "propose", "drop",     "commit",
                                         "act",       "reveal", "past",    "sync-ask", "sync-at",
-                                        "sync-done", "ping",   "goodbye"};
+                                        "sync-done", "ping",   "goodbye", "check"};
     return names[m.index()];
 }
 

@@ -37,6 +37,7 @@ enum class Bye {
     BadMessage = 4,  // a message that could not be read
     Busy = 5,        // the host plays another game already
     Finished = 6,    // the game is over
+    OutOfStep = 7,   // the two games hold different states after the same moves
 };
 
 // The first message each way: who speaks, in what protocol, on which rules, and how much of the
@@ -112,6 +113,14 @@ struct SyncDone {
     std::uint64_t k = 0;
 };
 
+// What this side's game holds once `seq` moves are carried out, hashed: the other side
+// compares it with its own, and the first difference stops the game.
+inline constexpr int kStateHashSize = 8;
+struct Check {
+    std::uint64_t seq = 0;
+    QByteArray hash;
+};
+
 struct Ping {};
 
 struct Goodbye {
@@ -119,7 +128,7 @@ struct Goodbye {
 };
 
 using Message = std::variant<Hello, MoveMsg, Propose, Drop, Commit, ActMsg, Reveal, Past, SyncAsk,
-                             SyncAt, SyncDone, Ping, Goodbye>;
+                             SyncAt, SyncDone, Ping, Goodbye, Check>;
 
 // The message as CBOR, without its frame.
 QByteArray encode(const Message& m);

@@ -40,6 +40,8 @@ std::string endingLine(const net::Ending& e) {
             return "Эта игра уже идёт с другим соперником";
         case net::Bye::Finished:
             return "Игра окончена";
+        case net::Bye::OutOfStep:
+            return "Игры на двух машинах разошлись, игра остановлена";
         case net::Bye::Left:
             break;
     }

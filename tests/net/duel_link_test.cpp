@@ -2,6 +2,7 @@
 // the messages take or whatever the connection loses, and catch a side that breaks the rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -22,7 +23,7 @@ void playWholeGame(DuelPair& p, std::uint32_t seed, bool cuts) {
     const auto over = [&p] {
         return p.host.applied() > 0 && p.hostTable.s.screen == Screen::MainMenu;
     };
-    for (int step = 0; step < 200000 && !over() && !p.anyCheat(); ++step) {
+    for (int step = 0; step < 500000 && !over() && !p.anyCheat(); ++step) {
         const unsigned what = rng() % 100;
         const Seat seat = rng() % 2 ? Seat::Host : Seat::Guest;
         if (cuts && what < 2) {
@@ -372,7 +373,10 @@ TEST(DuelLink, AConnectionLostAtAnyMomentOfABattleActComesBackToOneGame) {
                 ASSERT_FALSE(p.inbox(actor).empty());  // the commitment, on its way
                 p.inbox(actor).clear();
                 ASSERT_EQ(p.link(actor).offer(head), DuelLink::Offer::Taken);
-                EXPECT_TRUE(p.inbox(other).empty()) << "an act sent before the commitment";
+                EXPECT_TRUE(std::none_of(
+                    p.inbox(other).begin(), p.inbox(other).end(),
+                    [](const Message& m) { return std::holds_alternative<net::ActMsg>(m); }))
+                    << "an act sent before the commitment";
                 break;
             case Moment::AfterTheAct:
                 p.deliverAll();

@@ -161,6 +161,9 @@ TEST(LinkChecks, MessagesOutOfTheirOrderOrSaidTwiceAreCheating) {
         toNicknames(p);
         p.host.offer(Move{Act::Name, Hero::one(), 0, "А"});
         p.host.offer(Move{Act::Name, Hero::one(), 0, "Аб"});
+        // The checks of the state after each are left out: the two moves come one after the other.
+        std::erase_if(p.toGuest,
+                      [](const net::Message& m) { return std::holds_alternative<net::Check>(m); });
     };
     const Case cases[] = {
         {"the host's two moves swapped", Seat::Guest,
@@ -201,6 +204,47 @@ TEST(LinkChecks, MessagesOutOfTheirOrderOrSaidTwiceAreCheating) {
         }
         ASSERT_NO_FATAL_FAILURE(expectCaught(p.link(c.victim), "in the wrong order"));
     }
+}
+
+TEST(LinkChecks, TwoGamesThatWentApartStopAtTheFirstMoveAfterOnBothSides) {
+    struct Case {
+        const char* name;
+        Seat changed;  // the side whose game is changed behind the link's back
+        std::function<void(GameState&)> change;
+    };
+    const Case cases[] = {
+        {"the guest's hero has more HP", Seat::Guest, [](GameState& s) { s.p2.HP += 1; }},
+        {"the host's log says more", Seat::Host, [](GameState& s) { s.log += "x"; }},
+        {"the guest's box holds another name", Seat::Guest,
+         [](GameState& s) { s.editName[0] = "Другой"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DuelPair p;
+        p.toBattle();
+        ASSERT_FALSE(p.host.outOfStep() || p.guest.outOfStep());
+        c.change(p.state(c.changed));
+        const auto at = p.host.applied();
+        std::mt19937 rng(2);
+        p.strike(rng);
+        ASSERT_EQ(p.host.outOfStep(), at + 1);
+        ASSERT_EQ(p.guest.outOfStep(), at + 1);
+    }
+    // Each machine's own settings are no part of it.
+    DuelPair p;
+    p.toBattle();
+    p.state(Seat::Guest).computerBox = {true, true};
+    std::mt19937 rng(2);
+    p.strike(rng);
+    EXPECT_FALSE(p.host.outOfStep() || p.guest.outOfStep());
+}
+
+TEST(LinkChecks, ACheckOfMovesNotMadeIsCheating) {
+    DuelPair p;
+    p.toBattle();
+    DuelPair::pass(net::Check{p.guest.applied() + DuelLink::kChecksKept + 1, QByteArray(8, 'h')},
+                   p.guest);
+    ASSERT_NO_FATAL_FAILURE(expectCaught(p.guest, "a check of moves not made"));
 }
 
 }  // namespace

@@ -90,6 +90,22 @@ TEST(NetMatch, AMoveTheHostDropsAsOvertakenIsToldToTheWindowOnceItIsNoLongerWait
     m.expectSame();
 }
 
+TEST(NetMatch, TwoGamesThatWentApartEndAsOutOfStepOnBothMachines) {
+    Match m;
+    m.host.session.click(Ctl::Newgame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.guest.s().screen == Screen::Gold; }, 5000));
+    // Something of the guest's game changed behind its rules' back.
+    m.guest.session.state().p2.HP += 5;
+    m.host.session.click(Ctl::gold300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.host.ended.empty() && !m.guest.ended.empty(); },
+                                5000));
+    for (const Player* p : {&m.host, &m.guest}) {
+        EXPECT_EQ(p->ended[0].why, net::Bye::OutOfStep);
+        EXPECT_FALSE(p->ended[0].byPeer);
+        EXPECT_EQ(p->ended[0].detail, "after move 2");
+    }
+}
+
 TEST(NetMatch, AGameCutMidBattleGoesOnToItsEndAsOneGameOnBothMachines) {
     // A few acts into a battle, on both machines. Random play may end a battle at any time: a
     // game whose battle ended first is played again.

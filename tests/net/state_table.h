@@ -27,7 +27,7 @@ struct StateTable : net::Table {
     // Every move the link carried out was its maker's to make on the screen of the time.
     bool allFair = true;
 
-    const RulesState& rules() const override { return s; }
+    const GameState& rules() const override { return s; }
     void carryOut(const Move& m, Seat by, RollSource& rolls) override {
         if (!travels(s, m) || !offered(s, m) || ownerOf(s, m) != by)
             allFair = false;

@@ -31,6 +31,8 @@ const char* endingText(const net::Ending& e) {
             return "the host plays another game";
         case net::Bye::Finished:
             return "the game is over";
+        case net::Bye::OutOfStep:
+            return "the two games went out of step";
         case net::Bye::Left:
             break;
     }

@@ -2,6 +2,8 @@
 // the game with the other side once it cheats, leaves or the battle is over.
 #include "net/net_match.h"
 
+#include <QDateTime>
+
 #include "moves/apply.h"
 
 namespace dolmir::net {
@@ -103,6 +105,13 @@ bool NetMatch::host(std::uint16_t port, std::string& why) {
 
 void NetMatch::join(const QString& host, std::uint16_t port, const QByteArray& ticket) {
     tcp_.join(host, port, ticket);
+}
+
+void NetMatch::resume(std::uint64_t movesPlayed) {
+    // Numbered by the clock, its proposals come after all of its last run's, which made far
+    // fewer than one a millisecond.
+    link_.resume(movesPlayed, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    guestPlayed_ = movesPlayed > 0;
 }
 
 int NetMatch::graceLeft() const {

@@ -111,7 +111,6 @@ void NetMatch::resume(std::uint64_t movesPlayed) {
     // Numbered by the clock, its proposals come after all of its last run's, which made far
     // fewer than one a millisecond.
     link_.resume(movesPlayed, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-    guestPlayed_ = movesPlayed > 0;
 }
 
 int NetMatch::graceLeft() const {

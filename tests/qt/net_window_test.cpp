@@ -699,5 +699,40 @@ TEST(QtNetWindow, AGuestsRecordIsOfferedToGoBackOnlyWhileItsGameWithTheHostMayGo
     }
 }
 
+TEST(QtNetWindow, AGuestKilledAfterNamesTypedKeyByKeyGoesOnFromAsManyMovesAsTheHostHas) {
+    // Each key a move between the machines, the record one line a name: the count is the
+    // host's all the same.
+    InFolder here({"mag.bmp", "Var.bmp"});
+    TestFolder guestRecords;
+    LanSide host;
+    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
+    CutLine line(host.net.hostPort());
+    auto guest = std::make_unique<LanSide>(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
+    ASSERT_NO_FATAL_FAILURE(guestJoins(host, *guest, line.port()));
+    host.t.click(Ctl::gold200);
+    synced(host, *guest, [](const GameState& s) { return s.screen == Screen::Nicknames; });
+    for (const char* typed : {"С", "Си", "Син"}) {
+        guest->t.type(Ctl::EditName2, typed);
+        host.t.type(Ctl::EditName1, typed);
+    }
+    synced(host, *guest, [](const GameState& s) { return s.editName[1] == "Син"; });
+    host.t.click(Ctl::Savenames);
+    synced(host, *guest, [](const GameState& s) { return s.screen == Screen::Classes; });
+    line.cut();
+    guest.reset();
+    ASSERT_TRUE(waitFor([&] { return host.status().starts_with("Связь потеряна"); }));
+    line.open();
+    const std::optional<UnfinishedGame> game = findUnfinishedGame(guestRecords.path());
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->agreed, host.net.match()->link().applied());
+    LanSide back(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
+    back.record.offerUnfinishedGame();
+    back.t.click(Ctl::Resume);
+    ASSERT_TRUE(waitFor([&] { return back.net.match()->connected(); })) << back.status();
+    back.t.select(Ctl::ChooseHero2, 3);
+    synced(host, back, [](const GameState& s) { return s.classChoice[1] == 3; });
+    EXPECT_EQ(host.s().editName[1], "Син");
+}
+
 }  // namespace
 }  // namespace dolmir

@@ -278,11 +278,14 @@ TEST(QtNetWindow, AGameFromHostAndJoinThroughTheBattleWithEachSidesControlsAndRe
         ASSERT_TRUE(replayed);
         EXPECT_EQ(dumpState(*replayed), dumpState(host.s()));
         // Left under way, it is never offered to be taken up again alone: half of it was the
-        // other player's. The same moves without the record's mark would be.
+        // other player's; the guest's only to go back to its host. The same moves without the
+        // record's mark would be.
         const std::string name = namesIn(side->folder.path()).at(0);
         TestFolder later, unmarked;
         writeFile(later.path() + "/" + name, record);
-        EXPECT_FALSE(findUnfinishedGame(later.path()));
+        const std::optional<UnfinishedGame> found = findUnfinishedGame(later.path());
+        EXPECT_EQ(found.has_value(), side == &guest);
+        EXPECT_TRUE(!found || found->wayBack);
         std::string alone = record;
         alone.erase(alone.find(std::string(kTwoMachinesMark) + "\n"),
                     std::string(kTwoMachinesMark).size() + 1);

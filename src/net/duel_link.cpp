@@ -232,13 +232,17 @@ void DuelLink::onCommit(const Commit& c) {
     const RulesState& s = table_.rules();
     // Said again on a reconnection: the same commitment is no news.
     if (peerCommit_ && peerCommit_->seq == c.seq && c.seq == applied_) {
-        if (peerCommit_->hash != c.hash)
+        if (peerCommit_->hash == c.hash)
+            return;
+        // A guest that lost its secret with its last run commits anew on its new connection.
+        // Before this side's act went out, the new one tells it nothing the old one did not;
+        // after, it could choose the act's rolls.
+        if (peerCommit_->rejoins == rejoins_ || myAct_)
             return cheat("a commitment changed");
-        return;
     }
     if (c.seq != applied_ || s.closed || s.screen != Screen::Battle || seatOf(s.turn()) != seat_)
         return cheat("a commitment in the wrong order");
-    peerCommit_ = Commitment{c.seq, c.hash};
+    peerCommit_ = Commitment{c.seq, c.hash, rejoins_};
     actIfDue();
 }
 
@@ -282,7 +286,12 @@ void DuelLink::onPast(const Past& p) {
     const bool battle = drawsRolls(table_.rules(), p.move);
     if (battle != !p.hostSecret.isEmpty())
         return cheat("a past move with the wrong secrets");
-    if (battle) {
+    if (forgot_) {
+        // Nothing of it is kept here to check it against: the rules admitted it for its seat,
+        // and the host's order stands.
+        myAct_.reset();
+        unconfirmed_.clear();
+    } else if (battle) {
         // This side's part of it is checked against what this side kept of it.
         if (by == Seat::Guest) {
             if (!myAct_ || myAct_->seq != p.seq || myAct_->move != p.move ||
@@ -303,8 +312,10 @@ void DuelLink::onPast(const Past& p) {
     }
     agree(p.move, by, p.hostSecret, p.guestSecret);
     // Past the host's count: the proposals that did not come back never went in.
-    if (applied_ >= promised_)
+    if (applied_ >= promised_) {
         unconfirmed_.clear();
+        forgot_ = false;
+    }
 }
 
 bool DuelLink::rejoined(std::uint64_t peerHave) {
@@ -340,6 +351,9 @@ bool DuelLink::rejoined(std::uint64_t peerHave) {
         unconfirmed_.clear();
     promised_ = peerHave;
     notProposed_ = std::max(notProposed_, std::max(applied_, peerHave));
+    // The host has no moves this side lacks: from here on it remembers all it says.
+    if (peerHave <= applied_)
+        forgot_ = false;
     if (peerHave + 1 == applied_) {
         // The host's act was carried out here; its reveal never reached the host.
         if (!lastReveal_ || lastReveal_->seq != peerHave)
@@ -369,6 +383,18 @@ void DuelLink::compare(std::uint64_t seq, const QByteArray& theirs) {
         return;
     if (it->second != theirs)
         outOfStep_ = seq;
+}
+
+void DuelLink::resume(std::uint64_t movesPlayed, std::uint64_t proposalsFrom) {
+    if (seat_ != Seat::Guest || applied_ != 0 || movesPlayed > kMostMoves)
+        return;
+    applied_ = movesPlayed;
+    lastProposal_ = proposalsFrom;
+    notProposed_ = movesPlayed;
+    forgot_ = true;
+    // The host's act, if it is the host's turn, waits for a fresh commitment.
+    myCommit_.reset();
+    commitIfDue();
 }
 
 void DuelLink::forgetGuest() {

@@ -70,6 +70,12 @@ class DuelLink {
     // lacks is sent again. False when the other side's count cannot be this game's.
     bool rejoined(std::uint64_t peerHave);
 
+    // The guest, made anew after its game was killed, comes back to it with the `movesPlayed`
+    // its record kept, and nothing else of what it had said: the host's past moves of its own
+    // are taken as the rules admit them, once, up to the host's count at the next rejoin. Its
+    // proposals are numbered from `proposalsFrom` on, above any its last run used.
+    void resume(std::uint64_t movesPlayed, std::uint64_t proposalsFrom);
+
     // A move or a battle act of this side's player waits for the other side.
     bool busy() const;
 
@@ -113,6 +119,7 @@ class DuelLink {
     struct Commitment {
         std::uint64_t seq;
         QByteArray hash;
+        std::uint64_t rejoins;  // the connection it came on
     };
     struct SentAct {
         std::uint64_t seq;
@@ -169,6 +176,9 @@ class DuelLink {
     // connection has come back.
     std::uint64_t promised_ = 0;
     std::uint64_t rejoins_ = 0;
+    // The guest, resumed: what it had proposed, committed to and revealed is gone with its
+    // last run, until the host's past moves have caught it up.
+    bool forgot_ = false;
 
     std::optional<Secret> myCommit_;        // for the other side's act
     std::optional<Commitment> peerCommit_;  // the other side's, for this side's act

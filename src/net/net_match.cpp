@@ -2,6 +2,8 @@
 // the game with the other side once it cheats, leaves or the battle is over.
 #include "net/net_match.h"
 
+#include <QDateTime>
+
 #include "moves/apply.h"
 #include "moves/judge.h"
 
@@ -104,6 +106,12 @@ bool NetMatch::host(std::uint16_t port, std::string& why) {
 
 void NetMatch::join(const QString& host, std::uint16_t port, const QByteArray& ticket) {
     tcp_.join(host, port, ticket);
+}
+
+void NetMatch::resume(std::uint64_t movesPlayed) {
+    // Numbered by the clock, its proposals come after all of its last run's, which made far
+    // fewer than one a millisecond.
+    link_.resume(movesPlayed, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 int NetMatch::graceLeft() const {

@@ -55,6 +55,9 @@ class NetMatch : public QObject, private Table {
     // With a ticket, the guest comes back to the game the ticket is of (after it was closed, from
     // its record), with the moves it has.
     void join(const QString& host, std::uint16_t port, const QByteArray& ticket = {});
+    // The guest, made anew from its record after its game was killed: it goes on from the
+    // `movesPlayed` the record kept, and join() with the ticket then takes it back to the host.
+    void resume(std::uint64_t movesPlayed);
     // The game's secret, which the host gives its guest: the guest's way back to it.
     const QByteArray& ticket() const { return tcp_.game(); }
     // For a test: how long a guest's calls go unanswered before it says so.

@@ -13,6 +13,7 @@
 #include "qtwindow/join_address.h"
 #include "qtwindow/line_clicks.h"
 #include "qtwindow/main_window.h"
+#include "qtwindow/unfinished_game.h"
 #if DOLMIR_WITH_SERVER
 #include "qtwindow/server_play.h"
 #endif
@@ -89,9 +90,11 @@ NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
     });
     form_.session().netView().offered = true;
     form_.session().present();
+    record_.setRejoin([this](const UnfinishedGame& game) { rejoin(game); });
 }
 
 NetPlay::~NetPlay() {
+    record_.setRejoin({});
     form_.setOwnClicks({});
     form_.setOwnEscape({});
     leaving_ = true;
@@ -257,6 +260,7 @@ void NetPlay::joinGame() {
     leaving_ = false;
     startMatch(Seat::Guest);
     target_ = address->host + ":" + std::to_string(address->port);
+    calling_ = WayBack{.host = address->host, .port = address->port};
     match_->join(QString::fromStdString(address->host), address->port);
     status("Соединяемся с " + target_ + "…");
 }
@@ -273,6 +277,12 @@ void NetPlay::joined() {
     announcer_.reset();
     listener_.reset();
     record_.startAfresh();
+    // The guest's record keeps its way back, should its window be killed.
+    if (match_->seat() == Seat::Guest) {
+        calling_.ticket = match_->ticket();
+        if (const std::string way = wayBackRemark(calling_); !way.empty())
+            record_.remark(way);
+    }
     NetView& view = form_.session().netView();
     view.screen = false;
     view.choice = false;
@@ -280,6 +290,32 @@ void NetPlay::joined() {
     form_.session().startAfresh();
     if (match_->seat() == Seat::Host)
         form_.step([this] { form_.session().click(Ctl::Newgame); });
+    showStatus();
+    form_.focusFirstControl();
+}
+
+void NetPlay::rejoin(const UnfinishedGame& game) {
+    dropMatch();
+    announcer_.reset();
+    listener_.reset();
+    leaving_ = false;
+    NetView& view = form_.session().netView();
+    view.screen = false;
+    view.choice = false;
+    view.hero = 2;
+    // The match is made on a fresh state, as for any game, and goes on from the record's; the
+    // record says already how far both machines were on this screen.
+    startMatch(Seat::Guest);
+    lastScreen_ = game.state.screen;
+    form_.session().goOnWith(game.state);
+    match_->resume(game.agreed);
+    calling_ = *game.wayBack;
+    target_ = calling_.host + ":" + std::to_string(calling_.port);
+    match_->join(QString::fromStdString(calling_.host), calling_.port, calling_.ticket);
+    // Until the host takes it back, as after a drop: the host waits the same time for it.
+    grace_.start();
+    away_.start();
+    countdown_.start();
     showStatus();
     form_.focusFirstControl();
 }
@@ -391,6 +427,10 @@ void NetPlay::settled() {
         lastScreen_ = s.screen;
         if (inGame())
             form_.focusFirstControl();
+        // Where a screen begins, the record says how far both machines are: a guest killed
+        // later goes on from there.
+        if (inGame() && match_ && !match_->over())
+            record_.remark(agreedRemark(match_->link().applied()));
     }
 }
 

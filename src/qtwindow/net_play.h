@@ -16,6 +16,7 @@
 #include "net/net_match.h"
 #include "net/wire.h"
 #include "qtwindow/own_nickname.h"
+#include "qtwindow/way_back.h"
 #include "shell/controls.h"
 
 class QSettings;
@@ -25,6 +26,7 @@ namespace dolmir {
 class ServerPlay;
 class TForm1;
 class WindowRecord;
+struct UnfinishedGame;
 
 class NetPlay : public QObject {
   public:
@@ -58,6 +60,8 @@ class NetPlay : public QObject {
     void joinGame();
     void pickFound(int line);
     void joined();
+    // The guest's window was killed in `game`, taken up again from its record: back to the host.
+    void rejoin(const UnfinishedGame& game);
     void lost(const std::string& why);
     void back();
     void ended(const net::Ending& e);
@@ -86,6 +90,7 @@ class NetPlay : public QObject {
     QTimer countdown_;    // the status line's seconds meanwhile
     QElapsedTimer away_;  // since the connection dropped
     std::string target_;  // the address the guest calls, as shown
+    WayBack calling_;     // the host and port the guest calls
     bool leaving_ = false;
     Screen lastScreen_ = Screen::MainMenu;  // as the last move left it
     bool foundWatched_ = false;             // the found games' list answers clicks

@@ -10,6 +10,7 @@
 #include "qtwindow/desktop.h"
 #include "qtwindow/main_window.h"
 #include "qtwindow/unfinished_game.h"
+#include "shell/layout.h"
 
 namespace dolmir {
 
@@ -18,6 +19,9 @@ std::string header(const QDateTime& start) {
     return "# dolmir " DOLMIR_VERSION ", a game recorded on " +
            start.toString(Qt::ISODate).toStdString() + "; play it again with: dolmir-replay FILE\n";
 }
+
+// "Продолжить игру" as it offers a game with another machine.
+const char* const kRejoinText = "Вернуться в игру";
 
 // Where the record's own game begins among the launch's moves.
 const char* const kGameBegins = "# the game of this record begins here\n";
@@ -130,15 +134,22 @@ void WindowRecord::remark(const std::string& text) {
 
 void WindowRecord::offerUnfinishedGame() {
     std::optional<UnfinishedGame> game = findUnfinishedGame(folder_);
-    if (!game)
+    if (!game || (game->wayBack && !rejoin_))
         return;
     unfinished_ = std::make_unique<UnfinishedGame>(std::move(*game));
+    const bool rejoin = unfinished_->wayBack.has_value();
+    // The same place on the menu, saying where it leads: back to the other machine.
+    form_.setText(Ctl::Resume, rejoin ? kRejoinText : layoutRow(Ctl::Resume).text);
     form_.setResume([this] {
         if (!unfinished_ || !form_.state().resumeOffered)
             return;
         const std::unique_ptr<UnfinishedGame> taken = std::move(unfinished_);
+        form_.setText(Ctl::Resume, layoutRow(Ctl::Resume).text);
         goOnWith(*taken);
-        form_.session().goOnWith(taken->state);
+        if (taken->wayBack && rejoin_)
+            rejoin_(*taken);
+        else
+            form_.session().goOnWith(taken->state);
     });
     form_.session().offerResume(true);
 }

@@ -42,8 +42,13 @@ class WindowRecord {
     // record goes on in a new one, which takes the old one's place once it holds all of it.
     void goOnWith(const UnfinishedGame& game);
     // Looks at the newest record: when it ends in a game under way, the main menu offers to
-    // take it up again, and "Продолжить игру" does.
+    // take it up again, and "Продолжить игру" does. A game with another machine this window
+    // was killed in is offered as "Вернуться в игру" when the window can play one: its record
+    // goes on, and `rejoin` takes the game back to the other machine.
     void offerUnfinishedGame();
+    void setRejoin(std::function<void(const UnfinishedGame&)> rejoin) {
+        rejoin_ = std::move(rejoin);
+    }
     // The window begins again from a fresh state (a game with another machine): the launch's
     // moves so far are no part of what follows, whose record starts from nothing. Such a
     // record says so, and is never offered to be taken up again on this machine alone: half
@@ -76,6 +81,7 @@ class WindowRecord {
     bool gameWas_ = false;                 // a game was under way as the last move ended
     bool told_ = false;
     std::unique_ptr<UnfinishedGame> unfinished_;
+    std::function<void(const UnfinishedGame&)> rejoin_;
 };
 
 }  // namespace dolmir

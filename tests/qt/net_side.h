@@ -37,19 +37,20 @@ inline bool waitFor(const std::function<bool()>& ready, int ms = 10000) {
 }
 
 struct Side {
-    explicit Side(NetPlay::Options options)
-        : record(t.form(), errors, folder.path(), [] { return gameStart(); }),
+    // Its records in a folder of its own, or in `records`, which may outlive it.
+    explicit Side(NetPlay::Options options, std::string records = {})
+        : recordsIn(records.empty() ? folder.path() : std::move(records)),
+          record(t.form(), errors, recordsIn, [] { return gameStart(); }),
           net(t.form(), record, options) {}
     const GameState& s() const { return t.state(); }
     const NetView& netView() { return t.form().netView(); }
     std::string status() const {
         return t.shown(Ctl::NetStatus) ? t.shownText(Ctl::NetStatus) : "";
     }
-    std::string record0() const {
-        return readFile(folder.path() + "/" + namesIn(folder.path()).at(0));
-    }
+    std::string record0() const { return readFile(recordsIn + "/" + namesIn(recordsIn).at(0)); }
 
     TestFolder folder;
+    std::string recordsIn;
     QtTarget t;
     RecordingDesktop errors;
     WindowRecord record;

@@ -94,12 +94,14 @@ class CutLine : public QObject {
 
 // One machine's game, on free ports, waiting `graceMs` for a dropped connection.
 struct LanSide : Side {
-    explicit LanSide(int graceMs = net::NetMatch::kGraceMs, QSettings* settings = nullptr)
+    explicit LanSide(int graceMs = net::NetMatch::kGraceMs, QSettings* settings = nullptr,
+                     std::string records = {})
         : Side(NetPlay::Options{.port = 0,
                                 .lanPort = 0,
                                 .graceMs = graceMs,
                                 .announce = false,
-                                .settings = settings}) {}
+                                .settings = settings},
+               std::move(records)) {}
 };
 
 // A machine's game launched as the game is, with the settings its player left in `file`.
@@ -276,11 +278,14 @@ TEST(QtNetWindow, AGameFromHostAndJoinThroughTheBattleWithEachSidesControlsAndRe
         ASSERT_TRUE(replayed);
         EXPECT_EQ(dumpState(*replayed), dumpState(host.s()));
         // Left under way, it is never offered to be taken up again alone: half of it was the
-        // other player's. The same moves without the record's mark would be.
+        // other player's; the guest's only to go back to its host. The same moves without the
+        // record's mark would be.
         const std::string name = namesIn(side->folder.path()).at(0);
         TestFolder later, unmarked;
         writeFile(later.path() + "/" + name, record);
-        EXPECT_FALSE(findUnfinishedGame(later.path()));
+        const std::optional<UnfinishedGame> found = findUnfinishedGame(later.path());
+        EXPECT_EQ(found.has_value(), side == &guest);
+        EXPECT_TRUE(!found || found->wayBack);
         std::string alone = record;
         alone.erase(alone.find(std::string(kTwoMachinesMark) + "\n"),
                     std::string(kTwoMachinesMark).size() + 1);
@@ -571,6 +576,165 @@ TEST(QtNetWindow, TheBattlesEndEndsTheGameWithTheOtherMachineOnBoth) {
     EXPECT_EQ(guest.netView().hero, 0);
     EXPECT_EQ(guest.t.shownText(Ctl::Label5), host.t.shownText(Ctl::Label5));
     EXPECT_TRUE(guest.t.shown(Ctl::NetGame)) << "free to play again";
+}
+
+// The guest's window killed on the host's turn in the battle: its connection gone with no word,
+// its window with it. Its record is all that is left of it.
+void killedOnTheHostsTurn(LanSide& host, std::unique_ptr<LanSide>& guest, CutLine& line) {
+    for (int acts = 0; acts < 6 || host.s().turn() != Hero::one(); ++acts) {
+        act(host, *guest, Ctl::Nogi);
+        if (host.s().screen != Screen::Battle)
+            return;
+    }
+    line.cut();
+    guest.reset();
+    EXPECT_TRUE(waitFor([&] { return host.status().starts_with("Связь потеряна"); }))
+        << host.status();
+    line.open();
+}
+
+TEST(QtNetWindow, AGuestKilledMidBattleComesBackFromItsRecordAndBothPlayToTheEnd) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    TestFolder guestRecords;
+    LanSide host;
+    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
+    CutLine line(host.net.hostPort());
+    auto guest = std::make_unique<LanSide>(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
+    ASSERT_NO_FATAL_FAILURE(guestJoins(host, *guest, line.port()));
+    const QByteArray ticket = guest->net.match()->ticket();
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, *guest));
+    killedOnTheHostsTurn(host, guest, line);
+    ASSERT_EQ(host.s().screen, Screen::Battle);
+    const std::string name = namesIn(guestRecords.path()).at(0);
+    const std::string record = readFile(guestRecords.path() + "/" + name);
+    // The way back is in the guest's own record alone.
+    EXPECT_NE(record.find(ticket.toHex().toStdString()), std::string::npos) << record;
+    EXPECT_EQ(host.record0().find("the way back"), std::string::npos);
+
+    // A new window on the same records offers to go back, where "Продолжить игру" stands.
+    LanSide back(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
+    back.record.offerUnfinishedGame();
+    ASSERT_TRUE(back.t.shown(Ctl::Resume));
+    EXPECT_EQ(back.t.shownText(Ctl::Resume), "Вернуться в игру");
+    back.t.click(Ctl::Resume);
+    EXPECT_EQ(back.netView().hero, 2);
+    ASSERT_NO_FATAL_FAILURE(synced(host, back, [&](const GameState& s) {
+        return s.screen == Screen::Battle && s.log == host.s().log;
+    }));
+    ASSERT_TRUE(waitFor([&] {
+        return host.status() == "Ваш ход" && back.status() == "Ход соперника";
+    })) << host.status()
+        << " / " << back.status();
+    EXPECT_EQ(back.t.shownText(Ctl::Resume), "Продолжить игру");
+    ASSERT_NO_FATAL_FAILURE(fightToTheEnd(host, back));
+    ASSERT_TRUE(
+        waitFor([&] { return !host.t.shown(Ctl::NetStatus) && !back.t.shown(Ctl::NetStatus); }));
+    // Its record, the killed window's moves and the new one's, replays alone; the old one gave
+    // its place to it.
+    ASSERT_EQ(namesIn(guestRecords.path()).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(replaysAlone(back));
+    // The game ended: it is not offered again.
+    LanSide later(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
+    later.record.offerUnfinishedGame();
+    EXPECT_FALSE(later.t.shown(Ctl::Resume));
+}
+
+TEST(QtNetWindow, AGuestsRecordIsOfferedToGoBackOnlyWhileItsGameWithTheHostMayGoOn) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    TestFolder guestRecords;
+    LanSide host;
+    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
+    CutLine line(host.net.hostPort());
+    auto guest = std::make_unique<LanSide>(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
+    ASSERT_NO_FATAL_FAILURE(guestJoins(host, *guest, line.port()));
+    const QByteArray ticket = guest->net.match()->ticket();
+    ASSERT_NO_FATAL_FAILURE(toBattle(host, *guest));
+    killedOnTheHostsTurn(host, guest, line);
+    const std::string name = namesIn(guestRecords.path()).at(0);
+    const std::string killed = readFile(guestRecords.path() + "/" + name);
+    const std::string hostsRecord = host.record0();
+
+    struct Case {
+        const char* name;
+        std::string record;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"killed mid-game", killed, true},
+        {"closed: the guest left", killed + "close\n", false},
+        {"the game with the other machine ended",
+         killed + "# the game with the other machine ended: Соперник вышел из игры\n", false},
+        {"the other hero handed to the computer",
+         killed + "select ComputerLevel 1\ncheck Computer1 1\n", false},
+        {"no way back kept",
+         [&] {
+             std::string r = killed;
+             const size_t at = r.find("# the way back");
+             r.erase(at, r.find('\n', at) + 1 - at);
+             return r;
+         }(),
+         false},
+        {"a ticket cut short",
+         [&] {
+             std::string r = killed;
+             const size_t at = r.find(ticket.toHex().toStdString());
+             r.erase(at, 2);
+             return r;
+         }(),
+         false},
+        {"the host's record", hostsRecord, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        writeFile(folder.path() + "/" + name, c.record);
+        const std::optional<UnfinishedGame> game = findUnfinishedGame(folder.path());
+        ASSERT_EQ(game.has_value(), c.offered);
+        if (!game)
+            continue;
+        ASSERT_TRUE(game->wayBack);
+        EXPECT_EQ(game->wayBack->ticket, ticket);
+        EXPECT_EQ(game->wayBack->host, "127.0.0.1");
+        EXPECT_EQ(game->wayBack->port, line.port());
+        // As far as both had agreed: the host has nothing the guest's record lacks.
+        EXPECT_EQ(game->agreed, host.net.match()->link().applied());
+        EXPECT_EQ(dumpState(game->state), dumpState(host.s()));
+    }
+}
+
+TEST(QtNetWindow, AGuestKilledAfterNamesTypedKeyByKeyGoesOnFromAsManyMovesAsTheHostHas) {
+    // Each key a move between the machines, the record one line a name: the count is the
+    // host's all the same.
+    InFolder here({"mag.bmp", "Var.bmp"});
+    TestFolder guestRecords;
+    LanSide host;
+    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
+    CutLine line(host.net.hostPort());
+    auto guest = std::make_unique<LanSide>(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
+    ASSERT_NO_FATAL_FAILURE(guestJoins(host, *guest, line.port()));
+    host.t.click(Ctl::gold200);
+    synced(host, *guest, [](const GameState& s) { return s.screen == Screen::Nicknames; });
+    for (const char* typed : {"С", "Си", "Син"}) {
+        guest->t.type(Ctl::EditName2, typed);
+        host.t.type(Ctl::EditName1, typed);
+    }
+    synced(host, *guest, [](const GameState& s) { return s.editName[1] == "Син"; });
+    host.t.click(Ctl::Savenames);
+    synced(host, *guest, [](const GameState& s) { return s.screen == Screen::Classes; });
+    line.cut();
+    guest.reset();
+    ASSERT_TRUE(waitFor([&] { return host.status().starts_with("Связь потеряна"); }));
+    line.open();
+    const std::optional<UnfinishedGame> game = findUnfinishedGame(guestRecords.path());
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->agreed, host.net.match()->link().applied());
+    LanSide back(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
+    back.record.offerUnfinishedGame();
+    back.t.click(Ctl::Resume);
+    ASSERT_TRUE(waitFor([&] { return back.net.match()->connected(); })) << back.status();
+    back.t.select(Ctl::ChooseHero2, 3);
+    synced(host, back, [](const GameState& s) { return s.classChoice[1] == 3; });
+    EXPECT_EQ(host.s().editName[1], "Син");
 }
 
 }  // namespace

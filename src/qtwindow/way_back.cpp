@@ -1,0 +1,125 @@
+// way_back.cpp: the way back to a game with another machine written as a record's remark, and
+// read from the record with the end of the game, if it ended, and the moves agreed.
+#include "qtwindow/way_back.h"
+
+#include <charconv>
+#include <sstream>
+#include <string_view>
+
+namespace dolmir {
+
+namespace {
+
+const std::string_view kWayPrefix = "# the way back to the game:";
+const std::string_view kAgreedPrefix = "# moves agreed with the other machine: ";
+// What the network play writes once the game with the other machine is over for this window.
+const std::string_view kEndedPrefixes[] = {
+    "# the game with the other machine ended",
+    "# the game through the server ended",
+    "# the game through the server left",
+};
+constexpr std::size_t kTicketSize = 16;
+constexpr std::size_t kLongestHost = 255;
+constexpr std::size_t kCodeSize = 6;
+
+// A word of the way back: printable, no blank in it.
+bool plainWord(std::string_view w, std::size_t longest) {
+    if (w.empty() || w.size() > longest)
+        return false;
+    for (char c : w) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= ' ' || u == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+bool readNumber(std::string_view text, std::uint64_t& out, std::uint64_t most) {
+    if (text.empty() || text.size() > 20)
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size() && out <= most;
+}
+
+std::optional<WayBack> readWay(std::string_view rest) {
+    std::istringstream words{std::string(rest)};
+    std::string key, host, portKey, port, ticketKey, ticket;
+    if (!(words >> key >> host))
+        return std::nullopt;
+    WayBack way;
+    if (key == "host" && words >> portKey >> port >> ticketKey >> ticket && portKey == "port" &&
+        ticketKey == "ticket") {
+        std::uint64_t n = 0;
+        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(ticket));
+        if (!plainWord(host, kLongestHost) || !readNumber(port, n, 65535) || n == 0 ||
+            ticket.size() != 2 * kTicketSize || bytes.size() != static_cast<qsizetype>(kTicketSize))
+            return std::nullopt;
+        way.host = host;
+        way.port = static_cast<std::uint16_t>(n);
+        way.ticket = bytes;
+    } else if (key == "server" && words >> portKey >> port && portKey == "code") {
+        if (!plainWord(host, kLongestHost) || !plainWord(port, kCodeSize) ||
+            port.size() != kCodeSize)
+            return std::nullopt;
+        way.host = host;
+        way.code = port;
+    } else {
+        return std::nullopt;
+    }
+    std::string more;
+    if (words >> more)
+        return std::nullopt;
+    return way;
+}
+
+}  // namespace
+
+std::string wayBackRemark(const WayBack& way) {
+    const std::string head(kWayPrefix.substr(2));
+    if (!plainWord(way.host, kLongestHost))
+        return {};
+    if (!way.code.empty()) {
+        if (!plainWord(way.code, kCodeSize))
+            return {};
+        return head + " server " + way.host + " code " + way.code;
+    }
+    if (way.port == 0 || way.ticket.size() != static_cast<qsizetype>(kTicketSize))
+        return {};
+    return head + " host " + way.host + " port " + std::to_string(way.port) + " ticket " +
+           way.ticket.toHex().toStdString();
+}
+
+std::string agreedRemark(std::uint64_t moves) {
+    return std::string(kAgreedPrefix.substr(2)) + std::to_string(moves);
+}
+
+TwoMachines readTwoMachines(const std::string& record) {
+    TwoMachines read;
+    for (std::size_t begin = 0; begin < record.size();) {
+        std::size_t end = record.find('\n', begin);
+        if (end == std::string::npos)
+            end = record.size();
+        std::string_view line(record.data() + begin, end - begin);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with(kWayPrefix)) {
+            if (auto way = readWay(line.substr(kWayPrefix.size())))
+                read.way = std::move(way);
+        } else if (line.starts_with(kAgreedPrefix)) {
+            std::uint64_t n = 0;
+            if (readNumber(line.substr(kAgreedPrefix.size()), n, std::uint64_t{1} << 40)) {
+                read.agreed = n;
+                read.agreedAt = end;
+            }
+        } else {
+            for (std::string_view ended : kEndedPrefixes) {
+                if (line.starts_with(ended))
+                    read.ended = true;
+            }
+        }
+        begin = end + 1;
+    }
+    return read;
+}
+
+}  // namespace dolmir

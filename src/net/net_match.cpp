@@ -16,7 +16,7 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
           TcpDuel::Events{
               .joined =
                   [this](std::uint64_t peerHave, bool again) {
-                      grace_.stop();
+                      waiting_ = false;
                       if (again) {
                           if (!link_.rejoined(peerHave))
                               return end({Bye::Cheating, false, "a count of moves that cannot be"});
@@ -50,7 +50,7 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
                           link_.forgetGuest();
                           tcp_.openSeat();
                       } else
-                          grace_.start();
+                          waiting_ = true;
                       if (events_.lost)
                           events_.lost(why);
                       if (open && !ending_ && events_.seatOpen)
@@ -68,12 +68,6 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
                           events_.unanswered();
                   },
           }) {
-    grace_.setSingleShot(true);
-    grace_.setInterval(kGraceMs);
-    connect(&grace_, &QTimer::timeout, this, [this] {
-        if (!ending_ && events_.graceOver)
-            events_.graceOver();
-    });
     owe_.setSingleShot(true);
     owe_.setInterval(kOweMs);
     connect(&owe_, &QTimer::timeout, this, [this] { overdue(); });
@@ -103,10 +97,6 @@ bool NetMatch::host(std::uint16_t port, std::string& why) {
 
 void NetMatch::join(const QString& host, std::uint16_t port, const QByteArray& ticket) {
     tcp_.join(host, port, ticket);
-}
-
-int NetMatch::graceLeft() const {
-    return grace_.isActive() ? grace_.remainingTime() : 0;
 }
 
 bool NetMatch::mine(const Move& m) const {
@@ -176,7 +166,6 @@ void NetMatch::end(const Ending& e) {
     if (ending_)
         return;
     ending_ = e;
-    grace_.stop();
     tcp_.close(e.byPeer ? Bye::Left : e.why);
     session_.setGate({});
     if (events_.ended)

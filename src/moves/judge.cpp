@@ -54,10 +54,11 @@ Verdict judge(const RulesState& s, Seat seat, const Move& m) {
         return Verdict::Malformed;
     if (!travels(s, m))
         return Verdict::Local;
-    if (!offered(s, m))
-        return Verdict::NotOffered;
+    // Whose decision it is does not hang on whether the screen offers it now.
     if (ownerOf(s, m) != seat)
         return Verdict::NotYours;
+    if (!offered(s, m))
+        return Verdict::NotOffered;
     return Verdict::Admitted;
 }
 

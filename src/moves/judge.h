@@ -15,8 +15,8 @@ Move canonical(const Move& m);
 enum class Verdict {
     Admitted,    // the seat's to make now: both games carry it out
     Local,       // not the game's: this machine's own (its close, Esc, the menus)
+    NotYours,    // the other seat's decision, whether on offer now or not
     NotOffered,  // the screen does not offer it now
-    NotYours,    // the other seat's decision
     Malformed,   // a field its act does not read holds something: never half understood
 };
 

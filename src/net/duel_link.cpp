@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "moves/apply.h"
+#include "moves/judge.h"
 #include "net/fair_rolls.h"
 
 namespace dolmir::net {
@@ -30,18 +31,21 @@ void DuelLink::cheat(std::string why) {
 }
 
 bool DuelLink::fitsNow(const Move& m, Seat by) const {
-    const RulesState& s = table_.rules();
-    return travels(s, m) && ownerOf(s, m) == by && offered(s, m);
+    return judge(table_.rules(), by, m) == Verdict::Admitted;
 }
 
 DuelLink::Offer DuelLink::offer(const Move& m) {
     const RulesState& s = table_.rules();
     if (cheated_)
         return Offer::Refused;
-    if (!travels(s, m))
-        return m.act == Act::CloseBox || m.act == Act::Escape ? Offer::Local : Offer::Refused;
-    if (ownerOf(s, m) != seat_ || !offered(s, m))
-        return Offer::Refused;
+    switch (judge(s, seat_, m)) {
+        case Verdict::Admitted:
+            break;
+        case Verdict::Local:
+            return m.act == Act::CloseBox || m.act == Act::Escape ? Offer::Local : Offer::Refused;
+        default:
+            return Offer::Refused;
+    }
     if (drawsRolls(s, m)) {
         // One act at a time: the next waits for this one's rolls.
         if (wanted_ || myAct_)

@@ -3,6 +3,7 @@
 #include "net/net_match.h"
 
 #include "moves/apply.h"
+#include "moves/judge.h"
 
 namespace dolmir::net {
 
@@ -100,10 +101,10 @@ void NetMatch::join(const QString& host, std::uint16_t port, const QByteArray& t
 }
 
 bool NetMatch::mine(const Move& m) const {
-    const RulesState& s = session_.state();
-    if (ending_ || !travels(s, m))
+    if (ending_)
         return true;
-    return ownerOf(s, m) == seat_ && offered(s, m);
+    const Verdict v = judge(session_.state(), seat_, m);
+    return v == Verdict::Admitted || v == Verdict::Local;
 }
 
 void NetMatch::carryOut(const Move& m, Seat by, RollSource& rolls) {

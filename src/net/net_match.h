@@ -80,7 +80,7 @@ class NetMatch : public QObject, private Table {
   private:
     const RulesState& rules() const override { return session_.state(); }
     void carryOut(const Move& m, Seat by, RollSource& rolls) override;
-    void dropped() override { session_.present(); }
+    void dropped() override { session_.moveDropped(); }
 
     void check();
     void end(const Ending& e);

@@ -7,6 +7,8 @@
 #include <QtEndian>
 #include <set>
 
+#include "match/move_codec.h"
+
 namespace dolmir::net {
 
 namespace {
@@ -22,14 +24,10 @@ struct Overload : F... {
 template <class... F>
 Overload(F...) -> Overload<F...>;
 
-QCborMap moveMap(const Move& m) {
-    QCborMap out;
-    out[QLatin1String("act")] = static_cast<int>(m.act);
-    out[QLatin1String("hero")] = m.hero.number();
-    out[QLatin1String("n")] = m.n;
-    if (!m.text.empty())
-        out[QLatin1String("text")] = QString::fromStdString(m.text);
-    return out;
+// A move goes as the line a record writes of it: a renamed control or a reordered act cannot
+// read as another move on the other side, where the rules' hash tells both apart.
+QCborValue moveLineOf(const Move& m) {
+    return QString::fromStdString(moveLine(m).value_or(""));
 }
 
 // Reads one message's fields, each once, checked as it is read; the first fault is kept.
@@ -82,22 +80,22 @@ class Fields {
         return utf8.toStdString();
     }
     Move move(const char* key) {
-        const QCborValue v = take(key);
-        if (!v.isMap()) {
+        const std::string line = text(key, static_cast<qsizetype>(kMaxMoveLineBytes),
+                                      static_cast<qsizetype>(kMaxMoveLineBytes), false);
+        if (!fine())
+            return {};
+        const std::optional<Move> m = readMoveLine(line);
+        if (!m) {
             fail(std::string("no move in ") + key);
             return {};
         }
-        Fields inner(v.toMap());
-        Move m;
-        m.act = static_cast<Act>(inner.small("act", 0, static_cast<int>(Act::SetComputerBox)));
-        m.hero = Hero::of(inner.small("hero", 1, 2));
-        m.n = inner.small("n", -1'000'000, 1'000'000);
-        m.text = inner.text("text", static_cast<qsizetype>(kMaxTextUnits),
-                            static_cast<qsizetype>(kMaxTextBytes), true);
-        inner.end();
-        if (!inner.fine())
-            fail(inner.why());
-        return m;
+        // A nickname is what a box holds: no more of it than the box takes.
+        const QString name = QString::fromStdString(m->text);
+        if (name.size() > static_cast<qsizetype>(kMaxTextUnits) || m->text.size() > kMaxTextBytes) {
+            fail(std::string("too long a text in ") + key);
+            return {};
+        }
+        return *m;
     }
     // Every field of the map has been read: a field the protocol has not is a fault.
     void end() {
@@ -195,13 +193,13 @@ QByteArray encode(const Message& message) {
                        put("seq", count(m.seq));
                        put("by", m.by);
                        put("proposal", count(m.proposal));
-                       put("move", moveMap(m.move));
+                       put("move", moveLineOf(m.move));
                    },
                    [&](const Propose& m) {
                        put("k", kPropose);
                        put("proposal", count(m.proposal));
                        put("base", count(m.base));
-                       put("move", moveMap(m.move));
+                       put("move", moveLineOf(m.move));
                    },
                    [&](const Drop& m) {
                        put("k", kDrop);
@@ -215,7 +213,7 @@ QByteArray encode(const Message& message) {
                    [&](const ActMsg& m) {
                        put("k", kAct);
                        put("seq", count(m.seq));
-                       put("move", moveMap(m.move));
+                       put("move", moveLineOf(m.move));
                        put("secret", m.secret);
                    },
                    [&](const Reveal& m) {
@@ -227,7 +225,7 @@ QByteArray encode(const Message& message) {
                        put("k", kPast);
                        put("seq", count(m.seq));
                        put("by", m.by);
-                       put("move", moveMap(m.move));
+                       put("move", moveLineOf(m.move));
                        put("host", m.hostSecret);
                        put("guest", m.guestSecret);
                    },

@@ -13,14 +13,17 @@
 namespace dolmir::net {
 
 // Both games must speak the same: a game of another protocol is refused, never half understood.
-inline constexpr int kProtocolVersion = 1;
+inline constexpr int kProtocolVersion = 2;
 // A move's text is a name typed in an edit box: at most the box's UTF-16 code units, each of
 // them three bytes of UTF-8 at most (a character that takes two units takes four bytes).
 inline constexpr std::size_t kMaxTextUnits = kEditMaxLength;
 inline constexpr std::size_t kMaxTextBytes = 3 * kMaxTextUnits;
+// A move's line: its words and its text, which a control character in it makes up to six
+// bytes a unit (`\u0085`) as the line escapes it.
+inline constexpr std::size_t kMaxMoveLineBytes = 6 * kMaxTextUnits + 64;
 // No message is longer: a peer that sends one is dropped before it is held whole. The longest
-// a game makes is a move with the longest text; its other fields take far less than the rest.
-inline constexpr std::size_t kMaxMessage = kMaxTextBytes + 1024;
+// a game makes is a move with the longest line; its other fields take far less than the rest.
+inline constexpr std::size_t kMaxMessage = kMaxMoveLineBytes + 1024;
 inline constexpr std::uint16_t kDefaultPort = 41900;
 // A secret of a roll, and a commitment to one: SHA-256 sizes.
 inline constexpr int kSecretSize = 32;

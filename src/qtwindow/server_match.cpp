@@ -6,6 +6,7 @@
 
 #include "game/rolls.h"
 #include "moves/apply.h"
+#include "moves/judge.h"
 #include "qtwindow/main_window.h"
 #include "qtwindow/online_worker.h"
 #include "referee/match_game.h"
@@ -21,11 +22,14 @@ ServerMatch::ServerMatch(TForm1& form, OnlineWorker& worker, Seat seat, bool ope
       sent_(std::move(sent)),
       startPending_(opens) {
     form_.session().setGate([this](const Move& m) {
-        const GameState& now = form_.state();
-        if (!travels(now, m))
-            return Session::Gate::Carry;
-        if (!offered(now, m) || ownerOf(now, m) != seat_)
-            return Session::Gate::Refused;
+        switch (judge(form_.state(), seat_, m)) {
+            case Verdict::Admitted:
+                break;
+            case Verdict::Local:
+                return Session::Gate::Carry;
+            default:
+                return Session::Gate::Refused;
+        }
         ++inFlight_;
         worker_.send(m);
         if (sent_)
@@ -54,7 +58,8 @@ void ServerMatch::logged(const LogEntry& e) {
     const GameState& s = form_.state();
     // The client's own game played the message already; a move this game would not make
     // means the two games parted, and none of the log after it can be played here.
-    if (!act || !travels(s, act->move) || !offered(s, act->move))
+    // A log line does not say whose act it is: the act is its owner's, who must be admitted.
+    if (!act || judge(s, ownerOf(s, act->move), act->move) != Verdict::Admitted)
         return end({.line = "Сервер прислал ход не по правилам, игра остановлена"});
     if (ownerOf(s, act->move) == seat_)
         inFlight_ = std::max(0, inFlight_ - 1);

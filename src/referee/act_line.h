@@ -6,11 +6,13 @@
 #include <string>
 
 #include "game/move.h"
+#include "shell/edit_limit.h"
 
 namespace dolmir {
 
-// The longest act a player may send: a nickname box's whole text and its line's words.
-inline constexpr std::size_t kMaxActLine = 65536;
+// The longest act a player may send: a nickname box's whole text, three bytes of UTF-8 a unit
+// at most, and its line's words.
+inline constexpr std::size_t kMaxActLine = 3 * kEditMaxLength + 64;
 
 // The record line of an act that travels between players: `click ...`, `select ...` or
 // `type ...`; empty for a move that no such line makes.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "referee/act_line.h"
 #include "referee/subjects.h"
 
 namespace dolmir {
@@ -29,7 +30,7 @@ void ensureStore(jsCtx* js, int replicas) {
     cfg.Storage = js_FileStorage;
     cfg.Replicas = static_cast<int64_t>(replicas);
     cfg.MaxAge = 30 * kDay;           // a finished match stays a month to be replayed
-    cfg.MaxMsgSize = 70 * 1024;       // an act of at most 64 KiB and its rolls
+    cfg.MaxMsgSize = kMaxActLine + 4096;  // the longest act and its rolls
     cfg.MaxMsgsPerSubject = 100'000;  // no match is longer; a runaway one stops here
     cfg.Duplicates = 2LL * 60 * 1000 * 1000 * 1000;
     cfg.AllowDirect = true;

@@ -2,6 +2,7 @@
 #include "shell/seat_controls.h"
 
 #include "moves/apply.h"
+#include "moves/judge.h"
 #include "shell/routes.h"
 
 namespace dolmir {
@@ -33,13 +34,18 @@ bool seatMayUse(const GameState& s, const NetView& net, Ctl c) {
     } else {
         m = moveOfClick(c);
     }
-    if (!m || !travels(s, *m))
+    if (!m)
+        return true;
+    const Verdict v = judge(s, mine, *m);
+    if (v == Verdict::Local)
         return true;
     if (net.choice)
         return false;
     if (const auto h = heroOfActionButton(c); h && seatOf(*h) != mine)
         return false;
-    return ownerOf(s, *m) == mine;
+    // A control of this seat's decision stays usable when its move is not on offer: a click
+    // that does nothing is the same on one machine or two.
+    return v != Verdict::NotYours;
 }
 
 std::string waitLine(const RulesState& s, Seat seat, bool waiting) {

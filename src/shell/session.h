@@ -53,6 +53,13 @@ class Session {
 
     // For tests and tools that set the state up by hand: draws the window from it.
     void present() { presenter_.present(s_, net_, w_); }
+    // A move of this window's player that the other machine's link had taken was dropped, as
+    // the game had moved past it: the window is drawn again and told, as after a refused move,
+    // so that nothing says the move still waits.
+    void moveDropped() {
+        present();
+        tellSettled();
+    }
 
     // The main menu offers, or no longer offers, a game left under way to take up again.
     void offerResume(bool offered);

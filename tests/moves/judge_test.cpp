@@ -90,13 +90,14 @@ TEST(Judge, EveryOfferedMoveIsAdmittedForItsOwnSeatAlone) {
     EXPECT_GT(guests, 100);
 }
 
-TEST(Judge, AMoveTheScreenDoesNotOfferIsRefusedWhoeverMakesIt) {
+TEST(Judge, AMoveNotOnOfferIsRefusedAndWhoseDecisionItIsComesFirst) {
     RulesState s;
     s.screen = s.stage = Screen::Gold;
-    for (Seat seat : {Seat::Host, Seat::Guest}) {
-        EXPECT_EQ(judge(s, seat, move(Act::Gold, 250)), Verdict::NotOffered);
+    EXPECT_EQ(judge(s, Seat::Host, move(Act::Gold, 250)), Verdict::NotOffered);
+    // The gold is the host's, whether the amount is one the screen offers or not.
+    EXPECT_EQ(judge(s, Seat::Guest, move(Act::Gold, 250)), Verdict::NotYours);
+    for (Seat seat : {Seat::Host, Seat::Guest})
         EXPECT_EQ(judge(s, seat, move(Act::ShopDone)), Verdict::Local);
-    }
     EXPECT_EQ(judge(s, Seat::Host, move(Act::Gold, 300)), Verdict::Admitted);
     EXPECT_EQ(judge(s, Seat::Guest, move(Act::Gold, 300)), Verdict::NotYours);
     s.closed = true;

@@ -201,9 +201,9 @@ TEST(DuelLink, ASideThatBreaksTheRulesOrTheOrderIsCaught) {
              return net::ActMsg{p.host.applied(), move(Act::ArtSlot, Hero::two(), 6), anySecret()};
          },
          "not legal"},
-        {"a zone the battle has not", Stage::GuestsTurn, Seat::Host,
+        {"a slot the hero has nothing in", Stage::GuestsTurn, Seat::Host,
          [](DuelPair& p) -> Message {
-             return net::ActMsg{p.host.applied(), move(Act::Melee, 5), anySecret()};
+             return net::ActMsg{p.host.applied(), move(Act::ArtSlot, Hero::two(), 6), anySecret()};
          },
          "not legal"},
         {"a move that is no battle act sent as one", Stage::Nicknames, Seat::Host,

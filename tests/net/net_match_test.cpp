@@ -69,6 +69,27 @@ struct Match {
     }
 };
 
+TEST(NetMatch, AMoveTheHostDropsAsOvertakenIsToldToTheWindowOnceItIsNoLongerWaited) {
+    Match m;
+    m.host.session.click(Ctl::Newgame);
+    m.host.session.click(Ctl::gold200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.guest.s().screen == Screen::Nicknames; }, 5000));
+    // What the window last heard: whether the move still waited then.
+    std::optional<bool> waitingWhenTold;
+    m.guest.session.addSettledListener([&] { waitingWhenTold = m.guest.match.link().busy(); });
+    // The guest names its hero as the host closes the names: the name comes too late.
+    m.guest.session.play(Move{Act::Name, Hero::two(), 0, "Поздно"});
+    ASSERT_TRUE(m.guest.match.link().busy());
+    EXPECT_EQ(waitingWhenTold, true);
+    m.host.session.click(Ctl::Savenames);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m.guest.s().screen == Screen::Classes && !m.guest.match.link().busy(); },
+        5000));
+    EXPECT_EQ(waitingWhenTold, false) << "the window was last told the move still waits";
+    EXPECT_NE(m.guest.s().editName[1], "Поздно");
+    m.expectSame();
+}
+
 TEST(NetMatch, AGameCutMidBattleGoesOnToItsEndAsOneGameOnBothMachines) {
     // A few acts into a battle, on both machines. Random play may end a battle at any time: a
     // game whose battle ended first is played again.

@@ -50,11 +50,13 @@ TEST(TcpDuel, AnotherVersionOrOtherRulesAreRefusedOnBothSidesNamingBothVersions)
     const std::string ours = net::gameBuild();
     const Case cases[] = {
         {"another protocol", net::kProtocolVersion + 1, net::rulesHash(),
-         "Игры разных версий не играют вместе: у вас версия " + ours +
-             ", протокол 1, у соперника версия 9.9-b, протокол 2."},
+         "Игры разных версий не играют вместе: у вас версия " + ours + ", протокол " +
+             std::to_string(net::kProtocolVersion) + ", у соперника версия 9.9-b, протокол " +
+             std::to_string(net::kProtocolVersion + 1) + "."},
         {"other rules", net::kProtocolVersion, QByteArray(net::kSecretSize, 'r'),
-         "Игры разных версий не играют вместе: у вас версия " + ours +
-             ", протокол 1, у соперника версия 9.9-b, протокол 1."},
+         "Игры разных версий не играют вместе: у вас версия " + ours + ", протокол " +
+             std::to_string(net::kProtocolVersion) + ", у соперника версия 9.9-b, протокол " +
+             std::to_string(net::kProtocolVersion) + "."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

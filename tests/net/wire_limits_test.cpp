@@ -62,7 +62,8 @@ TEST(WireLimits, TheLongestNameOfAnyScriptGoesThroughAndOneUnitMoreDoesNot) {
 TEST(WireLimits, TheLongestMessageAGameCanMakeFitsAFrame) {
     const QByteArray secret(kSecretSize, '\xff');
     const std::uint64_t most = std::uint64_t{1} << 48;
-    const Move move{Act::SetComputerBox, Hero::two(), -1'000'000, times("€", kEditMaxLength)};
+    // The longest line: a nickname of characters its line escapes, each as `\u0085`.
+    const Move move{Act::Name, Hero::two(), 0, times("\u0085", kEditMaxLength)};
     const Message largest[] = {
         Past{most, 2, move, secret, secret},
         MoveMsg{most, 2, most, move},
@@ -152,8 +153,8 @@ TEST(WireLimits, IntegersNoSixtyFourBitNumberHoldsAreRefusedInEveryNumericField)
             }
         }
     }
-    // k in each, then Hello's version, seat, have; the counts; the moves' act, hero and n.
-    EXPECT_GE(fields, 40);
+    // k in each, then Hello's version, seat, have; the counts. A move is a line, not numbers.
+    EXPECT_GE(fields, 32);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ std::vector<Message> everyKind() {
         Drop{4},
         Commit{12, a},
         ActMsg{13, Move{Act::ArtSlot, Hero::two(), 6, {}}, b},
-        ActMsg{14, Move{Act::Melee, Hero::one(), -3, {}}, a},
+        ActMsg{14, Move{Act::Melee, Hero::one(), 4, {}}, a},
+        Propose{2, 1, Move{Act::ChooseClass, Hero::two(), 99, {}}},
         Reveal{13, a},
         Past{5, 2, Move{Act::ClassSpell, Hero::two(), 2, {}}, a, b},
         Past{2, 1, Move{Act::SaveNames, Hero::one(), 0, {}}, {}, {}},
@@ -148,34 +149,29 @@ TEST(Wire, MalformedFramesAreRefusedAndTheReaderStaysFailed) {
         {"no kind", framed(QCborMap{}.toCborValue().toCbor())},
         {"a missing field", edited(commit, [](QCborMap& m) { m.remove(key("hash")); })},
         {"an extra field", edited(commit, [](QCborMap& m) { m[key("extra")] = 1; })},
-        {"an extra field in a move", edited(act,
-                                            [](QCborMap& m) {
-                                                QCborMap mv =
-                                                    moveMapOf(static_cast<int>(Act::Melee), 1, 0);
-                                                mv[key("x")] = 0;
-                                                m[key("move")] = mv;
-                                            })},
         {"a field of the wrong type", edited(commit, [](QCborMap& m) { m[key("seq")] = "3"; })},
         {"a number as a float", edited(commit, [](QCborMap& m) { m[key("seq")] = 3.0; })},
-        {"a move that is not a map", edited(act, [](QCborMap& m) { m[key("move")] = 5; })},
-        {"a text as bytes", edited(act,
-                                   [](QCborMap& m) {
-                                       QCborMap mv = moveMapOf(static_cast<int>(Act::Name), 2, 0);
-                                       mv[key("text")] = QByteArray("abc");
-                                       m[key("move")] = mv;
-                                   })},
+        {"a move that is a number", edited(act, [](QCborMap& m) { m[key("move")] = 5; })},
+        {"a move as numbers, not its line", edited(act,
+                                                   [](QCborMap& m) {
+                                                       m[key("move")] = moveMapOf(
+                                                           static_cast<int>(Act::Melee), 1, 0);
+                                                   })},
+        {"a move line as bytes",
+         edited(act, [](QCborMap& m) { m[key("move")] = QByteArray("click Golova"); })},
+        {"a move line of no control",
+         edited(act, [](QCborMap& m) { m[key("move")] = QString("click Golova6"); })},
+        {"a move line of no command",
+         edited(act, [](QCborMap& m) { m[key("move")] = QString("strike Golova"); })},
+        {"a move of a zone the battle has not",
+         framed(encode(ActMsg{3, move(Act::Melee, 5), secret}))},
+        {"a move with a field its act does not read",
+         framed(encode(ActMsg{3, Move{Act::Melee, Hero::two(), 1, {}}, secret}))},
         {"seat 3", edited(hello, [](QCborMap& m) { m[key("seat")] = 3; })},
         {"seat 0", edited(hello, [](QCborMap& m) { m[key("seat")] = 0; })},
         {"a negative seq", edited(commit, [](QCborMap& m) { m[key("seq")] = -1; })},
         {"a seq beyond any game",
          edited(commit, [](QCborMap& m) { m[key("seq")] = qint64{1} << 49; })},
-        {"an act out of range", edited(act,
-                                       [](QCborMap& m) {
-                                           m[key("move")] = moveMapOf(
-                                               static_cast<int>(Act::SetComputerBox) + 1, 1, 0);
-                                       })},
-        {"a negative act", edited(act, [](QCborMap& m) { m[key("move")] = moveMapOf(-1, 1, 0); })},
-        {"hero 3", edited(act, [](QCborMap& m) { m[key("move")] = moveMapOf(20, 3, 0); })},
         {"a goodbye of no reason", edited(Goodbye{}, [](QCborMap& m) { m[key("why")] = 0; })},
         {"a secret too short",
          edited(act, [](QCborMap& m) { m[key("secret")] = bytes(kSecretSize - 1, 's'); })},

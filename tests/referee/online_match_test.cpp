@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "game/state_dump.h"
+#include "shell/edit_limit.h"
 #include "referee/log_pieces.h"
 #include "referee/subjects.h"
 #include "server_processes.h"
@@ -120,6 +121,18 @@ TEST_F(OnlineMatch, RefusesActsNotTheSeatsOrNotOnOfferOrForgedAndGoesOn) {
 
     match.fightToEnd();
     EXPECT_EQ(dumpState(match.guest->game().state()), dumpState(match.host->game().state()));
+}
+
+TEST_F(OnlineMatch, TheLongestNicknameABoxHoldsIsTakenInAnyScript) {
+    TwoPlayers match(server.address());
+    for (size_t i = 0; i < 2; ++i) match.play(kUpToBattle[i]);
+    std::string cyrillic, astral;
+    for (size_t i = 0; i < kEditMaxLength; ++i) cyrillic += "Ж";
+    for (size_t i = 0; i < kEditMaxLength / 2; ++i) astral += "😀";
+    EXPECT_EQ(match.play("type EditName1 " + cyrillic).rfind("ok", 0), 0u);
+    EXPECT_EQ(match.play("type EditName2 " + astral).rfind("ok", 0), 0u);
+    EXPECT_EQ(match.guest->game().state().editName[0], cyrillic);
+    EXPECT_EQ(match.host->game().state().editName[1], astral);
 }
 
 TEST_F(OnlineMatch, LobbyListsJoinsAndPairs) {

@@ -39,6 +39,12 @@ class AwayClock {
         const auto l = left(now);
         return l && *l == ms(0);
     }
+    // How long from `now` until the other player counts as away, while known and not yet away.
+    std::optional<ms> untilAway(ms now) const {
+        if (!known() || away(now))
+            return std::nullopt;
+        return threshold_ - silent(now);
+    }
     // Whole seconds left, rounded up, as a status line counts them.
     static long long seconds(ms left) { return (left.count() + 999) / 1000; }
 

@@ -19,7 +19,7 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
           TcpDuel::Events{
               .joined =
                   [this](std::uint64_t peerHave, bool again) {
-                      grace_.stop();
+                      waiting_ = false;
                       if (again) {
                           if (!link_.rejoined(peerHave))
                               return end({Bye::Cheating, false, "a count of moves that cannot be"});
@@ -53,7 +53,7 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
                           link_.forgetGuest();
                           tcp_.openSeat();
                       } else
-                          grace_.start();
+                          waiting_ = true;
                       if (events_.lost)
                           events_.lost(why);
                       if (open && !ending_ && events_.seatOpen)
@@ -71,12 +71,6 @@ NetMatch::NetMatch(Session& session, Seat seat, Events events)
                           events_.unanswered();
                   },
           }) {
-    grace_.setSingleShot(true);
-    grace_.setInterval(kGraceMs);
-    connect(&grace_, &QTimer::timeout, this, [this] {
-        if (!ending_ && events_.graceOver)
-            events_.graceOver();
-    });
     owe_.setSingleShot(true);
     owe_.setInterval(kOweMs);
     connect(&owe_, &QTimer::timeout, this, [this] { overdue(); });
@@ -112,10 +106,6 @@ void NetMatch::resume(std::uint64_t movesPlayed) {
     // Numbered by the clock, its proposals come after all of its last run's, which made far
     // fewer than one a millisecond.
     link_.resume(movesPlayed, static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-}
-
-int NetMatch::graceLeft() const {
-    return grace_.isActive() ? grace_.remainingTime() : 0;
 }
 
 bool NetMatch::mine(const Move& m) const {
@@ -187,7 +177,6 @@ void NetMatch::end(const Ending& e) {
     if (ending_)
         return;
     ending_ = e;
-    grace_.stop();
     tcp_.close(e.byPeer ? Bye::Left : e.why);
     session_.setGate({});
     if (events_.ended)

@@ -18,7 +18,8 @@ namespace dolmir::net {
 
 class NetMatch : public QObject, private Table {
   public:
-    // How long a dropped connection may stay away before the player left may end the game.
+    // How long a dropped connection may stay away before the player left may end the game (the
+    // window counts it).
     static constexpr int kGraceMs = 90'000;
     // How long the other side may keep back what it owes this side (a reveal, a commitment, the
     // moves it said it has) before the connection is made anew; kept back again on the new one,
@@ -33,15 +34,13 @@ class NetMatch : public QObject, private Table {
         // The connection dropped, and came back.
         std::function<void(const std::string& why)> lost;
         std::function<void()> back;
-        // The grace period after a drop is over: the player may end the game.
-        std::function<void()> graceOver;
         // The game cannot go on with the other side: it cheated, it is of another version, it
         // left, or the game is over.
         std::function<void(const Ending&)> ended;
         // The host turned a caller away.
         std::function<void(const std::string& why)> turnedAway;
-        // The host, after `lost`: the guest that dropped had not played, so no grace period
-        // runs; the game waits for a guest again, that one or a new one, who gets `back`.
+        // The host, after `lost`: the guest that dropped had not played, so it is not waited
+        // for; the game waits for a guest again, that one or a new one, who gets `back`.
         std::function<void()> seatOpen;
         // The guest: no host has answered its calls for a while; it calls on.
         std::function<void()> unanswered;
@@ -70,8 +69,9 @@ class NetMatch : public QObject, private Table {
     const std::optional<Ending>& ending() const { return ending_; }
     const DuelLink& link() const { return link_; }
     DuelLink& link() { return link_; }
-    // Milliseconds left of the grace period, while the connection is away.
-    int graceLeft() const;
+    // The connection dropped and the other side, a player of this game, is waited for; not so
+    // for a guest that dropped before it played, nor once the game is over.
+    bool waitingForReturn() const { return waiting_ && !ending_; }
 
     // Whether the move is this side's to make now.
     bool mine(const Move& m) const;
@@ -97,7 +97,7 @@ class NetMatch : public QObject, private Table {
     Events events_;
     DuelLink link_;
     TcpDuel tcp_;
-    QTimer grace_;
+    bool waiting_ = false;
     std::optional<Ending> ending_;
     // The guest has played: a move of its own, or a battle act drawn on its secret, is agreed.
     // Until then a guest that drops is no player waited for.

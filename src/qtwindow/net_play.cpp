@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
-#include "narration/narrator.h"
 #include "qtwindow/join_address.h"
 #include "qtwindow/line_clicks.h"
 #include "qtwindow/main_window.h"
@@ -28,42 +27,15 @@ namespace {
 // The computer's level a missing player's hero is given: "Боец".
 constexpr int kFighterLevel = 1;
 
-std::string endingLine(const net::Ending& e) {
-    switch (e.why) {
-        case net::Bye::Cheating:
-            return e.byPeer ? "Соперник счёл ход этой машины нечестным и вышел"
-                            : "Соперник нарушил правила, игра с ним остановлена";
-        case net::Bye::Mismatch:
-            return e.detail.empty() ? "У соперника другая версия игры" : e.detail;
-        case net::Bye::BadMessage:
-            return "Сообщение соперника не прочитано, связь закрыта";
-        case net::Bye::Busy:
-            return "Эта игра уже идёт с другим соперником";
-        case net::Bye::Finished:
-            return "Игра окончена";
-        case net::Bye::OutOfStep:
-            return "Игры на двух машинах разошлись, игра остановлена";
-        case net::Bye::Left:
-            break;
-    }
-    return "Соперник вышел из игры";
-}
-
 }  // namespace
 
 NetPlay::NetPlay(TForm1& form, WindowRecord& record, Options options)
-    : form_(form), record_(record), options_(options), ownNickname_(form, options.settings) {
-    grace_.setSingleShot(true);
-    grace_.setInterval(options_.graceMs);
-    connect(&grace_, &QTimer::timeout, this, [this] {
-        countdown_.stop();
-        if (!inGame())
-            return;
-        form_.session().netView().choice = true;
-        status("Соперник не вернулся" + std::string(kChoiceLine));
-    });
-    countdown_.setInterval(1000);
-    connect(&countdown_, &QTimer::timeout, this, [this] { showStatus(); });
+    : form_(form),
+      record_(record),
+      options_(options),
+      ownNickname_(form, options.settings),
+      away_(std::chrono::milliseconds(0), std::chrono::milliseconds(options.graceMs),
+            [this](AwayCountdown::Change c) { awayChanged(c); }) {
 #if DOLMIR_WITH_SERVER
     server_ =
         std::make_unique<ServerPlay>(form_, record_,
@@ -98,7 +70,7 @@ NetPlay::~NetPlay() {
     form_.setOwnClicks({});
     form_.setOwnEscape({});
     leaving_ = true;
-    if (match_ && !match_->over())
+    if (match_)
         match_->leave();
     match_.reset();
     retired_.clear();
@@ -208,28 +180,27 @@ std::string NetPlay::hostLine() const {
 }
 
 void NetPlay::startMatch(Seat seat) {
-    match_ = std::make_unique<net::NetMatch>(
+    away_.reset();
+    match_ = std::make_unique<net::LanMatch>(
         form_.session(), seat,
-        net::NetMatch::Events{.peerMove = {},
-                              .joined = [this] { joined(); },
-                              .lost = [this](const std::string& why) { lost(why); },
-                              .back = [this] { back(); },
-                              .graceOver = {},
-                              .ended = [this](const net::Ending& e) { ended(e); },
-                              .turnedAway = {},
-                              .seatOpen =
-                                  [this] {
-                                      // No countdown for a guest that never played.
-                                      grace_.stop();
-                                      countdown_.stop();
-                                      showStatus();
-                                  },
-                              .unanswered =
-                                  [this] {
-                                      if (!inGame())
-                                          status("Никто не отвечает по адресу " + target_ +
-                                                 ", пробуем снова…");
-                                  }});
+        RemoteMatch::Events{.otherMove = {},
+                            .lost = [this](const std::string& why) { lost(why); },
+                            .back = [this] { back(); },
+                            .presence = [this](const RemoteMatch::Presence& p) { away_.told(p); },
+                            .ended = [this](const RemoteMatch::End& e) { ended(e); }},
+        net::LanMatch::Setup{.joined = [this] { joined(); },
+                             .seatOpen =
+                                 [this] {
+                                     // No countdown for a guest that never played.
+                                     away_.reset();
+                                     showStatus();
+                                 },
+                             .unanswered =
+                                 [this] {
+                                     if (!inGame())
+                                         status("Никто не отвечает по адресу " + target_ +
+                                                ", пробуем снова…");
+                                 }});
 }
 
 void NetPlay::hostGame() {
@@ -241,13 +212,13 @@ void NetPlay::hostGame() {
     leaving_ = false;
     startMatch(Seat::Host);
     std::string why;
-    if (!match_->host(options_.port, why)) {
+    if (!match_->net().host(options_.port, why)) {
         match_.reset();
         return status("Не удалось ждать соперника на порту " + std::to_string(options_.port));
     }
     if (options_.announce)
         announcer_ = std::make_unique<net::LanAnnouncer>(
-            match_->port(), QHostInfo::localHostName().toStdString(), options_.lanPort);
+            match_->net().port(), QHostInfo::localHostName().toStdString(), options_.lanPort);
     status(hostLine());
 }
 
@@ -261,7 +232,7 @@ void NetPlay::joinGame() {
     startMatch(Seat::Guest);
     target_ = address->host + ":" + std::to_string(address->port);
     calling_ = WayBack{.host = address->host, .port = address->port};
-    match_->join(QString::fromStdString(address->host), address->port);
+    match_->net().join(QString::fromStdString(address->host), address->port);
     status("Соединяемся с " + target_ + "…");
 }
 
@@ -279,7 +250,7 @@ void NetPlay::joined() {
     record_.startAfresh();
     // The guest's record keeps its way back, should its window be killed.
     if (match_->seat() == Seat::Guest) {
-        calling_.ticket = match_->ticket();
+        calling_.ticket = match_->net().ticket();
         if (const std::string way = wayBackRemark(calling_); !way.empty())
             record_.remark(way);
     }
@@ -287,6 +258,7 @@ void NetPlay::joined() {
     view.screen = false;
     view.choice = false;
     view.hero = match_->seat() == Seat::Host ? 1 : 2;
+    away_.reset();
     form_.session().startAfresh();
     if (match_->seat() == Seat::Host)
         form_.step([this] { form_.session().click(Ctl::Newgame); });
@@ -308,14 +280,13 @@ void NetPlay::rejoin(const UnfinishedGame& game) {
     startMatch(Seat::Guest);
     lastScreen_ = game.state.screen;
     form_.session().goOnWith(game.state);
-    match_->resume(game.agreed);
+    match_->net().resume(game.agreed);
     calling_ = *game.wayBack;
     target_ = calling_.host + ":" + std::to_string(calling_.port);
-    match_->join(QString::fromStdString(calling_.host), calling_.port, calling_.ticket);
+    match_->net().join(QString::fromStdString(calling_.host), calling_.port, calling_.ticket);
     // Until the host takes it back, as after a drop: the host waits the same time for it.
-    grace_.start();
-    away_.start();
-    countdown_.start();
+    away_.told(RemoteMatch::Presence{.kind = RemoteMatch::Presence::Kind::Silent,
+                                     .silence = std::chrono::milliseconds(0)});
     showStatus();
     form_.focusFirstControl();
 }
@@ -324,37 +295,43 @@ void NetPlay::lost(const std::string& why) {
     if (!inGame())
         return;
     record_.remark("the connection dropped: " + why);
-    grace_.start();
-    away_.start();
-    countdown_.start();
     showStatus();
 }
 
 void NetPlay::back() {
     record_.remark("the connection is back");
-    grace_.stop();
-    countdown_.stop();
     form_.session().netView().choice = false;
     showStatus();
 }
 
-void NetPlay::ended(const net::Ending& e) {
-    grace_.stop();
-    countdown_.stop();
+void NetPlay::awayChanged(AwayCountdown::Change c) {
+    if (!inGame())
+        return;
+    if (c == AwayCountdown::Change::Due) {
+        form_.session().netView().choice = true;
+        return status("Соперник не вернулся" + std::string(kChoiceLine));
+    }
+    if (c == AwayCountdown::Change::Withdrawn)
+        form_.session().netView().choice = false;
+    showStatus();
+}
+
+void NetPlay::ended(const RemoteMatch::End& e) {
+    away_.reset();
     if (leaving_)
         return;
-    if (inGame() && e.why != net::Bye::Finished)
-        record_.remark("the game with the other machine ended: " + endingLine(e) +
+    if (inGame() && !e.finished)
+        record_.remark("the game with the other machine ended: " + e.line +
                        (e.detail.empty() ? "" : " (" + e.detail + ")"));
     NetView& view = form_.session().netView();
-    if (e.why == net::Bye::Finished) {
+    if (e.finished) {
         view.hero = 0;
         view.status.clear();
     } else if (inGame()) {
         view.choice = true;
-        view.status = endingLine(e) + kChoiceLine;
+        view.status = e.line + kChoiceLine;
     } else {
-        view.status = endingLine(e);
+        view.status = e.line;
     }
     form_.session().present();
     dropMatch();
@@ -374,17 +351,13 @@ void NetPlay::takeWin() {
         return;
     leaving_ = true;
     leaveOtherMachine();
-    const Hero me = heroOf(netSeat(form_.netView()));
-    // The game ends as a battle does, this side's hero the winner; the record keeps the game
-    // as far as both machines played it.
-    GameState won = form_.state();
-    won.screen = Screen::MainMenu;
-    won.winnerShown = true;
-    Narrator(won).won(me);
+    const Hero gone = heroOf(otherSeat(netSeat(form_.netView())));
     // The window is back to its main menu, which offers play with another machine as before.
     NetView& view = form_.session().netView();
     view = NetView{.offered = true, .serverOffered = view.serverOffered};
-    form_.step([this, &won] { form_.session().goOnWith(won); });
+    // The other player's hero forfeits, a move of the rules this machine alone makes now: the
+    // game ends as a battle does, this side's hero the winner, and the record ends with it.
+    form_.step([this, gone] { form_.session().play(Move{Act::Forfeit, gone, 0, {}}); });
 }
 
 void NetPlay::letComputer() {
@@ -412,7 +385,7 @@ void NetPlay::settled() {
     // The window closed: the other side is told at once rather than left to wait.
     if (s.closed) {
         leaving_ = true;
-        if (match_ && !match_->over())
+        if (match_)
             match_->leave();
         return;
     }
@@ -430,7 +403,7 @@ void NetPlay::settled() {
         // Where a screen begins, the record says how far both machines are: a guest killed
         // later goes on from there.
         if (inGame() && match_ && !match_->over())
-            record_.remark(agreedRemark(match_->link().applied()));
+            record_.remark(agreedRemark(match_->net().link().applied()));
     }
 }
 
@@ -438,15 +411,13 @@ void NetPlay::showStatus() {
     if (!inGame() || !match_ || form_.netView().choice)
         return form_.session().present();
     std::string line;
-    if (!match_->connected() && grace_.isActive()) {
-        const qint64 left = options_.graceMs - away_.elapsed();
-        const int seconds = static_cast<int>(std::max<qint64>(0, (left + 999) / 1000));
-        line = "Связь потеряна: ждём соперника ещё " + std::to_string(seconds) + " с";
+    if (const auto left = away_.secondsLeft(); !match_->connected() && left) {
+        line = "Связь потеряна: ждём соперника ещё " + std::to_string(*left) + " с";
     } else if (!match_->connected() && match_->seat() == Seat::Host) {
         // Its guest left before it played: the host waits for one as it did at first.
         line = hostLine();
     } else {
-        line = waitLine(form_.state(), match_->seat(), match_->link().busy());
+        line = waitLine(form_.state(), match_->seat(), match_->net().link().busy());
     }
     NetView& view = form_.session().netView();
     if (view.status != line) {

@@ -2,7 +2,6 @@
 // the network screen, the match under the session, its status line and the end of it.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -13,8 +12,9 @@
 
 #include "game/rules_state.h"
 #include "net/lan_finder.h"
-#include "net/net_match.h"
+#include "net/lan_match.h"
 #include "net/wire.h"
+#include "qtwindow/away_watch.h"
 #include "qtwindow/own_nickname.h"
 #include "qtwindow/way_back.h"
 #include "shell/controls.h"
@@ -44,8 +44,8 @@ class NetPlay : public QObject {
     NetPlay(TForm1& form, WindowRecord& record, Options options);
     ~NetPlay() override;
 
-    const net::NetMatch* match() const { return match_.get(); }
-    std::uint16_t hostPort() const { return match_ ? match_->port() : 0; }
+    const net::NetMatch* match() const { return match_ ? &match_->net() : nullptr; }
+    std::uint16_t hostPort() const { return match_ ? match_->net().port() : 0; }
     const net::LanListener* listener() const { return listener_.get(); }
     // Play through a server, where the game is built with it.
     ServerPlay* server() const { return server_.get(); }
@@ -64,7 +64,8 @@ class NetPlay : public QObject {
     void rejoin(const UnfinishedGame& game);
     void lost(const std::string& why);
     void back();
-    void ended(const net::Ending& e);
+    void ended(const RemoteMatch::End& e);
+    void awayChanged(AwayCountdown::Change c);
     // Ends the game with the other machine, whichever way it was played, for the choice.
     void leaveOtherMachine();
     void takeWin();
@@ -81,14 +82,12 @@ class NetPlay : public QObject {
     WindowRecord& record_;
     Options options_;
     OwnNickname ownNickname_;
-    std::unique_ptr<net::NetMatch> match_;
-    std::vector<std::unique_ptr<net::NetMatch>> retired_;  // dropped, to be deleted
+    std::unique_ptr<net::LanMatch> match_;
+    std::vector<std::unique_ptr<net::LanMatch>> retired_;  // dropped, to be deleted
     std::unique_ptr<net::LanListener> listener_;
     std::unique_ptr<net::LanAnnouncer> announcer_;
     std::unique_ptr<ServerPlay> server_;
-    QTimer grace_;        // the grace period of a dropped connection
-    QTimer countdown_;    // the status line's seconds meanwhile
-    QElapsedTimer away_;  // since the connection dropped
+    AwayWatch away_;      // the grace of a dropped connection
     std::string target_;  // the address the guest calls, as shown
     WayBack calling_;     // the host and port the guest calls
     bool leaving_ = false;

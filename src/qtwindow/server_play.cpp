@@ -7,14 +7,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/rolls.h"
-#include "moves/apply.h"
-#include "moves/judge.h"
 #include "qtwindow/line_clicks.h"
 #include "qtwindow/main_window.h"
 #include "qtwindow/server_address.h"
 #include "qtwindow/window_record.h"
-#include "referee/match_game.h"
 #include "referee/subjects.h"
 #include "shell/seat_controls.h"
 
@@ -52,22 +48,21 @@ std::string codeTyped(const std::string& text) {
 }  // namespace
 
 ServerPlay::ServerPlay(TForm1& form, WindowRecord& record, Options options)
-    : form_(form), record_(record), options_(options) {
+    : form_(form),
+      record_(record),
+      options_(options),
+      away_(kAway, std::chrono::milliseconds(options.graceMs),
+            [this](AwayCountdown::Change c) { awayChanged(c); }) {
     lobbyTimer_.setInterval(options_.lobbyRefreshMs);
     connect(&lobbyTimer_, &QTimer::timeout, this, [this] { askLobby(); });
-    countdown_.setInterval(1000);
-    connect(&countdown_, &QTimer::timeout, this, [this] { showStatus(); });
     form_.session().addSettledListener([self = QPointer<ServerPlay>(this)] {
-        if (self && self->match_)
+        if (self && self->inMatch())
             self->showStatus();
     });
     form_.session().netView().serverOffered = true;
 }
 
-ServerPlay::~ServerPlay() {
-    if (match_)
-        form_.session().setGate({});
-}
+ServerPlay::~ServerPlay() = default;
 
 bool ServerPlay::click(Ctl c) {
     switch (c) {
@@ -120,7 +115,7 @@ void ServerPlay::status(const std::string& text) {
 
 void ServerPlay::openScreen() {
     const GameState& s = form_.state();
-    if (s.screen != Screen::MainMenu || s.closed || match_)
+    if (s.screen != Screen::MainMenu || s.closed || inMatch())
         return;
     NetView& net = form_.session().netView();
     net.server = true;
@@ -156,7 +151,7 @@ void ServerPlay::closeScreen() {
 }
 
 OnlineWorker* ServerPlay::worker() {
-    if (match_)
+    if (inMatch())
         return worker_.get();
     const auto url = serverUrl(form_.text(Ctl::ServerAddress));
     if (!url) {
@@ -209,30 +204,32 @@ OnlineWorker* ServerPlay::worker() {
                 },
             .failed = [this](OnlineWorker::Failure kind,
                              const std::string& detail) { failed(kind, detail); },
-            .logged = [this](const LogEntry& e) { logged(e); },
+            .logged =
+                [this](const LogEntry& e) {
+                    if (inMatch())
+                        match_->logged(e);
+                },
             .notTaken =
                 [this](const std::string&) {
-                    inFlight_ = std::max(0, inFlight_ - 1);
-                    if (match_)
-                        status("Игра " + form_.netView().code + ": сервер не принял ход");
+                    if (!inMatch())
+                        return;
+                    match_->notTaken();
+                    status("Игра " + form_.netView().code + ": сервер не принял ход");
                 },
             .connection =
                 [this](bool up) {
-                    up_ = up;
-                    if (match_)
-                        showStatus();
+                    if (inMatch())
+                        match_->connection(up);
                 },
             .presence =
                 [this](std::optional<std::chrono::milliseconds> silence) {
-                    otherSilence_ = silence;
-                    silenceTold_.restart();
-                    if (match_)
-                        showStatus();
+                    if (inMatch())
+                        match_->otherSilent(silence);
                 },
             .otherIn =
                 [this](bool in) {
                     otherIn_ = in;
-                    if (match_)
+                    if (inMatch())
                         showStatus();
                 },
         });
@@ -250,7 +247,7 @@ void ServerPlay::retireWorker() {
 }
 
 void ServerPlay::askLobby() {
-    if (!form_.netView().server || match_)
+    if (!form_.netView().server || inMatch())
         return lobbyTimer_.stop();
     if (OnlineWorker* w = worker())
         w->list();
@@ -263,7 +260,7 @@ void ServerPlay::pickOpen(int line) {
 }
 
 void ServerPlay::failed(OnlineWorker::Failure kind, const std::string& detail) {
-    if (match_)
+    if (inMatch())
         return;
     switch (kind) {
         case OnlineWorker::Failure::Connection:
@@ -277,7 +274,7 @@ void ServerPlay::failed(OnlineWorker::Failure kind, const std::string& detail) {
 }
 
 void ServerPlay::seated(Seat seat, const std::string& code, bool fresh) {
-    if (match_)
+    if (inMatch())
         return;
     lobbyTimer_.stop();
     // Both players begin from the state of a fresh launch, and play the match's log from its
@@ -290,79 +287,36 @@ void ServerPlay::seated(Seat seat, const std::string& code, bool fresh) {
     net.hero = seat == Seat::Host ? 1 : 2;
     net.code = code;
     form_.session().startAfresh();
-    match_ = true;
-    startPending_ = fresh && seat == Seat::Host;
-    inFlight_ = 0;
-    up_ = true;
-    otherSilence_.reset();
     otherIn_.reset();
-    countdown_.start();
-    form_.session().setGate([this](const Move& m) {
-        const GameState& now = form_.state();
-        switch (judge(now, netSeat(form_.netView()), m)) {
-            case Verdict::Admitted:
-                break;
-            case Verdict::Local:
-                return Session::Gate::Carry;
-            default:
-                return Session::Gate::Refused;
-        }
-        ++inFlight_;
-        worker_->send(m);
-        showStatus();
-        return Session::Gate::Taken;
-    });
+    away_.reset();
+    match_.reset();
+    match_ = std::make_unique<ServerMatch>(
+        form_, *worker_, seat, fresh && seat == Seat::Host,
+        RemoteMatch::Events{.otherMove = {},
+                            .lost = [this](const std::string&) { showStatus(); },
+                            .back = [this] { showStatus(); },
+                            .presence = [this](const RemoteMatch::Presence& p) { away_.told(p); },
+                            .ended = [this](const RemoteMatch::End& e) { ended(e); }},
+        [this] { showStatus(); });
     showStatus();
     form_.focusFirstControl();
 }
 
-void ServerPlay::logged(const LogEntry& e) {
-    if (!match_)
-        return;
-    if (e.data == kLogOpening) {
-        // A match just made: its host's first act begins the game.
-        if (startPending_) {
-            startPending_ = false;
-            form_.step([this] { form_.session().click(Ctl::Newgame); });
-        }
-        return;
-    }
-    const auto act = readLogMessage(e.data);
-    const GameState& s = form_.state();
-    // The client's own game played the message already; a move this game would not make
-    // means the two games parted, and none of the log after it can be played here.
-    // A log line does not say whose act it is: the act is its owner's, who must be admitted.
-    if (!act || judge(s, ownerOf(s, act->move), act->move) != Verdict::Admitted)
-        return endMatch("Сервер прислал ход не по правилам, игра остановлена");
-    if (ownerOf(s, act->move) == netSeat(form_.netView()))
-        inFlight_ = std::max(0, inFlight_ - 1);
-    ScriptedRolls rolls;
-    for (int r : act->rolls) rolls.queue(r);
-    form_.step([this, &act, &rolls] { form_.session().playAgreed(act->move, rolls); });
-    // The battle's end is the match's.
-    if (form_.state().screen == Screen::MainMenu && !form_.state().closed)
-        endMatch({});
-}
-
 void ServerPlay::leaveMatch() {
-    if (!match_)
+    if (!inMatch())
         return;
     record_.remark("the game through the server left: the other player did not come back");
-    match_ = false;
-    startPending_ = false;
-    countdown_.stop();
-    form_.session().setGate({});
+    match_->leave();
+    away_.reset();
     form_.session().netView().code.clear();
     // The worker follows the match no more, and so says no more that this player is there.
     retireWorker();
     workerFor_.clear();
 }
 
-void ServerPlay::endMatch(const std::string& line) {
-    match_ = false;
-    countdown_.stop();
-    startPending_ = false;
-    form_.session().setGate({});
+void ServerPlay::ended(const RemoteMatch::End& e) {
+    away_.reset();
+    const std::string line = e.finished ? std::string() : e.line;
     if (!line.empty())
         record_.remark("the game through the server ended: " + line);
     NetView& net = form_.session().netView();
@@ -372,46 +326,43 @@ void ServerPlay::endMatch(const std::string& line) {
     form_.session().present();
 }
 
-void ServerPlay::showStatus() {
-    if (!match_)
+void ServerPlay::awayChanged(AwayCountdown::Change c) {
+    if (!inMatch())
         return;
     NetView& net = form_.session().netView();
-    // The other player silent, as last told and counted on since; not while this side's own
-    // connection is down, when the silence is this side's.
-    std::optional<std::chrono::milliseconds> silent;
-    if (up_ && otherSilence_)
-        silent = *otherSilence_ + std::chrono::milliseconds(silenceTold_.elapsed());
-    const bool away = silent && *silent >= kAway;
-    const auto left = away ? kAway + std::chrono::milliseconds(options_.graceMs) - *silent
-                           : std::chrono::milliseconds(0);
-    if (away && left <= std::chrono::milliseconds(0)) {
-        if (!net.choice) {
+    switch (c) {
+        case AwayCountdown::Change::Due:
             net.choice = true;
             record_.remark("the other player did not come back");
-            status("Соперник не вернулся" + std::string(kChoiceLine));
-        }
+            return status("Соперник не вернулся" + std::string(kChoiceLine));
+        case AwayCountdown::Change::Withdrawn:
+            net.choice = false;
+            record_.remark("the other player is back");
+            break;
+        case AwayCountdown::Change::Count:
+        case AwayCountdown::Change::None:
+            break;
+    }
+    showStatus();
+}
+
+void ServerPlay::showStatus() {
+    if (!inMatch())
         return;
-    }
-    if (net.choice) {
-        // Only a word of the other player takes the choice back; while nothing is known (this
-        // side's connection down, no referee telling), it stays.
-        if (!silent)
-            return;
-        net.choice = false;
-        record_.remark("the other player is back");
-    }
+    NetView& net = form_.session().netView();
+    if (net.choice)
+        return;
     std::string line = "Игра " + net.code + ": ";
-    if (!up_)
+    if (!match_->connected())
         line += "связь с сервером потеряна, соединяемся снова…";
-    else if (away)
-        line += "соперник не на связи, ждём его ещё " +
-                std::to_string((left.count() + 999) / 1000) + " с";
-    else if (inFlight_ > 0)
+    else if (const auto left = away_.secondsLeft())
+        line += "соперник не на связи, ждём его ещё " + std::to_string(*left) + " с";
+    else if (match_->inFlight() > 0)
         line += "ход отправлен";
     else
         line += waitLine(form_.state(), netSeat(net), false);
     // The creator of a match learns when the friend it gave the code to has come in.
-    if (up_ && otherIn_ == false)
+    if (match_->connected() && otherIn_ == false)
         line += "; соперник ещё не вошёл";
     if (net.status != line)
         status(line);

@@ -2,17 +2,17 @@
 // requests, and a match whose moves are the referee's log played on this window's session.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QSettings>
 #include <QTimer>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "qtwindow/away_watch.h"
 #include "qtwindow/online_worker.h"
+#include "qtwindow/server_match.h"
 #include "shell/controls.h"
 
 namespace dolmir {
@@ -38,7 +38,7 @@ class ServerPlay : public QObject {
     bool click(Ctl c);
     // Esc on the server screen goes back to the network screen; false elsewhere.
     bool escape();
-    bool inMatch() const { return match_; }
+    bool inMatch() const { return match_ && !match_->over(); }
     // Leaves the match for the choice of a player whose opponent has gone: the server is told
     // nothing more, and this player is soon silent to it.
     void leaveMatch();
@@ -54,8 +54,8 @@ class ServerPlay : public QObject {
     void askLobby();
     void pickOpen(int line);
     void seated(Seat seat, const std::string& code, bool fresh);
-    void logged(const LogEntry& e);
-    void endMatch(const std::string& line);
+    void ended(const RemoteMatch::End& e);
+    void awayChanged(AwayCountdown::Change c);
     void failed(OnlineWorker::Failure kind, const std::string& detail);
     void showStatus();
     void status(const std::string& text);
@@ -71,17 +71,10 @@ class ServerPlay : public QObject {
     QTimer lobbyTimer_;
     bool clicksWatched_ = false;
     std::vector<std::string> open_;  // the open matches as the lobby listed them
-    // The match this window plays: its acts sent and not yet in the log, whether the host's
-    // first act is still to make, and the connection.
-    bool match_ = false;
-    bool startPending_ = false;
-    int inFlight_ = 0;
-    bool up_ = true;
-    // How long the other player has been silent, as last told, and since when it was told.
-    std::optional<std::chrono::milliseconds> otherSilence_;
+    // The match this window plays, kept once over until the next one.
+    std::unique_ptr<ServerMatch> match_;
     std::optional<bool> otherIn_;  // whether the match has its other player, once told
-    QElapsedTimer silenceTold_;
-    QTimer countdown_;  // the status line of a player away, by the second
+    AwayWatch away_;               // the other player's grace, once away
 };
 
 }  // namespace dolmir

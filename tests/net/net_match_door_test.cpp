@@ -105,7 +105,7 @@ TEST(NetMatchDoor, ACallerThatBreaksTheRulesBeforeItPlaysIsLetGoAndTheGameWaitsF
         stranger.send(c.said);
         ASSERT_TRUE(QTest::qWaitFor([&] { return host.seatOpen == 1; }, 3000));
         EXPECT_FALSE(host.match.over());
-        EXPECT_EQ(host.match.graceLeft(), 0);
+        EXPECT_FALSE(host.match.waitingForReturn());
 
         // The guest that comes next plays the game as though no stranger had called.
         Player guest(Seat::Guest);
@@ -133,7 +133,7 @@ TEST(NetMatchDoor, ACallerThatLeavesBeforeItPlaysIsNotWaitedForAndANewGuestTakes
         host, [&] { return host.match.link().applied() >= 2; }, rng));
     stranger.socket->abort();
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.seatOpen == 1; }, 3000));
-    EXPECT_EQ(host.match.graceLeft(), 0) << "a countdown against a stranger";
+    EXPECT_FALSE(host.match.waitingForReturn()) << "a countdown against a stranger";
     EXPECT_FALSE(host.match.over());
 
     // A guest new to the game gets it as far as it is, with a ticket of its own.
@@ -154,7 +154,7 @@ TEST(NetMatchDoor, ACallerThatLeavesBeforeItPlaysIsNotWaitedForAndANewGuestTakes
     proxy.cut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.lost == 2; }, 3000));
     EXPECT_EQ(host.seatOpen, 1);
-    EXPECT_GT(host.match.graceLeft(), 0);
+    EXPECT_TRUE(host.match.waitingForReturn());
     PlainPeer newcomer;
     ASSERT_TRUE(newcomer.call(port));
     newcomer.send(helloOf(2));

@@ -28,7 +28,6 @@ struct Player {
                     .joined = [this] { ++joined; },
                     .lost = [this](const std::string&) { ++lost; },
                     .back = [this] { ++back; },
-                    .graceOver = {},
                     .ended = [this](const net::Ending& e) { ended.push_back(e); },
                     .turnedAway = [this](const std::string&) { ++turnedAway; },
                     .seatOpen = [this] { ++seatOpen; },

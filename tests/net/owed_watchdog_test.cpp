@@ -36,7 +36,6 @@ struct Side {
                     .joined = [this] { ++joined; },
                     .lost = [this](const std::string&) { ++lost; },
                     .back = [this] { ++back; },
-                    .graceOver = {},
                     .ended = [this](const net::Ending& e) { ended.push_back(e); },
                     .turnedAway = {},
                 }) {

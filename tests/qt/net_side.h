@@ -97,6 +97,15 @@ inline void replaysAlone(const Side& side) {
     EXPECT_EQ(dumpState(*replayed), dumpState(side.s()));
 }
 
+// After "Забрать победу" on the window: its record ends with the forfeit of the hero whose
+// player had gone, a move the replay plays, and so replays alone to the game's real end.
+inline void tookTheWin(const Side& side, int gone) {
+    const std::string record = side.record0();
+    EXPECT_TRUE(record.ends_with("\nforfeit " + std::to_string(gone) + "\n")) << record;
+    ASSERT_NO_FATAL_FAILURE(replaysAlone(side));
+    EXPECT_TRUE(side.s().winnerShown);
+}
+
 // After "Доиграть с «Бойцом»" on hero 2's window: the battle goes on there alone, hero 2
 // striking at the legs on its turns and the computer playing hero 1, to its end on the main
 // menu; the record tells the computer's part. The end is awaited by the clock: the computer's

@@ -445,6 +445,8 @@ TEST(QtNetWindow, AfterAGameWithAnotherMachineOnlyWhatThisPlayerChangesIsKept) {
     ASSERT_TRUE(waitFor([&] { return guest.t.shown(Ctl::NetTakeWin); }));
     guest.t.click(Ctl::NetTakeWin);
     ASSERT_EQ(guest.s().screen, Screen::MainMenu);
+    // Before the battle, too, the win is the host's hero's forfeit.
+    ASSERT_NO_FATAL_FAILURE(tookTheWin(guest, 1));
     // A game on this machine alone: the boxes hold the other machine's game's names, and the
     // player changes hero 2's alone.
     guest.t.click(Ctl::Newgame);
@@ -512,6 +514,7 @@ TEST(QtNetWindow, AfterTheGracePeriodTheOneLeftTakesTheWinOrHandsTheHeroToTheCom
     ASSERT_TRUE(host.t.shown(Label5));
     EXPECT_EQ(host.t.shownText(Ctl::Label5), "Алый выиграл! Поздравляем его со славной победой!");
     EXPECT_FALSE(host.t.shown(Ctl::NetStatus));
+    ASSERT_NO_FATAL_FAILURE(tookTheWin(host, 2));
 
     // The guest lets the computer play hero 1: the battle goes on alone, and its record says so.
     guest.t.click(Ctl::NetComputer);

@@ -378,6 +378,14 @@ TEST(QtServerWindow, TheOneLeftAloneIsOfferedTheWinUntilTheOtherComesBack) {
     EXPECT_TRUE(waitFor([&] { return !host.t.shown(Ctl::NetTakeWin); }, 8000)) << host.status();
     EXPECT_EQ(host.status().rfind("Игра " + code + ": ", 0), 0u) << host.status();
     synced(host, *guest, [](const GameState& s) { return s.screen == Screen::Battle; });
+    // A few acts: the win is taken in the middle of the battle.
+    for (int acts = 0; acts < 4 && host.s().screen == Screen::Battle; ++acts) {
+        ServerSide& actor = host.s().turn() == Hero::one() ? host : *guest;
+        const std::size_t logBefore = host.s().log.size();
+        actor.t.click(Ctl::Nogi);
+        synced(host, *guest, [logBefore](const GameState& s) { return s.log.size() > logBefore; });
+    }
+    ASSERT_EQ(host.s().screen, Screen::Battle);
 
     // Gone again: the host takes the win, as after a battle, and may play through a server
     // again.
@@ -388,6 +396,7 @@ TEST(QtServerWindow, TheOneLeftAloneIsOfferedTheWinUntilTheOtherComesBack) {
     EXPECT_EQ(host.t.shownText(Ctl::Label5), "Алый выиграл! Поздравляем его со славной победой!");
     EXPECT_EQ(host.netView().hero, 0);
     EXPECT_EQ(host.status(), "");
+    ASSERT_NO_FATAL_FAILURE(tookTheWin(host, 2));
     host.t.click(Ctl::NetGame);
     EXPECT_TRUE(host.t.shown(Ctl::NetServer));
 }

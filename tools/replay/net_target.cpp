@@ -61,7 +61,6 @@ NetTarget::NetTarget(QStringList pictureFolders, Seat seat) : QtTarget(std::move
                                                      [this] {
                                                          tell({"peer", "back"});
                                                      },
-                                                 .graceOver = {},
                                                  .ended = {},
                                                  .turnedAway = {},
                                              });

@@ -6,6 +6,11 @@
 #include <sstream>
 #include <string_view>
 
+#if DOLMIR_WITH_SERVER
+#include "qtwindow/server_address.h"
+#include "referee/subjects.h"
+#endif
+
 namespace dolmir {
 
 namespace {
@@ -20,7 +25,8 @@ const std::string_view kEndedPrefixes[] = {
 };
 constexpr std::size_t kTicketSize = 16;
 constexpr std::size_t kLongestHost = 255;
-constexpr std::size_t kCodeSize = 6;
+// The longest way back read: longer, it is no remark of ours.
+constexpr std::size_t kLongestWay = 400;
 
 // A word of the way back: printable, no blank in it.
 bool plainWord(std::string_view w, std::size_t longest) {
@@ -34,6 +40,18 @@ bool plainWord(std::string_view w, std::size_t longest) {
     return true;
 }
 
+// A way back to a match through a server, as the server screen would take it: an address its
+// box reads as a server's, a name and a code the lobby takes. None is, in a window that
+// cannot play through a server.
+bool serverWay(const std::string& url, const std::string& user, const std::string& code) {
+#if DOLMIR_WITH_SERVER
+    return plainWord(url, kLongestHost) && serverUrl(url) && validPlayer(user) && validCode(code);
+#else
+    (void)url, (void)user, (void)code;
+    return false;
+#endif
+}
+
 bool readNumber(std::string_view text, std::uint64_t& out, std::uint64_t most) {
     if (text.empty() || text.size() > 20)
         return false;
@@ -42,6 +60,8 @@ bool readNumber(std::string_view text, std::uint64_t& out, std::uint64_t most) {
 }
 
 std::optional<WayBack> readWay(std::string_view rest) {
+    if (rest.size() > kLongestWay)
+        return std::nullopt;
     std::istringstream words{std::string(rest)};
     std::string key, host, portKey, port, ticketKey, ticket;
     if (!(words >> key >> host))
@@ -57,12 +77,13 @@ std::optional<WayBack> readWay(std::string_view rest) {
         way.host = host;
         way.port = static_cast<std::uint16_t>(n);
         way.ticket = bytes;
-    } else if (key == "server" && words >> portKey >> port && portKey == "code") {
-        if (!plainWord(host, kLongestHost) || !plainWord(port, kCodeSize) ||
-            port.size() != kCodeSize)
+    } else if (key == "server" && words >> portKey >> port >> ticketKey >> ticket &&
+               portKey == "user" && ticketKey == "code") {
+        if (!serverWay(host, port, ticket))
             return std::nullopt;
         way.host = host;
-        way.code = port;
+        way.user = port;
+        way.code = ticket;
     } else {
         return std::nullopt;
     }
@@ -79,9 +100,9 @@ std::string wayBackRemark(const WayBack& way) {
     if (!plainWord(way.host, kLongestHost))
         return {};
     if (!way.code.empty()) {
-        if (!plainWord(way.code, kCodeSize))
+        if (!serverWay(way.host, way.user, way.code))
             return {};
-        return head + " server " + way.host + " code " + way.code;
+        return head + " server " + way.host + " user " + way.user + " code " + way.code;
     }
     if (way.port == 0 || way.ticket.size() != static_cast<qsizetype>(kTicketSize))
         return {};

@@ -63,27 +63,28 @@ std::optional<WayBack> readWay(std::string_view rest) {
     if (rest.size() > kLongestWay)
         return std::nullopt;
     std::istringstream words{std::string(rest)};
-    std::string key, host, portKey, port, ticketKey, ticket;
+    // The same words for both ways: a host's "port P ticket T", a server's "user U code C".
+    std::string key, host, firstKey, first, secondKey, second;
     if (!(words >> key >> host))
         return std::nullopt;
     WayBack way;
-    if (key == "host" && words >> portKey >> port >> ticketKey >> ticket && portKey == "port" &&
-        ticketKey == "ticket") {
+    if (key == "host" && words >> firstKey >> first >> secondKey >> second && firstKey == "port" &&
+        secondKey == "ticket") {
         std::uint64_t n = 0;
-        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(ticket));
-        if (!plainWord(host, kLongestHost) || !readNumber(port, n, 65535) || n == 0 ||
-            ticket.size() != 2 * kTicketSize || bytes.size() != static_cast<qsizetype>(kTicketSize))
+        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(second));
+        if (!plainWord(host, kLongestHost) || !readNumber(first, n, 65535) || n == 0 ||
+            second.size() != 2 * kTicketSize || bytes.size() != static_cast<qsizetype>(kTicketSize))
             return std::nullopt;
         way.host = host;
         way.port = static_cast<std::uint16_t>(n);
         way.ticket = bytes;
-    } else if (key == "server" && words >> portKey >> port >> ticketKey >> ticket &&
-               portKey == "user" && ticketKey == "code") {
-        if (!serverWay(host, port, ticket))
+    } else if (key == "server" && words >> firstKey >> first >> secondKey >> second &&
+               firstKey == "user" && secondKey == "code") {
+        if (!serverWay(host, first, second))
             return std::nullopt;
         way.host = host;
-        way.user = port;
-        way.code = ticket;
+        way.user = first;
+        way.code = second;
     } else {
         return std::nullopt;
     }

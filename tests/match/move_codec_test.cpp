@@ -8,7 +8,7 @@
 
 #include "moves/apply.h"
 #include "moves/judge.h"
-#include "support/seeded_rolls.h"
+#include "support/random_games.h"
 
 namespace dolmir {
 namespace {
@@ -33,13 +33,9 @@ std::vector<Move> machineMoves(const RulesState& s, std::mt19937& pick) {
 
 TEST(MoveCodec, EveryMoveOfLongRandomGamesComesBackFromItsLine) {
     int checked = 0;
-    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 pick(seed);
-        SeededRolls rolls(seed);
-        GameState s;
-        for (int step = 0; step < 2000 && !s.closed; ++step) {
-            std::vector<Move> moves = legalMoves(s);
+    playRandomGames(
+        6, 2000, [&](const GameState& s, const std::vector<Move>& legal, std::mt19937& pick) {
+            std::vector<Move> moves = legal;
             for (const Move& m : machineMoves(s, pick)) moves.push_back(m);
             for (const Move& m : moves) {
                 const auto line = moveLine(m);
@@ -57,13 +53,7 @@ TEST(MoveCodec, EveryMoveOfLongRandomGamesComesBackFromItsLine) {
                     }
                 }
             }
-            std::erase_if(moves, [](const Move& m) {
-                return m.act == Act::Exit || m.act == Act::CloseBox || m.act == Act::Escape ||
-                       m.act == Act::Forfeit;
-            });
-            apply(s, moves[pick() % moves.size()], rolls);
-        }
-    }
+        });
     EXPECT_GT(checked, 50000);
 }
 

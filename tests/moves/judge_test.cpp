@@ -7,7 +7,7 @@
 #include <random>
 
 #include "moves/apply.h"
-#include "support/seeded_rolls.h"
+#include "support/random_games.h"
 
 namespace dolmir {
 namespace {
@@ -54,37 +54,26 @@ TEST(Judge, AFieldTheActDoesNotReadIsRefusedOnEveryScreenAndNormalisedAway) {
 // admitted for its owner's seat alone, and the same move with a stray field never is.
 TEST(Judge, EveryOfferedMoveIsAdmittedForItsOwnSeatAlone) {
     int travelled = 0, guests = 0;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 pick(seed);
-        SeededRolls rolls(seed);
-        GameState s;
-        for (int step = 0; step < 2000 && !s.closed; ++step) {
-            std::vector<Move> legal = legalMoves(s);
-            std::erase_if(legal, [](const Move& m) {
-                return m.act == Act::Exit || m.act == Act::Escape || m.act == Act::CloseBox;
-            });
-            ASSERT_FALSE(legal.empty());
-            for (const Move& m : legal) {
-                ASSERT_EQ(canonical(m), m);
-                if (!travels(s, m)) {
-                    EXPECT_EQ(judge(s, Seat::Host, m), Verdict::Local);
-                    continue;
-                }
-                const Seat owner = ownerOf(s, m);
-                ++travelled;
-                guests += owner == Seat::Guest;
-                EXPECT_EQ(judge(s, owner, m), Verdict::Admitted);
-                EXPECT_EQ(judge(s, otherSeat(owner), m), Verdict::NotYours);
-                Move stray = m;
-                stray.text = "x";
-                if (m.act != Act::Name) {
-                    EXPECT_EQ(judge(s, owner, stray), Verdict::Malformed);
-                }
-            }
-            apply(s, legal[pick() % legal.size()], rolls);
-        }
-    }
+    playRandomGames(12, 2000,
+                    [&](const GameState& s, const std::vector<Move>& legal, std::mt19937&) {
+                        for (const Move& m : legal) {
+                            ASSERT_EQ(canonical(m), m);
+                            if (!travels(s, m)) {
+                                EXPECT_EQ(judge(s, Seat::Host, m), Verdict::Local);
+                                continue;
+                            }
+                            const Seat owner = ownerOf(s, m);
+                            ++travelled;
+                            guests += owner == Seat::Guest;
+                            EXPECT_EQ(judge(s, owner, m), Verdict::Admitted);
+                            EXPECT_EQ(judge(s, otherSeat(owner), m), Verdict::NotYours);
+                            Move stray = m;
+                            stray.text = "x";
+                            if (m.act != Act::Name) {
+                                EXPECT_EQ(judge(s, owner, stray), Verdict::Malformed);
+                            }
+                        }
+                    });
     // The games reach the screens where both seats decide.
     EXPECT_GT(travelled, 1000);
     EXPECT_GT(guests, 100);

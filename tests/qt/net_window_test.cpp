@@ -596,17 +596,33 @@ void killedOnTheHostsTurn(LanSide& host, std::unique_ptr<LanSide>& guest, CutLin
     line.open();
 }
 
-TEST(QtNetWindow, AGuestKilledMidBattleComesBackFromItsRecordAndBothPlayToTheEnd) {
-    InFolder here({"mag.bmp", "Var.bmp"});
+// Two windows in the battle, the guest's records in a folder of their own, and the guest's
+// window killed on the host's turn.
+struct KilledGuest {
+    InFolder here{{"mag.bmp", "Var.bmp"}};
     TestFolder guestRecords;
     LanSide host;
-    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
-    CutLine line(host.net.hostPort());
-    auto guest = std::make_unique<LanSide>(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
-    ASSERT_NO_FATAL_FAILURE(guestJoins(host, *guest, line.port()));
-    const QByteArray ticket = guest->net.match()->ticket();
-    ASSERT_NO_FATAL_FAILURE(toBattle(host, *guest));
-    killedOnTheHostsTurn(host, guest, line);
+    std::unique_ptr<CutLine> line;
+    QByteArray ticket;  // the guest's, as its match had it
+
+    void kill() {
+        ASSERT_NO_FATAL_FAILURE(hostWaits(host));
+        line = std::make_unique<CutLine>(host.net.hostPort());
+        auto guest =
+            std::make_unique<LanSide>(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
+        ASSERT_NO_FATAL_FAILURE(guestJoins(host, *guest, line->port()));
+        ticket = guest->net.match()->ticket();
+        ASSERT_NO_FATAL_FAILURE(toBattle(host, *guest));
+        killedOnTheHostsTurn(host, guest, *line);
+    }
+};
+
+TEST(QtNetWindow, AGuestKilledMidBattleComesBackFromItsRecordAndBothPlayToTheEnd) {
+    KilledGuest k;
+    ASSERT_NO_FATAL_FAILURE(k.kill());
+    LanSide& host = k.host;
+    TestFolder& guestRecords = k.guestRecords;
+    const QByteArray& ticket = k.ticket;
     ASSERT_EQ(host.s().screen, Screen::Battle);
     const std::string name = namesIn(guestRecords.path()).at(0);
     const std::string record = readFile(guestRecords.path() + "/" + name);
@@ -649,16 +665,11 @@ constexpr bool kServers = false;  // a window that cannot play through a server 
 #endif
 
 TEST(QtNetWindow, AGuestsRecordIsOfferedToGoBackOnlyWhileItsGameWithTheHostMayGoOn) {
-    InFolder here({"mag.bmp", "Var.bmp"});
-    TestFolder guestRecords;
-    LanSide host;
-    ASSERT_NO_FATAL_FAILURE(hostWaits(host));
-    CutLine line(host.net.hostPort());
-    auto guest = std::make_unique<LanSide>(net::NetMatch::kGraceMs, nullptr, guestRecords.path());
-    ASSERT_NO_FATAL_FAILURE(guestJoins(host, *guest, line.port()));
-    const QByteArray ticket = guest->net.match()->ticket();
-    ASSERT_NO_FATAL_FAILURE(toBattle(host, *guest));
-    killedOnTheHostsTurn(host, guest, line);
+    KilledGuest k;
+    ASSERT_NO_FATAL_FAILURE(k.kill());
+    LanSide& host = k.host;
+    TestFolder& guestRecords = k.guestRecords;
+    const QByteArray& ticket = k.ticket;
     const std::string name = namesIn(guestRecords.path()).at(0);
     const std::string killed = readFile(guestRecords.path() + "/" + name);
     const std::string hostsRecord = host.record0();
@@ -745,7 +756,7 @@ TEST(QtNetWindow, AGuestsRecordIsOfferedToGoBackOnlyWhileItsGameWithTheHostMayGo
         } else {
             EXPECT_EQ(game->wayBack->ticket, ticket);
             EXPECT_EQ(game->wayBack->host, "127.0.0.1");
-            EXPECT_EQ(game->wayBack->port, line.port());
+            EXPECT_EQ(game->wayBack->port, k.line->port());
         }
         // As far as both had agreed: the host has nothing the guest's record lacks.
         EXPECT_EQ(game->agreed, host.net.match()->link().applied());

@@ -267,6 +267,13 @@ void NetPlay::joined() {
 }
 
 void NetPlay::rejoin(const UnfinishedGame& game) {
+#if DOLMIR_WITH_SERVER
+    // A match through a server: both seats come back by joining its code.
+    if (game.wayBack && !game.wayBack->code.empty()) {
+        openScreen();
+        return server_->rejoin(game);
+    }
+#endif
     dropMatch();
     announcer_.reset();
     listener_.reset();

@@ -60,7 +60,8 @@ class NetPlay : public QObject {
     void joinGame();
     void pickFound(int line);
     void joined();
-    // The guest's window was killed in `game`, taken up again from its record: back to the host.
+    // The guest's window was killed in `game`, taken up again from its record: back to the host;
+    // or either player's window in a match through a server: back to the server's screen.
     void rejoin(const UnfinishedGame& game);
     void lost(const std::string& why);
     void back();

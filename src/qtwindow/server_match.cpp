@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/rolls.h"
+#include "match/state_hash.h"
 #include "moves/apply.h"
 #include "moves/judge.h"
 #include "qtwindow/main_window.h"
@@ -68,6 +69,8 @@ void ServerMatch::logged(const LogEntry& e) {
     ScriptedRolls rolls;
     for (int r : act->rolls) rolls.queue(r);
     form_.step([this, &act, &rolls] { form_.session().playAgreed(act->move, rolls); });
+    if (act->state && *act->state != stateHash(form_.state()))
+        return end({.line = "Игры на двух машинах разошлись, игра остановлена"});
     // The battle's end is the match's.
     if (form_.state().screen == Screen::MainMenu && !form_.state().closed)
         end({.finished = true});

@@ -10,6 +10,7 @@
 #include "qtwindow/line_clicks.h"
 #include "qtwindow/main_window.h"
 #include "qtwindow/server_address.h"
+#include "qtwindow/unfinished_game.h"
 #include "qtwindow/window_record.h"
 #include "referee/subjects.h"
 #include "shell/seat_controls.h"
@@ -73,12 +74,14 @@ bool ServerPlay::click(Ctl c) {
             closeScreen();
             return true;
         case Ctl::ServerCreate:
+            rejoinCode_.clear();
             if (OnlineWorker* w = worker()) {
                 status("Создаём игру…");
                 w->create();
             }
             return true;
         case Ctl::ServerQuick:
+            rejoinCode_.clear();
             if (OnlineWorker* w = worker()) {
                 status("Ищем соперника…");
                 w->quick();
@@ -141,7 +144,24 @@ void ServerPlay::openScreen() {
     lobbyTimer_.start();
 }
 
+void ServerPlay::rejoin(const UnfinishedGame& game) {
+    if (!game.wayBack || inMatch())
+        return;
+    const WayBack& way = *game.wayBack;
+    // Filled in before the screen opens, which fills empty boxes from the kept settings.
+    form_.setText(Ctl::ServerAddress, way.host);
+    form_.setText(Ctl::ServerUser, way.user);
+    form_.setText(Ctl::ServerCode, way.code);
+    openScreen();
+    if (!form_.netView().server)
+        return;
+    rejoinCode_ = way.code;
+    rejoinRecord_ = game.path;
+    click(Ctl::ServerEnter);
+}
+
 void ServerPlay::closeScreen() {
+    rejoinCode_.clear();
     lobbyTimer_.stop();
     NetView& net = form_.session().netView();
     net.server = false;
@@ -175,6 +195,7 @@ OnlineWorker* ServerPlay::worker() {
     retireWorker();
     workerFor_ = key;
     workerUrl_ = *url;
+    workerUser_ = user;
     const ServerAddress where{.urls = {*url}, .user = user, .password = password};
     worker_ = std::make_unique<OnlineWorker>(
         where, user,
@@ -267,6 +288,9 @@ void ServerPlay::failed(OnlineWorker::Failure kind, const std::string& detail) {
             // The server the worker called: the box may hold another address by now.
             return status("Нет связи с сервером " + workerUrl_);
         case OnlineWorker::Failure::Credentials:
+            // Coming back to a match on a server with passwords: the password is never kept.
+            if (!rejoinCode_.empty() && form_.text(Ctl::ServerPassword).empty())
+                return status("Введите пароль и нажмите «Войти»");
             return status("Сервер не принял имя или пароль");
         case OnlineWorker::Failure::Refused:
             return status(refusalLine(detail));
@@ -280,6 +304,16 @@ void ServerPlay::seated(Seat seat, const std::string& code, bool fresh) {
     // Both players begin from the state of a fresh launch, and play the match's log from its
     // start: a player who comes back to a match finds it as it stands.
     record_.startAfresh();
+    // The record keeps the way back, should the window be killed: both seats come back alike.
+    if (const std::string way =
+            wayBackRemark(WayBack{.host = workerUrl_, .user = workerUser_, .code = code});
+        !way.empty())
+        record_.remark(way);
+    // A player come back from a killed window: the record of this match holds all of the log,
+    // and takes the killed one's place.
+    if (!rejoinCode_.empty() && code == rejoinCode_)
+        record_.takePlaceOf(rejoinRecord_);
+    rejoinCode_.clear();
     NetView& net = form_.session().netView();
     net.screen = false;
     net.server = false;

@@ -19,6 +19,7 @@ namespace dolmir {
 
 class TForm1;
 class WindowRecord;
+struct UnfinishedGame;
 
 class ServerPlay : public QObject {
   public:
@@ -39,6 +40,10 @@ class ServerPlay : public QObject {
     // Esc on the server screen goes back to the network screen; false elsewhere.
     bool escape();
     bool inMatch() const { return match_ && !match_->over(); }
+    // The player's window was killed in the match `game` was recorded in: the server screen
+    // opens with the server and name it was played with, and the match's code is joined at once
+    // with the password the box holds, if any.
+    void rejoin(const UnfinishedGame& game);
     // Leaves the match for the choice of a player whose opponent has gone: the server is told
     // nothing more, and this player is soon silent to it.
     void leaveMatch();
@@ -66,8 +71,12 @@ class ServerPlay : public QObject {
     std::unique_ptr<OnlineWorker> worker_;
     // Workers given up for another server or name, ending on their own threads.
     std::vector<std::unique_ptr<OnlineWorker>> retired_;
-    std::string workerFor_;  // the URL, name and password the worker connects with
-    std::string workerUrl_;  // the URL alone
+    std::string workerFor_;   // the URL, name and password the worker connects with
+    std::string workerUrl_;   // the URL alone
+    std::string workerUser_;  // and the name
+    // The match a killed window comes back to, and the record it was killed in, until seated.
+    std::string rejoinCode_;
+    std::string rejoinRecord_;
     QTimer lobbyTimer_;
     bool clicksWatched_ = false;
     std::vector<std::string> open_;  // the open matches as the lobby listed them

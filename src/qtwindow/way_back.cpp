@@ -6,6 +6,11 @@
 #include <sstream>
 #include <string_view>
 
+#if DOLMIR_WITH_SERVER
+#include "qtwindow/server_address.h"
+#include "referee/subjects.h"
+#endif
+
 namespace dolmir {
 
 namespace {
@@ -20,7 +25,8 @@ const std::string_view kEndedPrefixes[] = {
 };
 constexpr std::size_t kTicketSize = 16;
 constexpr std::size_t kLongestHost = 255;
-constexpr std::size_t kCodeSize = 6;
+// The longest way back read: longer, it is no remark of ours.
+constexpr std::size_t kLongestWay = 400;
 
 // A word of the way back: printable, no blank in it.
 bool plainWord(std::string_view w, std::size_t longest) {
@@ -34,6 +40,18 @@ bool plainWord(std::string_view w, std::size_t longest) {
     return true;
 }
 
+// A way back to a match through a server, as the server screen would take it: an address its
+// box reads as a server's, a name and a code the lobby takes. None is, in a window that
+// cannot play through a server.
+bool serverWay(const std::string& url, const std::string& user, const std::string& code) {
+#if DOLMIR_WITH_SERVER
+    return plainWord(url, kLongestHost) && serverUrl(url) && validPlayer(user) && validCode(code);
+#else
+    (void)url, (void)user, (void)code;
+    return false;
+#endif
+}
+
 bool readNumber(std::string_view text, std::uint64_t& out, std::uint64_t most) {
     if (text.empty() || text.size() > 20)
         return false;
@@ -42,27 +60,31 @@ bool readNumber(std::string_view text, std::uint64_t& out, std::uint64_t most) {
 }
 
 std::optional<WayBack> readWay(std::string_view rest) {
+    if (rest.size() > kLongestWay)
+        return std::nullopt;
     std::istringstream words{std::string(rest)};
-    std::string key, host, portKey, port, ticketKey, ticket;
+    // The same words for both ways: a host's "port P ticket T", a server's "user U code C".
+    std::string key, host, firstKey, first, secondKey, second;
     if (!(words >> key >> host))
         return std::nullopt;
     WayBack way;
-    if (key == "host" && words >> portKey >> port >> ticketKey >> ticket && portKey == "port" &&
-        ticketKey == "ticket") {
+    if (key == "host" && words >> firstKey >> first >> secondKey >> second && firstKey == "port" &&
+        secondKey == "ticket") {
         std::uint64_t n = 0;
-        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(ticket));
-        if (!plainWord(host, kLongestHost) || !readNumber(port, n, 65535) || n == 0 ||
-            ticket.size() != 2 * kTicketSize || bytes.size() != static_cast<qsizetype>(kTicketSize))
+        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(second));
+        if (!plainWord(host, kLongestHost) || !readNumber(first, n, 65535) || n == 0 ||
+            second.size() != 2 * kTicketSize || bytes.size() != static_cast<qsizetype>(kTicketSize))
             return std::nullopt;
         way.host = host;
         way.port = static_cast<std::uint16_t>(n);
         way.ticket = bytes;
-    } else if (key == "server" && words >> portKey >> port && portKey == "code") {
-        if (!plainWord(host, kLongestHost) || !plainWord(port, kCodeSize) ||
-            port.size() != kCodeSize)
+    } else if (key == "server" && words >> firstKey >> first >> secondKey >> second &&
+               firstKey == "user" && secondKey == "code") {
+        if (!serverWay(host, first, second))
             return std::nullopt;
         way.host = host;
-        way.code = port;
+        way.user = first;
+        way.code = second;
     } else {
         return std::nullopt;
     }
@@ -79,9 +101,9 @@ std::string wayBackRemark(const WayBack& way) {
     if (!plainWord(way.host, kLongestHost))
         return {};
     if (!way.code.empty()) {
-        if (!plainWord(way.code, kCodeSize))
+        if (!serverWay(way.host, way.user, way.code))
             return {};
-        return head + " server " + way.host + " code " + way.code;
+        return head + " server " + way.host + " user " + way.user + " code " + way.code;
     }
     if (way.port == 0 || way.ticket.size() != static_cast<qsizetype>(kTicketSize))
         return {};

@@ -10,13 +10,14 @@
 namespace dolmir {
 
 // Where the game is to be found again: a host and its port with the ticket the host gave, or a
-// server and the match's code. The ticket is the player's own secret: it is kept in the player's
-// own record and nowhere else.
+// server, the player's name on it and the match's code. The ticket is the player's own secret:
+// it is kept in the player's own record and nowhere else; a server's password is kept nowhere.
 struct WayBack {
-    std::string host;  // the host's name or address, or the server's address
+    std::string host;  // the host's name or address, or the server's URL
     std::uint16_t port = 0;
     QByteArray ticket;
-    std::string code;  // a match through a server: its code, the ticket and port none
+    std::string user;  // a match through a server: the player's name on it,
+    std::string code;  // and the match's code; the ticket and port none
     bool operator==(const WayBack&) const = default;
 };
 

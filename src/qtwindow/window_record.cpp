@@ -85,6 +85,8 @@ bool WindowRecord::openRecord(const std::string& moves,
         return false;
     }
     launch_.copyTo(&file_->stream());
+    if (!replaced_.empty())
+        ::unlink(std::exchange(replaced_, {}).c_str());
     return true;
 }
 
@@ -145,6 +147,12 @@ void WindowRecord::offerUnfinishedGame() {
             return;
         const std::unique_ptr<UnfinishedGame> taken = std::move(unfinished_);
         form_.setText(Ctl::Resume, layoutRow(Ctl::Resume).text);
+        if (taken->wayBack && !taken->wayBack->code.empty()) {
+            form_.session().offerResume(false);
+            if (rejoin_)
+                rejoin_(*taken);
+            return;
+        }
         goOnWith(*taken);
         if (taken->wayBack && rejoin_)
             rejoin_(*taken);

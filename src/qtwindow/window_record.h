@@ -44,7 +44,9 @@ class WindowRecord {
     // Looks at the newest record: when it ends in a game under way, the main menu offers to
     // take it up again, and "Продолжить игру" does. A game with another machine this window
     // was killed in is offered as "Вернуться в игру" when the window can play one: its record
-    // goes on, and `rejoin` takes the game back to the other machine.
+    // goes on, and `rejoin` takes the game back to the other machine. A match through a server
+    // is only handed to `rejoin`: coming back, the window plays the match's log from its start,
+    // and its next record holds all of it.
     void offerUnfinishedGame();
     void setRejoin(std::function<void(const UnfinishedGame&)> rejoin) {
         rejoin_ = std::move(rejoin);
@@ -54,6 +56,9 @@ class WindowRecord {
     // record says so, and is never offered to be taken up again on this machine alone: half
     // of it was another player's.
     void startAfresh();
+    // The next record opened holds all of the game the record at `path` held: once it is open,
+    // the old one is removed.
+    void takePlaceOf(std::string path) { replaced_ = std::move(path); }
     // A line of the record that the replay passes over: what happened to the connection of a
     // game with another machine, and why, where it happened.
     void remark(const std::string& text);
@@ -82,6 +87,7 @@ class WindowRecord {
     bool told_ = false;
     std::unique_ptr<UnfinishedGame> unfinished_;
     std::function<void(const UnfinishedGame&)> rejoin_;
+    std::string replaced_;  // the record the next one takes the place of
 };
 
 }  // namespace dolmir

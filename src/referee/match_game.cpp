@@ -1,9 +1,12 @@
 // match_game.cpp: the rules judge each act; the log's messages are parsed as the records are.
 #include "referee/match_game.h"
 
+#include <charconv>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
+#include "match/state_hash.h"
 #include "moves/apply.h"
 #include "moves/judge.h"
 #include "referee/act_line.h"
@@ -39,7 +42,13 @@ std::string MatchGame::carryOut(const Move& m, RollSource& rolls) {
         for (int r : tapped.drawn) message += ' ' + std::to_string(r);
         message += '\n';
     }
-    return message + actLine(m);
+    return message + actLine(m) + "\n" + stateLine(stateHash(s_));
+}
+
+std::string stateLine(std::uint64_t hash) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string("# state ") + hex;
 }
 
 std::optional<LoggedAct> readLogMessage(const std::string& message) {
@@ -47,9 +56,19 @@ std::optional<LoggedAct> readLogMessage(const std::string& message) {
     std::string line;
     std::vector<int> rolls;
     std::optional<Move> act;
+    std::optional<std::uint64_t> state;
     while (std::getline(lines, line)) {
+        if (act && !state && line.rfind("# state ", 0) == 0 && line.size() == 24) {
+            std::uint64_t h = 0;
+            const char* first = line.data() + 8;
+            const auto [ptr, ec] = std::from_chars(first, line.data() + line.size(), h, 16);
+            if (ec != std::errc() || ptr != line.data() + line.size() || stateLine(h) != line)
+                return std::nullopt;
+            state = h;
+            continue;
+        }
         if (act)
-            return std::nullopt;  // the act's line is the message's last
+            return std::nullopt;  // the act's line is the message's last but for its state
         if (line.rfind("rolls ", 0) == 0) {
             std::istringstream numbers(line.substr(6));
             int r = 0;
@@ -66,7 +85,7 @@ std::optional<LoggedAct> readLogMessage(const std::string& message) {
     }
     if (!act)
         return std::nullopt;
-    return LoggedAct{*act, std::move(rolls)};
+    return LoggedAct{*act, std::move(rolls), state};
 }
 
 bool MatchGame::play(const std::string& message) {
@@ -79,7 +98,7 @@ bool MatchGame::play(const std::string& message) {
     for (int r : act->rolls) rolls.queue(r);
     lastBy_ = ownerOf(s_, act->move);
     carry(act->move, rolls);
-    return true;
+    return !act->state || *act->state == stateHash(s_);
 }
 
 }  // namespace dolmir

@@ -642,6 +642,12 @@ TEST(QtNetWindow, AGuestKilledMidBattleComesBackFromItsRecordAndBothPlayToTheEnd
     EXPECT_FALSE(later.t.shown(Ctl::Resume));
 }
 
+#if DOLMIR_WITH_SERVER
+constexpr bool kServers = true;
+#else
+constexpr bool kServers = false;  // a window that cannot play through a server goes back to none
+#endif
+
 TEST(QtNetWindow, AGuestsRecordIsOfferedToGoBackOnlyWhileItsGameWithTheHostMayGoOn) {
     InFolder here({"mag.bmp", "Var.bmp"});
     TestFolder guestRecords;
@@ -657,10 +663,19 @@ TEST(QtNetWindow, AGuestsRecordIsOfferedToGoBackOnlyWhileItsGameWithTheHostMayGo
     const std::string killed = readFile(guestRecords.path() + "/" + name);
     const std::string hostsRecord = host.record0();
 
+    // The killed record as a match's through a server would be: its way back the server's.
+    const auto throughServer = [&](const std::string& way) {
+        std::string r = killed;
+        const size_t at = r.find("# the way back");
+        r.replace(at, r.find('\n', at) - at, "# the way back to the game: server " + way);
+        return r;
+    };
+    const std::string server = throughServer("nats://127.0.0.1:4222 user boris code ABCDEF");
     struct Case {
         const char* name;
         std::string record;
         bool offered;
+        bool throughServer = false;
     };
     const Case cases[] = {
         {"killed mid-game", killed, true},
@@ -686,6 +701,32 @@ TEST(QtNetWindow, AGuestsRecordIsOfferedToGoBackOnlyWhileItsGameWithTheHostMayGo
          }(),
          false},
         {"the host's record", hostsRecord, false},
+        {"a match through a server left under way", server, kServers, true},
+        {"a server's address as it is typed", throughServer("127.0.0.1 user boris code ABCDEF"),
+         kServers, true},
+        {"a match through a server closed", server + "close\n", false},
+        {"a match through a server ended",
+         server + "# the game through the server ended: Соперник вышел из игры\n", false},
+        {"a match through a server left",
+         server + "# the game through the server left: the other player did not come back\n",
+         false},
+        {"a code of small letters", throughServer("nats://127.0.0.1:4222 user boris code abcdef"),
+         false},
+        {"a code cut short", throughServer("nats://127.0.0.1:4222 user boris code ABCDE"), false},
+        {"a name not in latin letters",
+         throughServer("nats://127.0.0.1:4222 user борис code ABCDEF"), false},
+        {"a name too long",
+         throughServer("nats://127.0.0.1:4222 user " + std::string(33, 'b') + " code ABCDEF"),
+         false},
+        {"no port after the colon", throughServer("nats://127.0.0.1: user boris code ABCDEF"),
+         false},
+        {"a port out of range", throughServer("nats://127.0.0.1:65536 user boris code ABCDEF"),
+         false},
+        {"an unknown scheme", throughServer("http://127.0.0.1:4222 user boris code ABCDEF"), false},
+        {"a word too many", throughServer("nats://127.0.0.1:4222 user boris code ABCDEF more"),
+         false},
+        {"an address too long",
+         throughServer("nats://" + std::string(400, 'a') + ":4222 user boris code ABCDEF"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -696,9 +737,16 @@ TEST(QtNetWindow, AGuestsRecordIsOfferedToGoBackOnlyWhileItsGameWithTheHostMayGo
         if (!game)
             continue;
         ASSERT_TRUE(game->wayBack);
-        EXPECT_EQ(game->wayBack->ticket, ticket);
-        EXPECT_EQ(game->wayBack->host, "127.0.0.1");
-        EXPECT_EQ(game->wayBack->port, line.port());
+        if (c.throughServer) {
+            EXPECT_EQ(game->wayBack->user, "boris");
+            EXPECT_EQ(game->wayBack->code, "ABCDEF");
+            EXPECT_EQ(game->wayBack->port, 0);
+            EXPECT_TRUE(game->wayBack->ticket.isEmpty());
+        } else {
+            EXPECT_EQ(game->wayBack->ticket, ticket);
+            EXPECT_EQ(game->wayBack->host, "127.0.0.1");
+            EXPECT_EQ(game->wayBack->port, line.port());
+        }
         // As far as both had agreed: the host has nothing the guest's record lacks.
         EXPECT_EQ(game->agreed, host.net.match()->link().applied());
         EXPECT_EQ(dumpState(game->state), dumpState(host.s()));

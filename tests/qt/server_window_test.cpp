@@ -25,13 +25,15 @@ namespace dolmir {
 namespace {
 
 struct ServerSide : Side {
-    explicit ServerSide(QSettings* settings = nullptr, int graceMs = net::NetMatch::kGraceMs)
+    explicit ServerSide(QSettings* settings = nullptr, int graceMs = net::NetMatch::kGraceMs,
+                        std::string records = {})
         : Side(NetPlay::Options{.port = 0,
                                 .lanPort = 0,
                                 .graceMs = graceMs,
                                 .announce = false,
                                 .settings = settings,
-                                .lobbyRefreshMs = 100}) {}
+                                .lobbyRefreshMs = 100},
+               std::move(records)) {}
     // Opens the server screen with the server's address and the player's name typed in, and
     // the password when there is one.
     void toServer(const std::string& url, const std::string& user,
@@ -334,6 +336,109 @@ TEST(QtServerWindow, APlayerWhoseWindowClosedComesBackByTheCodeAndPlaysOn) {
     EXPECT_TRUE(waitFor([&] { return stranger.status() == "В этой игре уже два игрока"; }))
         << stranger.status();
     EXPECT_EQ(stranger.netView().hero, 0);
+}
+
+// Both windows act in turn a few times in the battle, and stop on hero 1's turn.
+void someActs(ServerSide& one, ServerSide& two) {
+    for (int acts = 0; acts < 6 || one.s().turn() != Hero::one(); ++acts) {
+        ServerSide& actor = one.s().turn() == Hero::one() ? one : two;
+        const std::size_t logBefore = one.s().log.size();
+        actor.t.click(Ctl::Nogi);
+        ASSERT_NO_FATAL_FAILURE(
+            synced(one, two, [logBefore](const GameState& s) { return s.log.size() > logBefore; }));
+        ASSERT_EQ(one.s().screen, Screen::Battle);
+    }
+}
+
+// A new window on the records of a window killed in a match offers to go back to it.
+void offersToGoBack(ServerSide& back) {
+    back.record.offerUnfinishedGame();
+    ASSERT_TRUE(back.t.shown(Ctl::Resume));
+    EXPECT_EQ(back.t.shownText(Ctl::Resume), "Вернуться в игру");
+    back.t.click(Ctl::Resume);
+}
+
+TEST(QtServerWindow, EitherPlayerKilledMidBattleIsOfferedToGoBackAndBothPlayToTheEnd) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    NatsServer server;
+    RefereeProcess referee(server, "referee");
+    for (const int killed : {1, 2}) {
+        SCOPED_TRACE("hero " + std::to_string(killed) + "'s window killed");
+        TestFolder records;
+        const std::string user = killed == 1 ? "anna" : "boris";
+        auto one = std::make_unique<ServerSide>(nullptr, net::NetMatch::kGraceMs,
+                                                killed == 1 ? records.path() : "");
+        auto two = std::make_unique<ServerSide>(nullptr, net::NetMatch::kGraceMs,
+                                                killed == 2 ? records.path() : "");
+        ASSERT_NO_FATAL_FAILURE(meet(*one, *two, server));
+        const std::string code = one->netView().code;
+        ASSERT_NO_FATAL_FAILURE(toClasses(*one, *two));
+        ASSERT_NO_FATAL_FAILURE(toBattle(*one, *two));
+        ASSERT_NO_FATAL_FAILURE(someActs(*one, *two));
+        std::unique_ptr<ServerSide>& gone = killed == 1 ? one : two;
+        ServerSide& stays = killed == 1 ? *two : *one;
+        const std::string record = gone->record0();
+        EXPECT_NE(record.find("# the way back to the game: server " + urlOf(server) + " user " +
+                              user + " code " + code + "\n"),
+                  std::string::npos)
+            << record;
+        gone.reset();
+
+        ServerSide back(nullptr, net::NetMatch::kGraceMs, records.path());
+        ASSERT_NO_FATAL_FAILURE(offersToGoBack(back));
+        // The server screen, filled in as it was, and the code joined at once.
+        EXPECT_EQ(back.t.shownText(Ctl::ServerAddress), urlOf(server));
+        EXPECT_EQ(back.t.shownText(Ctl::ServerUser), user);
+        EXPECT_EQ(back.t.shownText(Ctl::ServerCode), code);
+        EXPECT_EQ(back.status(), "Входим в игру " + code + "…");
+        ASSERT_NO_FATAL_FAILURE(synced(stays, back, [&](const GameState& s) {
+            return s.screen == Screen::Battle && s.log == stays.s().log;
+        }));
+        EXPECT_EQ(back.netView().hero, killed);
+        EXPECT_EQ(back.netView().code, code);
+        EXPECT_EQ(back.t.shownText(Ctl::Resume), "Продолжить игру");
+        ServerSide& hero1 = killed == 1 ? back : stays;
+        ServerSide& hero2 = killed == 1 ? stays : back;
+        ASSERT_NO_FATAL_FAILURE(fightToTheEnd(hero1, hero2));
+        // The record of the match come back to, from the log's start, took the killed one's
+        // place and replays alone.
+        ASSERT_EQ(namesIn(records.path()).size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(replaysAlone(back));
+        // The match ended: it is not offered again.
+        ServerSide later(nullptr, net::NetMatch::kGraceMs, records.path());
+        later.record.offerUnfinishedGame();
+        EXPECT_FALSE(later.t.shown(Ctl::Resume));
+    }
+}
+
+TEST(QtServerWindow, APlayerComingBackToAServerWithPasswordsIsAskedForIt) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    NatsServer server("anna anna-secret\nboris boris-secret\n", "referee-secret");
+    RefereeProcess referee(server, "referee");
+    TestFolder records;
+    ServerSide host;
+    auto guest = std::make_unique<ServerSide>(nullptr, net::NetMatch::kGraceMs, records.path());
+    ASSERT_NO_FATAL_FAILURE(meet(host, *guest, server));
+    const std::string code = host.netView().code;
+    ASSERT_NO_FATAL_FAILURE(toClasses(host, *guest));
+    // The password is in no record.
+    EXPECT_EQ(guest->record0().find("boris-secret"), std::string::npos);
+    guest.reset();
+
+    ServerSide back(nullptr, net::NetMatch::kGraceMs, records.path());
+    ASSERT_NO_FATAL_FAILURE(offersToGoBack(back));
+    EXPECT_TRUE(waitFor([&] { return back.status() == "Введите пароль и нажмите «Войти»"; }))
+        << back.status();
+    EXPECT_EQ(back.t.shownText(Ctl::ServerCode), code);
+    EXPECT_EQ(back.netView().hero, 0);
+    back.t.type(Ctl::ServerPassword, "boris-secret");
+    back.t.click(Ctl::ServerEnter);
+    ASSERT_NO_FATAL_FAILURE(synced(host, back, [](const GameState& s) {
+        return s.screen == Screen::Classes && s.editName[1] == "Синий";
+    }));
+    EXPECT_EQ(back.netView().hero, 2);
+    back.t.select(Ctl::ChooseHero2, 3);
+    synced(host, back, [](const GameState& s) { return s.classChoice[1] == 3; });
 }
 
 // The grace a test gives a player gone: long enough that the countdown is seen under any load.

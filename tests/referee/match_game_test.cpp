@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state_dump.h"
+#include "match/state_hash.h"
 #include "moves/apply.h"
 #include "referee/act_line.h"
 #include "referee/system_rolls.h"
@@ -45,12 +46,39 @@ TEST(MatchGame, RefusesMessagesThatAreNotOneAct) {
         "rolls -1\nclick Newgame",
         "rolls 5 x\nclick Newgame",
         "close",
+        // The state line: after the act, once, sixteen small hex digits.
+        "# state 0123456789abcdef\nclick Newgame",
+        "click Newgame\n# state 0123456789abcdef\n# state 0123456789abcdef",
+        "click Newgame\n# state 0123456789ABCDEF",
+        "click Newgame\n# state 0123456789abcde",
+        "click Newgame\n# state 0123456789abcdefa",
+        "click Newgame\n# state 0123456789abcdeg",
+        "click Newgame\n# state +123456789abcdef",
+        "click Newgame\n# state 0123456789abcdef\nclick gold200",
     };
     for (const char* m : messages) {
         MatchGame g;
         EXPECT_FALSE(g.play(m)) << m;
         EXPECT_EQ(g.state().screen, Screen::MainMenu) << m;
     }
+}
+
+TEST(MatchGame, EveryActsMessageChecksTheStateItLeftAndAPlayerWhoseGameDiffersStops) {
+    MatchGame referee, player;
+    SystemRolls rolls;
+    const std::string message = referee.carryOut(*parseAct("click Newgame"), rolls);
+    const auto read = readLogMessage(message);
+    ASSERT_TRUE(read && read->state) << message;
+    EXPECT_EQ(*read->state, stateHash(referee.state()));
+    EXPECT_TRUE(player.play(message));
+
+    // The same act with another game's check: played, and told as a game gone apart.
+    MatchGame other;
+    const std::string forged = "click Newgame\n" + stateLine(stateHash(referee.state()) ^ 1);
+    EXPECT_FALSE(other.play(forged));
+    // A message of a log written before the checks still plays.
+    MatchGame old;
+    EXPECT_TRUE(old.play("click Newgame"));
 }
 
 TEST(SystemRolls, DrawsEveryRollFromNoughtToAHundredAndNothingElse) {

@@ -29,9 +29,9 @@ void ensureStore(jsCtx* js, int replicas) {
     cfg.SubjectsLen = 1;
     cfg.Storage = js_FileStorage;
     cfg.Replicas = static_cast<int64_t>(replicas);
-    cfg.MaxAge = 30 * kDay;           // a finished match stays a month to be replayed
+    cfg.MaxAge = 30 * kDay;               // a finished match stays a month to be replayed
     cfg.MaxMsgSize = kMaxActLine + 4096;  // the longest act and its rolls
-    cfg.MaxMsgsPerSubject = 100'000;  // no match is longer; a runaway one stops here
+    cfg.MaxMsgsPerSubject = 100'000;      // no match is longer; a runaway one stops here
     cfg.Duplicates = 2LL * 60 * 1000 * 1000 * 1000;
     cfg.AllowDirect = true;
     jsStreamInfo* si = nullptr;
@@ -39,7 +39,14 @@ void ensureStore(jsCtx* js, int replicas) {
     natsStatus s = js_AddStream(&si, js, &cfg, nullptr, &err);
     if (si)
         jsStreamInfo_Destroy(si);
-    if (s != NATS_OK && err != JSStreamNameExistErr)
+    if (s != NATS_OK && err == JSStreamNameExistErr) {
+        // Made by an older referee, with other bounds (a smaller act): it takes this one's.
+        si = nullptr;
+        s = js_UpdateStream(&si, js, &cfg, nullptr, &err);
+        if (si)
+            jsStreamInfo_Destroy(si);
+    }
+    if (s != NATS_OK)
         throw NatsError("match stream", s);
 
     kvConfig kc;

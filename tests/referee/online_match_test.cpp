@@ -7,10 +7,11 @@
 #include <thread>
 
 #include "game/state_dump.h"
-#include "shell/edit_limit.h"
 #include "referee/log_pieces.h"
+#include "referee/nats_handle.h"
 #include "referee/subjects.h"
 #include "server_processes.h"
+#include "shell/edit_limit.h"
 #include "two_players.h"
 
 namespace dolmir {
@@ -133,6 +134,36 @@ TEST_F(OnlineMatch, TheLongestNicknameABoxHoldsIsTakenInAnyScript) {
     EXPECT_EQ(match.play("type EditName2 " + astral).rfind("ok", 0), 0u);
     EXPECT_EQ(match.guest->game().state().editName[0], cyrillic);
     EXPECT_EQ(match.host->game().state().editName[1], astral);
+}
+
+TEST(OnlineStore, AStoreMadeByAnOlderRefereeTakesTheLongestNicknameOnceARefereeStarts) {
+    NatsServer server;
+    {
+        // The match stream as a referee of the 64 KiB acts made it.
+        auto nc = connectTo(server.address(), "operator");
+        jsCtx* js = nullptr;
+        ASSERT_EQ(natsConnection_JetStream(&js, nc.get(), nullptr), NATS_OK);
+        jsStreamConfig cfg;
+        jsStreamConfig_Init(&cfg);
+        cfg.Name = kMatchStream;
+        const std::string subject = std::string(kSubjectPrefix) + ".match.*.log";
+        const char* subjects[] = {subject.c_str()};
+        cfg.Subjects = subjects;
+        cfg.SubjectsLen = 1;
+        cfg.Storage = js_FileStorage;
+        cfg.MaxMsgSize = 70 * 1024;
+        jsStreamInfo* si = nullptr;
+        ASSERT_EQ(js_AddStream(&si, js, &cfg, nullptr, nullptr), NATS_OK);
+        jsStreamInfo_Destroy(si);
+        jsCtx_Destroy(js);
+    }
+    RefereeProcess referee(server, "referee");
+    TwoPlayers match(server.address());
+    for (size_t i = 0; i < 2; ++i) match.play(kUpToBattle[i]);
+    std::string cyrillic;
+    for (size_t i = 0; i < kEditMaxLength; ++i) cyrillic += "Ж";
+    EXPECT_EQ(match.play("type EditName1 " + cyrillic).rfind("ok", 0), 0u);
+    EXPECT_EQ(match.guest->game().state().editName[0], cyrillic);
 }
 
 TEST_F(OnlineMatch, LobbyListsJoinsAndPairs) {

@@ -4,6 +4,7 @@
 #include <sys/random.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 
 #include "referee/match_game.h"
@@ -15,6 +16,11 @@ namespace dolmir {
 namespace {
 
 constexpr const char* kWaitingKey = "waiting";
+
+// The key of the codes a player has made with `create`: a dot is in no match code.
+std::string openedKey(const std::string& player) {
+    return "opened." + player;
+}
 
 std::string drawCode() {
     std::string code(6, 'A');
@@ -126,24 +132,74 @@ std::string Lobby::open(const std::string& player) {
     throw NatsError("no free match code", NATS_ERR);
 }
 
-std::string Lobby::create(const std::string& player) {
-    return "ok " + open(player) + " 1";
-}
-
-std::string Lobby::list() {
-    kvKeysList keys{};
-    std::string reply = "ok";
-    if (kvStore_Keys(&keys, kv_, nullptr) != NATS_OK)
-        return reply;  // an empty bucket has no keys to list
-    for (int i = 0; i < keys.Count; ++i) {
-        const std::string code = keys.Keys[i];
+std::vector<std::string> Lobby::stillOpen(const std::string& value, const std::string& player) {
+    std::vector<std::string> open;
+    std::istringstream words(value);
+    for (std::string code; words >> code && open.size() < kMaxOpenPerPlayer;) {
         if (!validCode(code))
             continue;
+        // A match that has its guest, or has left the bucket, no longer counts.
         const auto s = seats(code);
-        if (s && s->guest.empty())
-            reply += "\n" + code + " " + s->host;
+        if (s && s->guest.empty() && s->host == player)
+            open.push_back(code);
     }
-    kvKeysList_Destroy(&keys);
+    return open;
+}
+
+// The player's codes are counted and the new one added on the compare-and-set of one key, so
+// that creates at once, on any referees, never open more than the bound.
+std::string Lobby::create(const std::string& player) {
+    const std::string key = openedKey(player);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const auto made = get(kv_, key);
+        std::vector<std::string> codes = stillOpen(made ? made->value : "", player);
+        if (codes.size() >= kMaxOpenPerPlayer)
+            return "refused too many open matches";
+        const std::string code = open(player);
+        codes.push_back(code);
+        std::string value;
+        for (const std::string& c : codes) value += (value.empty() ? "" : " ") + c;
+        std::uint64_t rev = 0;
+        const natsStatus s =
+            made ? kvStore_UpdateString(&rev, kv_, key.c_str(), value.c_str(), made->revision)
+                 : kvStore_CreateString(&rev, kv_, key.c_str(), value.c_str());
+        if (s == NATS_OK)
+            return "ok " + code + " 1";
+        // Another create of the player's came first: its match is counted before this one.
+        kvStore_Delete(kv_, code.c_str());
+    }
+    return "refused busy";
+}
+
+// One watch of the bucket's values, stopped once a page is full: no request per key, and no
+// reading on past the page however many matches are open. The last line, `more`, is no code
+// and name, which clients that list only codes and names pass over.
+std::string Lobby::list() {
+    kvWatchOptions options;
+    kvWatchOptions_Init(&options);
+    options.IgnoreDeletes = true;
+    kvWatcher* w = nullptr;
+    std::string reply = "ok";
+    if (kvStore_WatchAll(&w, kv_, &options) != NATS_OK)
+        return reply;
+    const std::unique_ptr<kvWatcher, void (*)(kvWatcher*)> owned(w, kvWatcher_Destroy);
+    std::size_t listed = 0;
+    for (;;) {
+        kvEntry* e = nullptr;
+        if (kvWatcher_Next(&e, w, 2000) != NATS_OK || !e)
+            break;  // a null entry: every value the bucket held has come
+        NatsPtr<kvEntry> entry(e);
+        const std::string code = kvEntry_Key(e);
+        const auto s = validCode(code) ? seatsOf(kvEntry_ValueString(e)) : std::nullopt;
+        if (!s || !s->guest.empty())
+            continue;
+        if (listed == kListPage) {
+            reply += "\nmore";
+            break;
+        }
+        reply += "\n" + code + " " + s->host;
+        ++listed;
+    }
     return reply;
 }
 
@@ -155,8 +211,9 @@ std::string Lobby::join(const std::string& code, const std::string& player) {
             return "refused no such match";
         if (const auto seat = s->seatOf(player))
             return "ok " + code + " " + std::to_string(static_cast<int>(*seat));
+        // To anyone but its players a full match is as none: codes are not to be probed.
         if (!s->guest.empty())
-            return "refused the match is full";
+            return "refused no such match";
         std::uint64_t rev = 0;
         if (kvStore_UpdateString(&rev, kv_, code.c_str(), valueOf({s->host, player}).c_str(),
                                  e->revision) == NATS_OK)

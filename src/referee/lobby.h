@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "referee/nats_handle.h"
 #include "moves/seats.h"
+#include "referee/nats_handle.h"
 
 namespace dolmir {
 
@@ -24,6 +24,12 @@ struct MatchSeats {
 
 // The most watchers a match lets in: its lobby entry stays small.
 inline constexpr std::size_t kMaxWatchers = 16;
+// The most matches a player has open, waiting for their guests, at once: no one player fills
+// the lobby's store.
+inline constexpr std::size_t kMaxOpenPerPlayer = 3;
+// The most open matches `list` answers with, well within the server's largest message however
+// many are open; a last line `more` when there are more.
+inline constexpr std::size_t kListPage = 50;
 
 // The lobby lives in a key-value bucket (a key per match code, and one for the player waiting
 // for a quick match), so that any referee answers any request and none holds it alone. Every
@@ -52,6 +58,8 @@ class Lobby {
                        const std::string& watcher);
     // A new open match of `player`'s, its log begun; its code.
     std::string open(const std::string& player);
+    // The codes in `value` that are still open matches of `player`'s, waiting for their guests.
+    std::vector<std::string> stillOpen(const std::string& value, const std::string& player);
 
     jsCtx* js_;
     kvStore* kv_ = nullptr;

@@ -328,12 +328,12 @@ TEST(QtServerWindow, APlayerWhoseWindowClosedComesBackByTheCodeAndPlaysOn) {
     EXPECT_EQ(back.s().editName[1], "Синий");
     back.t.select(Ctl::ChooseHero2, 3);
     synced(host, back, [](const GameState& s) { return s.classChoice[1] == 3; });
-    // Someone else is no player of it.
+    // Someone else is no player of it, and is told of it as of a code that has no match.
     ServerSide stranger;
     stranger.toServer(urlOf(server), "carl");
     stranger.t.type(Ctl::ServerCode, code);
     stranger.t.click(Ctl::ServerEnter);
-    EXPECT_TRUE(waitFor([&] { return stranger.status() == "В этой игре уже два игрока"; }))
+    EXPECT_TRUE(waitFor([&] { return stranger.status() == "Игры с таким кодом нет"; }))
         << stranger.status();
     EXPECT_EQ(stranger.netView().hero, 0);
 }

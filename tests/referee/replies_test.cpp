@@ -1,0 +1,123 @@
+// replies_test.cpp: a referee answers only in the asker's own inbox, and a request past the
+// log's end costs it nothing, through the real nats-server with its players' permissions.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "referee/referee.h"
+#include "referee/subjects.h"
+#include "server_processes.h"
+#include "two_players.h"
+
+namespace dolmir {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+ServerAddress asUser(const NatsServer& server, const std::string& name) {
+    ServerAddress a = server.address();
+    a.user = name;
+    a.password = name + "-secret";
+    return a;
+}
+
+ServerAddress asReferee(const NatsServer& server) {
+    ServerAddress a = server.address();
+    a.user = "referee";
+    a.password = server.refereePassword;
+    return a;
+}
+
+template <typename Done>
+bool waitFor(Done done, std::chrono::milliseconds most) {
+    const auto until = Clock::now() + most;
+    while (!done()) {
+        if (Clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+TEST(RefereeReplies, GoOnlyToTheAskersOwnInbox) {
+    NatsServer server("anna anna-secret\nboris boris-secret\n", "referee-secret");
+    Referee referee(asReferee(server), 1);
+    TwoPlayers match(asUser(server, "anna"), asUser(server, "boris"));
+    match.playUpToBattle();
+    match.blow();
+
+    // The player whose act is next asks, and gives the other's inbox as the reply subject.
+    const std::string line = bestBlow(match.host->game().state());
+    const bool hostActs = match.ownerNow(line) == Seat::Host;
+    const std::string asker = hostActs ? "anna" : "boris";
+    const std::string victim = hostActs ? "boris" : "anna";
+    NatsPtr<natsConnection> byHand = connectTo(asUser(server, asker), "by hand");
+    NatsPtr<natsConnection> spyConnection = connectTo(asUser(server, victim), "spy");
+    natsSubscription* raw = nullptr;
+    ASSERT_EQ(natsConnection_SubscribeSync(&raw, spyConnection.get(),
+                                           (inboxPrefix(victim) + ".>").c_str()),
+              NATS_OK);
+    NatsPtr<natsSubscription> spy(raw);
+    natsConnection_Flush(spyConnection.get());
+
+    const std::uint64_t before = match.host->log().back().seq;
+    const std::string act = std::to_string(before) + " " + line;
+    struct Asked {
+        std::string subject, body;
+    };
+    const Asked asked[] = {
+        {readSubject(match.code, asker), "0"}, {actSubject(match.code, asker), act},
+        {hereSubject(match.code, asker), ""},  {lobbySubject("create", asker), ""},
+        {lobbySubject("list", asker), ""},
+    };
+    // The victim's own inbox, a name that only begins like the asker's, the bare prefix, and
+    // the inbox of no player at all.
+    const std::string replies[] = {inboxPrefix(victim) + ".reads", inboxPrefix(victim) + ".here",
+                                   inboxPrefix(asker) + "x.reads", inboxPrefix(asker),
+                                   "_INBOX.anyone"};
+    std::uint64_t sent = 0;
+    for (const std::string& to : replies)
+        for (const Asked& a : asked) {
+            ASSERT_EQ(natsConnection_PublishRequest(byHand.get(), a.subject.c_str(), to.c_str(),
+                                                    a.body.data(), static_cast<int>(a.body.size())),
+                      NATS_OK);
+            ++sent;
+        }
+    natsConnection_Flush(byHand.get());
+    ASSERT_TRUE(waitFor([&] { return referee.repliesDropped() == sent; }, 10s))
+        << referee.repliesDropped() << " of " << sent;
+    natsMsg* spied = nullptr;
+    EXPECT_NE(natsSubscription_NextMsg(&spied, spy.get(), 200), NATS_OK) << dataOf(spied);
+    natsMsg_Destroy(spied);
+
+    // The act was not served either; the same requests in the asker's own inbox are.
+    match.settle();
+    EXPECT_EQ(match.host->log().back().seq, before);
+    NatsPtr<natsConnection> own =
+        connectTo(asUser(server, asker), "own", ClientHooks{inboxPrefix(asker)});
+    for (const Asked& a : asked) {
+        natsMsg* answer = nullptr;
+        ASSERT_EQ(natsConnection_RequestString(&answer, own.get(), a.subject.c_str(),
+                                               a.body.c_str(), 5000),
+                  NATS_OK)
+            << a.subject;
+        const std::string text = dataOf(answer);
+        natsMsg_Destroy(answer);
+        EXPECT_EQ(text.rfind("ok", 0), 0u) << a.subject << ": " << text;
+        if (a.subject == actSubject(match.code, asker) && text.rfind("ok ", 0) == 0)
+            match.last = std::stoull(text.substr(3));
+    }
+    EXPECT_EQ(referee.repliesDropped(), sent);
+    match.settle();
+
+    match.fightToEnd();
+    EXPECT_TRUE(match.host->game().over());
+    ASSERT_EQ(match.guest->log().size(), match.host->log().size());
+    EXPECT_EQ(match.guest->log().back().data, match.host->log().back().data);
+}
+
+}  // namespace
+}  // namespace dolmir

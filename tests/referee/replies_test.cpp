@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "referee/referee.h"
@@ -117,6 +118,81 @@ TEST(RefereeReplies, GoOnlyToTheAskersOwnInbox) {
     EXPECT_TRUE(match.host->game().over());
     ASSERT_EQ(match.guest->log().size(), match.host->log().size());
     EXPECT_EQ(match.guest->log().back().data, match.host->log().back().data);
+}
+
+// Acts that claim to have seen past the log's end and reads after it, many in a row: each
+// refused at once, with no reading of the log, while another match plays on.
+TEST(RefereeReplies, RequestsPastTheLogAreRefusedAtOnce) {
+    NatsServer server;
+    Referee referee(server.address(), 1, 2);
+    TwoPlayers attacked(server.address());
+    attacked.playUpToBattle();
+    TwoPlayers other(server.address());
+    other.playUpToBattle();
+
+    const std::uint64_t last = attacked.host->log().back().seq;
+    const std::string line = bestBlow(attacked.host->game().state());
+    const bool hostActs = attacked.ownerNow(line) == Seat::Host;
+    struct Asked {
+        std::string subject, body;
+    };
+    // The act goes out under the name of the seat whose it is.
+    const std::string asker = hostActs ? "anna" : "boris";
+    NatsPtr<natsConnection> byHand =
+        connectTo(server.address(), "by hand", ClientHooks{inboxPrefix(asker)});
+    struct Answers {
+        std::mutex mutex;
+        std::vector<std::string> texts;
+    } answers;
+    natsSubscription* raw = nullptr;
+    ASSERT_EQ(natsConnection_Subscribe(
+                  &raw, byHand.get(), (inboxPrefix(asker) + ".flood.*").c_str(),
+                  [](natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
+                      auto* a = static_cast<Answers*>(closure);
+                      std::lock_guard lock(a->mutex);
+                      a->texts.push_back(dataOf(m));
+                      natsMsg_Destroy(m);
+                  },
+                  &answers),
+              NATS_OK);
+    NatsPtr<natsSubscription> sub(raw);
+    natsConnection_Flush(byHand.get());
+
+    const Asked kinds[] = {
+        {actSubject(attacked.code, asker), std::to_string(last + 1) + " " + line},
+        {actSubject(attacked.code, asker), "18446744073709551615 " + line},
+        {readSubject(attacked.code, asker), "18446744073709551615"},
+        {readSubject(attacked.code, asker), std::to_string(last + 1'000'000)},
+    };
+    constexpr int kRounds = 100;
+    int sent = 0;
+    for (int i = 0; i < kRounds; ++i)
+        for (const Asked& a : kinds) {
+            const std::string to = inboxPrefix(asker) + ".flood." + std::to_string(sent++);
+            ASSERT_EQ(natsConnection_PublishRequest(byHand.get(), a.subject.c_str(), to.c_str(),
+                                                    a.body.data(), static_cast<int>(a.body.size())),
+                      NATS_OK);
+        }
+    natsConnection_Flush(byHand.get());
+    // The other match is answered meanwhile, each act as it comes.
+    const auto start = Clock::now();
+    for (int i = 0; i < 5; ++i) other.blow();
+    EXPECT_LT(Clock::now() - start, 10s);
+    const auto count = [&] {
+        std::lock_guard lock(answers.mutex);
+        return answers.texts.size();
+    };
+    ASSERT_TRUE(waitFor([&] { return count() == static_cast<size_t>(sent); }, 20s))
+        << count() << " of " << sent;
+    {
+        std::lock_guard lock(answers.mutex);
+        for (const std::string& text : answers.texts) EXPECT_EQ(text, "refused beyond the log");
+    }
+
+    // The attacked match goes on, its log as it was.
+    EXPECT_EQ(attacked.host->log().back().seq, last);
+    attacked.fightToEnd();
+    other.fightToEnd();
 }
 
 }  // namespace

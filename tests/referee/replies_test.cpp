@@ -88,7 +88,7 @@ TEST(RefereeReplies, GoOnlyToTheAskersOwnInbox) {
             ++sent;
         }
     natsConnection_Flush(byHand.get());
-    ASSERT_TRUE(waitFor([&] { return referee.repliesDropped() == sent; }, 10s))
+    EXPECT_TRUE(waitFor([&] { return referee.repliesDropped() == sent; }, 10s))
         << referee.repliesDropped() << " of " << sent;
     natsMsg* spied = nullptr;
     EXPECT_NE(natsSubscription_NextMsg(&spied, spy.get(), 200), NATS_OK) << dataOf(spied);

@@ -13,47 +13,41 @@ namespace dolmir {
 
 namespace {
 
-void reply(natsConnection* nc, natsMsg* m, const std::string& text) {
-    if (const char* to = natsMsg_GetReply(m))
-        natsConnection_Publish(nc, to, text.data(), static_cast<int>(text.size()));
-}
-
-void onLobby(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
+void onLobby(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
-    auto* lobby = static_cast<Lobby*>(closure);
-    const auto address = lobbyAddress(natsMsg_GetSubject(m));
-    std::string answer = "refused bad request";
-    try {
-        if (address)
-            answer = lobby->answer(address->request, address->player, dataOf(m));
-    } catch (const NatsError& e) {
-        answer = "refused " + std::string(e.what());
-    }
-    reply(nc, m, answer);
+    auto* referee = static_cast<Referee*>(closure);
+    // Nothing done for a reply that could not be sent: no match opened that nobody hears of.
+    if (!referee->answerable(m))
+        return;
+    referee->answer(m, referee->lobbyAnswer(natsMsg_GetSubject(m), dataOf(m)));
 }
 
 // Replies with `answer`'s text, or `busy WHY` when the service failed it: the service's fault,
-// not the request's, which the player may send again.
-void replyWith(natsConnection* nc, natsMsg* m, const std::function<std::string()>& answer) {
+// not the request's, which the player may send again. Nothing is done for a request whose
+// reply could not be sent.
+void replyWith(natsMsg* m, void* closure, const std::function<std::string()>& answer) {
+    auto* referee = static_cast<Referee*>(closure);
+    if (!referee->answerable(m))
+        return;
     std::string text;
     try {
         text = answer();
     } catch (const NatsError& e) {
         text = "busy " + std::string(e.what());
     }
-    reply(nc, m, text);
+    referee->answer(m, text);
 }
 
-void onAct(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
+void onAct(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
-    replyWith(nc, m, [&] {
+    replyWith(m, closure, [&] {
         return static_cast<Referee*>(closure)->judge(natsMsg_GetSubject(m), dataOf(m));
     });
 }
 
-void onRead(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
+void onRead(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
-    replyWith(nc, m, [&] {
+    replyWith(m, closure, [&] {
         return static_cast<Referee*>(closure)->read(natsMsg_GetSubject(m), dataOf(m));
     });
 }
@@ -67,9 +61,25 @@ void onHeard(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
     }
 }
 
-void onHere(natsConnection* nc, natsSubscription*, natsMsg* m, void* closure) {
+void onHere(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
-    replyWith(nc, m, [&] { return static_cast<Referee*>(closure)->here(natsMsg_GetSubject(m)); });
+    replyWith(m, closure,
+              [&] { return static_cast<Referee*>(closure)->here(natsMsg_GetSubject(m)); });
+}
+
+// The sequence of the match's last message, 0 for none: one direct get, however long the log.
+std::uint64_t lastOfLog(jsCtx* js, const std::string& code) {
+    const std::string subject = logSubject(code);
+    jsDirectGetMsgOptions o;
+    jsDirectGetMsgOptions_Init(&o);
+    o.LastBySubject = subject.c_str();
+    natsMsg* m = nullptr;
+    const natsStatus s = js_DirectGetMsg(&m, js, kMatchStream, nullptr, &o);
+    if (s == NATS_NOT_FOUND)
+        return 0;
+    check(s, "a match's last message");
+    NatsPtr<natsMsg> owned(m);
+    return natsMsg_GetSequence(m);
 }
 
 // What a read's answer holds besides its pieces: its first line, and the message's own words.
@@ -96,9 +106,9 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers)
     lobby_ = std::make_unique<Lobby>(js);
     natsSubscription* sub = nullptr;
     const std::string lobby = anyLobbySubject();
-    check(natsConnection_QueueSubscribe(&sub, nc_.get(), lobby.c_str(), kRefereeQueue, onLobby,
-                                        lobby_.get()),
-          "lobby");
+    check(
+        natsConnection_QueueSubscribe(&sub, nc_.get(), lobby.c_str(), kRefereeQueue, onLobby, this),
+        "lobby");
     lobbySub_.reset(sub);
     // Each subscription has a thread of its own, and all are members of the one queue group.
     for (int i = 0; i < workers; ++i) {
@@ -129,6 +139,31 @@ Referee::~Referee() {
     for (auto* sub : {&heardSub_, &hereSub_}) natsSubscription_Unsubscribe(sub->get());
     natsSubscription_Unsubscribe(lobbySub_.get());
     natsConnection_Close(nc_.get());
+}
+
+bool Referee::answerable(natsMsg* m) {
+    const auto player = requesterOf(natsMsg_GetSubject(m));
+    if (player && ownInbox(natsMsg_GetReply(m), *player))
+        return true;
+    ++dropped_;
+    return false;
+}
+
+void Referee::answer(natsMsg* m, const std::string& text) {
+    if (answerable(m))
+        natsConnection_Publish(nc_.get(), natsMsg_GetReply(m), text.data(),
+                               static_cast<int>(text.size()));
+}
+
+std::string Referee::lobbyAnswer(const std::string& subject, const std::string& body) {
+    const auto address = lobbyAddress(subject);
+    if (!address)
+        return "refused bad request";
+    try {
+        return lobby_->answer(address->request, address->player, body);
+    } catch (const NatsError& e) {
+        return "refused " + std::string(e.what());
+    }
 }
 
 std::optional<MatchSeats> Referee::seatsOf(const std::string& code) {
@@ -206,6 +241,10 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
         if (k->last != seen) {
             if (fresh || seen < k->last)
                 return "stale " + std::to_string(k->last);
+            // A player that claims to have seen past the log's end is refused at once: else
+            // each such act would have the whole log read again, the match's lock held.
+            if (seen > lastOfLog(js_.get(), address->code))
+                return "refused beyond the log";
             continue;  // the player has seen acts this referee has not: read the log again
         }
         if (const auto why = k->game.refusal(*seat, *m))
@@ -267,6 +306,10 @@ std::string Referee::read(const std::string& subject, const std::string& body) {
         who = lobby_->seats(address->code);
     if (!who || !who->mayRead(address->player))
         return "refused not a player of this match";
+    // Nothing lies past the log's end; and a read after the greatest sequence would wrap round
+    // to the log's start.
+    if (after > lastOfLog(js_.get(), address->code))
+        return "refused beyond the log";
     const std::size_t most = static_cast<std::size_t>(natsConnection_GetMaxPayload(nc_.get()));
     const LogRead log = readLogAfter(js_.get(), address->code, after,
                                      most > kReadFraming * 2 ? most - kReadFraming : most / 2);

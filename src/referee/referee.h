@@ -1,6 +1,7 @@
 // referee.h: the referee: answers the lobby and judges, rolls and logs the acts of matches.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -43,6 +44,16 @@ class Referee {
     // The reply to it, from one referee: `ok MS`, how long the other player has been silent,
     // `ok none` while the match waits for its guest, or `refused WHY`.
     std::string here(const std::string& subject);
+    // The reply to a lobby request: the lobby's answer, or `refused WHY`.
+    std::string lobbyAnswer(const std::string& subject, const std::string& body);
+    // Whether request `m` may be answered: its reply subject lies under the asker's own inbox
+    // prefix, the name its subject carries. Any other is counted, and neither answered nor
+    // served.
+    bool answerable(natsMsg* m);
+    // `text` sent as the reply to `m`, if it is answerable.
+    void answer(natsMsg* m, const std::string& text);
+    // How many requests were dropped for a reply subject not their asker's own.
+    std::uint64_t repliesDropped() const { return dropped_; }
     // Whether the server has closed the connection for good, as the C client does once it has
     // been refused twice on calling again: a referee then has to be made anew.
     bool closed() const { return natsConnection_Status(nc_.get()) == NATS_CONN_STATUS_CLOSED; }
@@ -77,6 +88,7 @@ class Referee {
     std::map<std::string, MatchSeats> seats_;  // matches whose seats are both taken
     SystemRolls rolls_;
     Presence presence_;
+    std::atomic<std::uint64_t> dropped_{0};
 };
 
 }  // namespace dolmir

@@ -1,4 +1,5 @@
-// subjects.cpp: reading an act's subject back, and the shapes of codes and names.
+// subjects.cpp: reading a request's subject back, the inbox a reply may go to, and the shapes
+// of codes and names.
 #include "referee/subjects.h"
 
 #include <algorithm>
@@ -32,6 +33,22 @@ std::optional<LobbyAddress> lobbyAddress(const std::string& subject) {
     if (!validPlayer(a.player))
         return std::nullopt;
     return a;
+}
+
+bool ownInbox(const char* reply, const std::string& player) {
+    if (!reply || !validPlayer(player))
+        return false;
+    const std::string head = inboxPrefix(player) + ".";
+    const std::string to = reply;
+    return to.size() > head.size() && to.compare(0, head.size(), head) == 0;
+}
+
+std::optional<std::string> requesterOf(const std::string& subject) {
+    const size_t dot = subject.rfind('.');
+    std::string player = dot == std::string::npos ? subject : subject.substr(dot + 1);
+    if (!validPlayer(player))
+        return std::nullopt;
+    return player;
 }
 
 bool validCode(const std::string& code) {

@@ -58,6 +58,12 @@ inline std::string toSubject(const std::string& player, const std::string& code)
 inline std::string inboxPrefix(const std::string& player) {
     return "_INBOX_" + player;
 }
+// Whether `reply` lies under the player's own inbox prefix: a referee answers there alone, or
+// any player could have it write into another's inbox.
+bool ownInbox(const char* reply, const std::string& player);
+// The player who sent a request to a referee: the last token of its subject, where every
+// request carries it; none when that is no player's name.
+std::optional<std::string> requesterOf(const std::string& subject);
 
 // A match's code and the player, from the subject of an act (`verb` "act"), a read ("read")
 // or a player's word that it is there ("here").

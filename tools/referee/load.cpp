@@ -71,9 +71,19 @@ struct Load {
     }
 };
 
-std::string ask(natsConnection* nc, const std::string& subject, const std::string& body) {
+// A referee answers only in the asking player's own inbox, so many players on one connection
+// each ask there.
+std::string ask(natsConnection* nc, const std::string& subject, const std::string& player,
+                const std::string& body) {
+    const std::string inbox = inboxPrefix(player) + ".ask";
+    natsSubscription* raw = nullptr;
+    check(natsConnection_SubscribeSync(&raw, nc, inbox.c_str()), "lobby inbox");
+    NatsPtr<natsSubscription> sub(raw);
+    check(natsConnection_PublishRequest(nc, subject.c_str(), inbox.c_str(), body.data(),
+                                        static_cast<int>(body.size())),
+          "lobby");
     natsMsg* reply = nullptr;
-    check(natsConnection_RequestString(&reply, nc, subject.c_str(), body.c_str(), 10000), "lobby");
+    check(natsSubscription_NextMsg(&reply, sub.get(), 10000), "lobby");
     NatsPtr<natsMsg> owned(reply);
     return dataOf(reply);
 }
@@ -161,9 +171,9 @@ int run(int argc, char** argv) {
         natsConnection* nc = connections[static_cast<size_t>(i / 100)].get();
         m.players[0] = "l" + run + "a" + std::to_string(i);
         m.players[1] = "l" + run + "b" + std::to_string(i);
-        const std::string created = ask(nc, lobbySubject("create", m.players[0]), "");
+        const std::string created = ask(nc, lobbySubject("create", m.players[0]), m.players[0], "");
         m.code = created.substr(3, 6);
-        ask(nc, lobbySubject("join", m.players[1]), m.code);
+        ask(nc, lobbySubject("join", m.players[1]), m.players[1], m.code);
         m.game.play(kLogOpening);
     }
     // One subscription a connection for its matches' answers, and one for every message the
@@ -171,12 +181,13 @@ int run(int argc, char** argv) {
     std::vector<NatsPtr<natsSubscription>> subs;
     for (size_t c = 0; c < connections.size(); ++c) {
         natsSubscription* sub = nullptr;
-        const std::string inbox = "_INBOX.load." + run + "." + std::to_string(c) + ".*";
+        // Every player's own inbox first: "_INBOX_NAME.load.RUN.CONNECTION.MATCH".
+        const std::string inbox = "*.load." + run + "." + std::to_string(c) + ".*";
         check(natsConnection_Subscribe(&sub, connections[c].get(), inbox.c_str(), onReply, &load),
               "inbox");
         subs.emplace_back(sub);
         // The answers to the players' words that they are there, as a player's game asks.
-        const std::string here = "_INBOX.load." + run + ".here." + std::to_string(c);
+        const std::string here = "*.load." + run + ".here." + std::to_string(c);
         check(natsConnection_Subscribe(
                   &sub, connections[c].get(), here.c_str(),
                   [](natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
@@ -231,9 +242,9 @@ int run(int argc, char** argv) {
                 all = all && m.done;
                 if (!m.done && now >= m.hereDue) {
                     m.hereDue += std::chrono::seconds(2);
-                    const std::string here =
-                        "_INBOX.load." + run + ".here." + std::to_string(i / 100);
                     for (const std::string& player : m.players) {
+                        const std::string here = inboxPrefix(player) + ".load." + run + ".here." +
+                                                 std::to_string(i / 100);
                         natsConnection_PublishRequest(connections[i / 100].get(),
                                                       hereSubject(m.code, player).c_str(),
                                                       here.c_str(), nullptr, 0);
@@ -244,11 +255,11 @@ int run(int argc, char** argv) {
                     continue;
                 const Move mv = load.choose(m);
                 const Seat seat = ownerOf(m.game.state(), mv);
-                const std::string subject =
-                    actSubject(m.code, m.players[seat == Seat::Host ? 0 : 1]);
+                const std::string& player = m.players[seat == Seat::Host ? 0 : 1];
+                const std::string subject = actSubject(m.code, player);
                 const std::string body = std::to_string(m.last) + " " + actLine(mv);
-                const std::string inbox =
-                    "_INBOX.load." + run + "." + std::to_string(i / 100) + "." + std::to_string(i);
+                const std::string inbox = inboxPrefix(player) + ".load." + run + "." +
+                                          std::to_string(i / 100) + "." + std::to_string(i);
                 m.waiting = true;
                 m.sent = now;
                 natsConnection_PublishRequest(connections[i / 100].get(), subject.c_str(),

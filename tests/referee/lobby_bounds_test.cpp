@@ -15,10 +15,12 @@ namespace {
 
 class LobbyBounds : public ::testing::Test {
   protected:
-    // The lobby's raw answer to `player`'s request, on a connection of its own.
+    // The lobby's raw answer to `player`'s request, on a connection of its own that takes its
+    // replies in the player's own inbox, the only place a referee answers.
     std::string ask(const std::string& request, const std::string& player,
                     const std::string& body = "") {
-        const NatsPtr<natsConnection> nc = connectTo(server.address(), player);
+        const NatsPtr<natsConnection> nc =
+            connectTo(server.address(), player, ClientHooks{inboxPrefix(player)});
         natsMsg* answer = nullptr;
         const natsStatus s =
             natsConnection_Request(&answer, nc.get(), lobbySubject(request, player).c_str(),

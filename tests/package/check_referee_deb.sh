@@ -45,7 +45,8 @@ for file in ./usr/sbin/dolmir-referee ./lib/systemd/system/dolmir-referee.servic
             ./usr/share/man/man8/dolmir-referee.8.gz \
             ./usr/share/doc/dolmir-referee/copyright ./usr/share/doc/dolmir-referee/changelog.gz \
             $examples/node.conf $examples/dolmir-nats.conf $examples/make-users.sh \
-            $examples/players.example $examples/referee.env.example; do
+            $examples/players.example $examples/referee.env.example \
+            $examples/node.env.example; do
     grep -q " $file\$" "$work/contents" || fail "the package lacks $file"
 done
 if grep -E ' \./usr/(local|games|share/games)/' "$work/contents"; then
@@ -104,6 +105,12 @@ grep -qx 'EnvironmentFile=/etc/dolmir/referee.env' "$unit" ||
 for variable in $(printf '%s\n' "$exec_start" | grep -oE '\$\{?[A-Z_]+' | tr -d '${'); do
     grep -q "^$variable=" "$root/$examples/referee.env.example" ||
         fail "the unit uses \$$variable, which referee.env.example does not set"
+done
+# Every variable of the nodes' configuration is set in the example of their settings file.
+for variable in $(grep -v '^[[:space:]]*#' "$root/$examples/node.conf" | grep -oE '\$[A-Z_]+' |
+                  tr -d '$' | sort -u); do
+    grep -q "^$variable=" "$root/$examples/node.env.example" ||
+        fail "node.conf uses \$$variable, which node.env.example does not set"
 done
 
 # The unpacked referee serves a NATS server with JetStream on a port of the server's choosing,

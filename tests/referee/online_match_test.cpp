@@ -241,11 +241,74 @@ TEST(OnlineReferees, OneKilledMidBattleTheOtherGoesOn) {
                          dumpState(match.host->game().state())));
 }
 
+const char* const kClusterPlayers = "anna anna-secret\nboris boris-secret\n";
+
+// One node's URL alone, for a connection that can reach the others only by its routes.
+ServerAddress atNode(ServerAddress a, size_t node) {
+    a.urls = {a.urls.at(node)};
+    return a;
+}
+
+// Whether what the referee publishes at node `from` reaches anna at node `to`.
+bool reaches(const NatsServer& cluster, size_t from, size_t to) {
+    ServerAddress asReferee = atNode(cluster.address(), from);
+    asReferee.user = "referee";
+    asReferee.password = cluster.refereePassword;
+    NatsPtr<natsConnection> referee = connectTo(asReferee, "referee");
+    NatsPtr<natsConnection> anna = connectTo(atNode(asUser(cluster, "anna"), to), "anna");
+    natsSubscription* sub = nullptr;
+    EXPECT_EQ(natsConnection_SubscribeSync(&sub, anna.get(), "dolmir.v1.to.anna.hello"), NATS_OK);
+    natsConnection_Flush(anna.get());
+    // Anna's interest reaches the other node by its route a little later: sent until it comes.
+    bool came = false;
+    for (int i = 0; i < 100 && !came; ++i) {
+        natsConnection_PublishString(referee.get(), "dolmir.v1.to.anna.hello", "hello");
+        natsConnection_Flush(referee.get());
+        natsMsg* m = nullptr;
+        if (natsSubscription_NextMsg(&m, sub, 50) == NATS_OK) {
+            came = dataOf(m) == "hello";
+            natsMsg_Destroy(m);
+        }
+    }
+    natsSubscription_Destroy(sub);
+    return came;
+}
+
+// The three nodes installed from the shipped files are one cluster: what is published at any
+// node reaches a subscriber at any other, and the referee keeps its matches on all three.
+TEST(OnlineCluster, TheShippedNodesFormOneCluster) {
+    NatsServer cluster(NatsServer::Shipped{}, kClusterPlayers, "referee-secret");
+    ASSERT_EQ(cluster.nodes(), 3);
+    for (size_t from = 0; from < 3; ++from) {
+        for (size_t to = 0; to < 3; ++to) {
+            if (from != to) {
+                EXPECT_TRUE(reaches(cluster, from, to)) << "node " << from << " to " << to;
+            }
+        }
+    }
+
+    RefereeProcess referee(cluster, "referee");
+    ServerAddress asReferee = cluster.address();
+    asReferee.user = "referee";
+    asReferee.password = cluster.refereePassword;
+    NatsPtr<natsConnection> nc = connectTo(asReferee, "stream's reader");
+    jsCtx* js = nullptr;
+    ASSERT_EQ(natsConnection_JetStream(&js, nc.get(), nullptr), NATS_OK);
+    jsStreamInfo* si = nullptr;
+    ASSERT_EQ(js_GetStreamInfo(&si, js, kMatchStream, nullptr, nullptr), NATS_OK);
+    EXPECT_EQ(si->Config->Replicas, 3);
+    ASSERT_NE(si->Cluster, nullptr);
+    EXPECT_NE(si->Cluster->Leader, nullptr);
+    EXPECT_EQ(si->Cluster->ReplicasLen, 2);  // the leader's peers
+    jsStreamInfo_Destroy(si);
+    jsCtx_Destroy(js);
+}
+
 TEST(OnlineCluster, OneNodeOfThreeKilledMidBattleTheMatchGoesOn) {
-    NatsServer cluster(3);
+    NatsServer cluster(NatsServer::Shipped{}, kClusterPlayers, "referee-secret");
     RefereeProcess first(cluster, "first");
     RefereeProcess second(cluster, "second");
-    TwoPlayers match(cluster.address());
+    TwoPlayers match(asUser(cluster, "anna"), asUser(cluster, "boris"));
     match.playUpToBattle();
     for (int i = 0; i < 4; ++i) match.blow();
     cluster.killFirst();

@@ -207,6 +207,108 @@ NatsServer::NatsServer(int nodes) : folder_(temporaryFolder()) {
     });
 }
 
+namespace {
+
+// `text` with every `from` put as `to`; a shipped file that no longer holds `from` is one the
+// test no longer installs as the operator does.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    if (at == std::string::npos)
+        throw std::runtime_error("the shipped file no longer holds " + from);
+    for (; at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The variables of a systemd EnvironmentFile: NAME=VALUE lines, a value's quotes taken off.
+std::vector<std::string> environmentOf(const std::string& text) {
+    std::istringstream lines(text);
+    std::vector<std::string> variables;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t eq = line.find('=');
+        if (line.empty() || line[0] == '#' || eq == std::string::npos)
+            continue;
+        std::string value = line.substr(eq + 1);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        variables.push_back(line.substr(0, eq) + "=" + value);
+    }
+    return variables;
+}
+
+// The command line of a systemd unit's last ExecStart (the drop-in's empty one clears
+// Debian's), split at its spaces.
+std::vector<std::string> commandOf(const std::string& unit) {
+    std::istringstream lines(unit);
+    std::string command;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("ExecStart=", 0) == 0)
+            command = line.substr(10);
+    std::istringstream words(command);
+    std::vector<std::string> argv;
+    for (std::string word; words >> word;) argv.push_back(word);
+    if (argv.empty())
+        throw std::runtime_error("the drop-in starts nothing");
+    return argv;
+}
+
+}  // namespace
+
+NatsServer::NatsServer(Shipped, const std::string& players, const std::string& password)
+    : refereePassword(password), scheme("tls"), folder_(temporaryFolder()) {
+    const std::string shipped = DOLMIR_PACKAGING_DIR "/server/";
+    const std::string dropIn = readAll(shipped + "dolmir-nats.conf");
+    if (dropIn.find("\nEnvironmentFile=/etc/nats/dolmir/node.env\n") == std::string::npos)
+        throw std::runtime_error("the drop-in reads no /etc/nats/dolmir/node.env");
+    caFile = folder_ + "/server.crt";
+    const std::string openssl =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+        "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+        folder_ + "/server.key' -out '" + caFile + "' 2>/dev/null";
+    if (std::system(openssl.c_str()) != 0)
+        throw std::runtime_error("openssl made no certificate");
+    writeUsers(players);
+    const std::string letters = "abc";
+    launch([&] {
+        std::vector<int> routes;
+        ports_.clear();
+        for (size_t i = 0; i < letters.size(); ++i) {
+            ports_.push_back(freePort());
+            routes.push_back(freePort());
+        }
+        for (size_t i = 0; i < letters.size(); ++i) {
+            // The node's /etc/nats/dolmir/ and its store, each a folder of its own.
+            const std::string etc = folder_ + "/node-" + letters[i] + "/";
+            std::filesystem::create_directories(etc);
+            for (const char* file : {"server.crt", "server.key", "users.conf"})
+                std::filesystem::copy_file(folder_ + "/" + file, etc + file,
+                                           std::filesystem::copy_options::overwrite_existing);
+            std::string conf = readAll(shipped + "node.conf");
+            conf = replaced(conf, "0.0.0.0:4222", "127.0.0.1:" + std::to_string(ports_[i]));
+            conf = replaced(conf, "0.0.0.0:6222", "127.0.0.1:" + std::to_string(routes[i]));
+            conf = replaced(conf, "/var/lib/nats/dolmir", etc + "store");
+            conf = replaced(conf, "/etc/nats/dolmir/", etc);
+            std::ofstream(etc + "node.conf") << conf;
+            std::string env = readAll(shipped + "node.env.example");
+            env = replaced(env, "DOLMIR_NODE_NAME=dolmir-a",
+                           std::string("DOLMIR_NODE_NAME=dolmir-") + letters[i]);
+            for (size_t j = 0; j < letters.size(); ++j)
+                env = replaced(env, std::string(1, letters[j]) + ".dolmir.example.org:6222",
+                               "127.0.0.1:" + std::to_string(routes[j]));
+            std::ofstream(etc + "node.env") << env;
+            std::vector<std::string> argv = commandOf(dropIn);
+            argv[0] = replaced(argv[0], "/usr/sbin/nats-server", "nats-server");
+            for (std::string& a : argv)
+                if (a.rfind("/etc/nats/dolmir/", 0) == 0)
+                    a = replaced(a, "/etc/nats/dolmir/", etc);
+            if (!start(argv, ports_[i], std::string("node-") + letters[i] + ".log",
+                       environmentOf(env)))
+                return false;
+        }
+        return true;
+    });
+}
+
 int NatsServer::refusals() const {
     std::istringstream log(readAll(folder_ + "/server.log"));
     std::string line;
@@ -231,8 +333,9 @@ void NatsServer::launch(const std::function<bool()>& once) {
     throw std::runtime_error("nats-server ended five times as it started: " + failure_);
 }
 
-bool NatsServer::start(const std::vector<std::string>& argv, int port, const std::string& log) {
-    processes_.push_back(std::make_unique<Child>(argv, folder_ + "/" + log));
+bool NatsServer::start(const std::vector<std::string>& argv, int port, const std::string& log,
+                       const std::vector<std::string>& environment) {
+    processes_.push_back(std::make_unique<Child>(argv, folder_ + "/" + log, environment));
     Child& node = *processes_.back();
     // Ready only when it says so: a port that accepts may be another server's that took it.
     const auto ready = [&] {

@@ -44,6 +44,12 @@ class NatsServer {
                const std::string& settings = "");
     // A cluster of `nodes` servers joined by their routes, each with JetStream.
     explicit NatsServer(int nodes);
+    // The three nodes as an operator installs them from packaging/server: the shipped
+    // node.conf, the environment of node.env.example, nats-server started as the systemd
+    // drop-in starts it, users.conf by make-users.sh and a certificate made here. Only the
+    // addresses, the ports, the folders and the certificate's paths are changed.
+    struct Shipped {};
+    NatsServer(Shipped, const std::string& players, const std::string& refereePassword);
     ~NatsServer();
     // Every node's URL.
     ServerAddress address() const;
@@ -75,7 +81,8 @@ class NatsServer {
     // connection, before the node binds it.
     void launch(const std::function<bool()>& once);
     // Starts one node and waits until it serves; false when it ended first (its port taken).
-    bool start(const std::vector<std::string>& argv, int port, const std::string& log);
+    bool start(const std::vector<std::string>& argv, int port, const std::string& log,
+               const std::vector<std::string>& environment = {});
 
     std::vector<int> ports_;
     std::string folder_;

@@ -182,31 +182,6 @@ bool NatsServer::reloadUsers(const std::string& players, const std::string& pass
     return waitFor([&] { return reloads() > before; }, 10s);
 }
 
-NatsServer::NatsServer(int nodes) : folder_(temporaryFolder()) {
-    launch([&] {
-        std::vector<int> routes;
-        std::string routeList;
-        ports_.clear();
-        for (int i = 0; i < nodes; ++i) {
-            ports_.push_back(freePort());
-            routes.push_back(freePort());
-            routeList +=
-                (i ? "," : "") + ("nats-route://127.0.0.1:" + std::to_string(routes.back()));
-        }
-        for (int i = 0; i < nodes; ++i) {
-            const std::string n = std::to_string(i);
-            const size_t at = static_cast<size_t>(i);
-            if (!start({"nats-server", "-n", "node-" + n, "-a", "127.0.0.1", "-p",
-                        std::to_string(ports_[at]), "-js", "-sd", folder_ + "/store" + n,
-                        "--cluster_name", "test", "--cluster",
-                        "nats://127.0.0.1:" + std::to_string(routes[at]), "--routes", routeList},
-                       ports_[at], "node" + n + ".log"))
-                return false;
-        }
-        return true;
-    });
-}
-
 namespace {
 
 // `text` with every `from` put as `to`; a shipped file that no longer holds `from` is one the

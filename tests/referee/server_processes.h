@@ -42,8 +42,6 @@ class NatsServer {
     // `settings` are more lines of the server's configuration.
     NatsServer(const std::string& players, const std::string& refereePassword,
                const std::string& settings = "");
-    // A cluster of `nodes` servers joined by their routes, each with JetStream.
-    explicit NatsServer(int nodes);
     // The three nodes as an operator installs them from packaging/server: the shipped
     // node.conf, the environment of node.env.example, nats-server started as the systemd
     // drop-in starts it, users.conf by make-users.sh and a certificate made here. Only the

@@ -145,7 +145,7 @@ bool Referee::answerable(natsMsg* m) {
     const auto player = requesterOf(natsMsg_GetSubject(m));
     if (player && ownInbox(natsMsg_GetReply(m), *player))
         return true;
-    ++dropped_;
+    dropped_.add();
     return false;
 }
 

@@ -1,7 +1,6 @@
 // referee.h: the referee: answers the lobby and judges, rolls and logs the acts of matches.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "referee/nats_handle.h"
 #include "referee/presence.h"
 #include "referee/system_rolls.h"
+#include "referee/waited_count.h"
 
 namespace dolmir {
 
@@ -52,8 +52,8 @@ class Referee {
     bool answerable(natsMsg* m);
     // `text` sent as the reply to `m`, if it is answerable.
     void answer(natsMsg* m, const std::string& text);
-    // How many requests were dropped for a reply subject not their asker's own.
-    std::uint64_t repliesDropped() const { return dropped_; }
+    // The requests dropped for a reply subject not their asker's own.
+    const WaitedCount& repliesDropped() const { return dropped_; }
     // Whether the server has closed the connection for good, as the C client does once it has
     // been refused twice on calling again: a referee then has to be made anew.
     bool closed() const { return natsConnection_Status(nc_.get()) == NATS_CONN_STATUS_CLOSED; }
@@ -88,7 +88,7 @@ class Referee {
     std::map<std::string, MatchSeats> seats_;  // matches whose seats are both taken
     SystemRolls rolls_;
     Presence presence_;
-    std::atomic<std::uint64_t> dropped_{0};
+    WaitedCount dropped_;
 };
 
 }  // namespace dolmir

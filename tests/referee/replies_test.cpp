@@ -2,10 +2,9 @@
 // log's end costs it nothing, through the real nats-server with its players' permissions.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "referee/referee.h"
 #include "referee/subjects.h"
@@ -30,17 +29,6 @@ ServerAddress asReferee(const NatsServer& server) {
     a.user = "referee";
     a.password = server.refereePassword;
     return a;
-}
-
-template <typename Done>
-bool waitFor(Done done, std::chrono::milliseconds most) {
-    const auto until = Clock::now() + most;
-    while (!done()) {
-        if (Clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
 }
 
 TEST(RefereeReplies, GoOnlyToTheAskersOwnInbox) {
@@ -88,8 +76,8 @@ TEST(RefereeReplies, GoOnlyToTheAskersOwnInbox) {
             ++sent;
         }
     natsConnection_Flush(byHand.get());
-    EXPECT_TRUE(waitFor([&] { return referee.repliesDropped() == sent; }, 10s))
-        << referee.repliesDropped() << " of " << sent;
+    EXPECT_TRUE(referee.repliesDropped().reaches(sent, 10s))
+        << referee.repliesDropped().value() << " of " << sent;
     natsMsg* spied = nullptr;
     EXPECT_NE(natsSubscription_NextMsg(&spied, spy.get(), 200), NATS_OK) << dataOf(spied);
     natsMsg_Destroy(spied);
@@ -111,7 +99,7 @@ TEST(RefereeReplies, GoOnlyToTheAskersOwnInbox) {
         if (a.subject == actSubject(match.code, asker) && text.rfind("ok ", 0) == 0)
             match.last = std::stoull(text.substr(3));
     }
-    EXPECT_EQ(referee.repliesDropped(), sent);
+    EXPECT_EQ(referee.repliesDropped().value(), sent);
     match.settle();
 
     match.fightToEnd();
@@ -142,6 +130,7 @@ TEST(RefereeReplies, RequestsPastTheLogAreRefusedAtOnce) {
         connectTo(server.address(), "by hand", ClientHooks{inboxPrefix(asker)});
     struct Answers {
         std::mutex mutex;
+        std::condition_variable came;
         std::vector<std::string> texts;
     } answers;
     natsSubscription* raw = nullptr;
@@ -149,8 +138,11 @@ TEST(RefereeReplies, RequestsPastTheLogAreRefusedAtOnce) {
                   &raw, byHand.get(), (inboxPrefix(asker) + ".flood.*").c_str(),
                   [](natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
                       auto* a = static_cast<Answers*>(closure);
-                      std::lock_guard lock(a->mutex);
-                      a->texts.push_back(dataOf(m));
+                      {
+                          std::lock_guard lock(a->mutex);
+                          a->texts.push_back(dataOf(m));
+                      }
+                      a->came.notify_all();
                       natsMsg_Destroy(m);
                   },
                   &answers),
@@ -178,14 +170,11 @@ TEST(RefereeReplies, RequestsPastTheLogAreRefusedAtOnce) {
     const auto start = Clock::now();
     for (int i = 0; i < 5; ++i) other.blow();
     EXPECT_LT(Clock::now() - start, 10s);
-    const auto count = [&] {
-        std::lock_guard lock(answers.mutex);
-        return answers.texts.size();
-    };
-    ASSERT_TRUE(waitFor([&] { return count() == static_cast<size_t>(sent); }, 20s))
-        << count() << " of " << sent;
     {
-        std::lock_guard lock(answers.mutex);
+        std::unique_lock lock(answers.mutex);
+        ASSERT_TRUE(answers.came.wait_for(
+            lock, 20s, [&] { return answers.texts.size() == static_cast<size_t>(sent); }))
+            << answers.texts.size() << " of " << sent;
         for (const std::string& text : answers.texts) EXPECT_EQ(text, "refused beyond the log");
     }
 

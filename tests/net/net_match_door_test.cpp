@@ -63,6 +63,13 @@ void expectSameNow(Player& host, Player& guest) {
     expectSameGame(host.s(), guest.s());
 }
 
+// Both hold one game, and neither has ended it.
+void expectGoingOn(Player& host, Player& guest) {
+    ASSERT_NO_FATAL_FAILURE(expectSameNow(host, guest));
+    EXPECT_TRUE(host.ended.empty());
+    EXPECT_TRUE(guest.ended.empty());
+}
+
 TEST(NetMatchDoor, AFirstCallerWithMovesOfNoGameIsTurnedAwayAndTheGameWaitsForItsGuest) {
     Player host(Seat::Host);
     const quint16 port = hostOn(host);
@@ -112,9 +119,7 @@ TEST(NetMatchDoor, ACallerThatBreaksTheRulesBeforeItPlaysIsLetGoAndTheGameWaitsF
         guest.match.join("127.0.0.1", port);
         ASSERT_TRUE(QTest::qWaitFor([&] { return host.back == 1 && guest.joined == 1; }, 5000));
         ASSERT_TRUE(guestPlays(host, guest, rng));
-        expectSameNow(host, guest);
-        EXPECT_TRUE(host.ended.empty());
-        EXPECT_TRUE(guest.ended.empty());
+        expectGoingOn(host, guest);
     }
 }
 
@@ -160,9 +165,7 @@ TEST(NetMatchDoor, ACallerThatLeavesBeforeItPlaysIsNotWaitedForAndANewGuestTakes
     newcomer.send(helloOf(2));
     EXPECT_TRUE(isBye(newcomer.next(), net::Bye::Busy));
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.back == 2 && guest.back == 1; }, 5000));
-    expectSameNow(host, guest);
-    EXPECT_TRUE(host.ended.empty());
-    EXPECT_TRUE(guest.ended.empty());
+    expectGoingOn(host, guest);
 }
 
 TEST(NetMatchDoor, AGuestMadeAnewWithItsTicketComesBackAndAWrongTicketIsTurnedAway) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "referee/act_line.h"
+#include "referee/lobby_clock.h"
 #include "referee/subjects.h"
 
 namespace dolmir {
@@ -24,6 +25,8 @@ constexpr auto kLongestQuiet = 30s;
 constexpr auto kWatcherQuiet = 500ms;
 // A connection closed for good is called anew this often.
 constexpr auto kCallAgain = 1s;
+// How long a lobby request is waited for; a referee drops it once that has passed.
+constexpr std::chrono::milliseconds kLobbyWait = 5s;
 // A read whose answer has not come by then is taken for lost.
 constexpr auto kReadAnswered = 3s;
 // A player says it is there this often; what a referee last told of the other player is
@@ -143,6 +146,48 @@ std::string OnlineClient::ask(const std::string& subject, const std::string& bod
     return dataOf(answer);
 }
 
+std::string OnlineClient::askLobby(const std::string& request, const std::string& body) {
+    const std::string subject = lobbySubject(request, player_);
+    std::string text;
+    // Once more after the referee told its clock, if this side had none to go by.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        natsMsg* raw = nullptr;
+        check(natsMsg_Create(&raw, subject.c_str(), nullptr, body.data(),
+                             static_cast<int>(body.size())),
+              "request");
+        NatsPtr<natsMsg> asked(raw);
+        if (refereeClock_) {
+            const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(
+                Clock::now() - refereeClock_->at);
+            const std::int64_t deadline = refereeClock_->told + since.count() + kLobbyWait.count();
+            natsMsgHeader_Set(raw, kDeadlineHeader, std::to_string(deadline).c_str());
+        }
+        natsMsg* answer = nullptr;
+        const natsStatus s = natsConnection_RequestMsg(&answer, nc_.get(), raw, kLobbyWait.count());
+        if (s == NATS_TIMEOUT || s == NATS_NO_RESPONDERS) {
+            // Dropped perhaps for a deadline on a clock that has moved since: learned anew.
+            refereeClock_.reset();
+            return {};
+        }
+        if (s == NATS_CONNECTION_CLOSED) {
+            std::lock_guard lock(ncLock_);
+            if (!interrupted_)
+                return {};
+        }
+        check(s, "request");
+        NatsPtr<natsMsg> owned(answer);
+        const char* told = nullptr;
+        if (natsMsgHeader_Get(answer, kClockHeader, &told) == NATS_OK) {
+            if (const auto ms = clockOf(told))
+                refereeClock_ = ToldClock{*ms, Clock::now()};
+        }
+        text = dataOf(answer);
+        if (text != kClockRefusal)
+            break;
+    }
+    return text;
+}
+
 Seat OnlineClient::seatFromReply(const std::string& reply) {
     std::istringstream words(reply);
     std::string ok, code;
@@ -155,12 +200,12 @@ Seat OnlineClient::seatFromReply(const std::string& reply) {
 }
 
 std::string OnlineClient::create() {
-    seatFromReply(ask(lobbySubject("create", player_), "", 5s));
+    seatFromReply(askLobby("create", ""));
     return code_;
 }
 
 std::vector<std::string> OnlineClient::openMatches() {
-    const std::string reply = ask(lobbySubject("list", player_), "", 5s);
+    const std::string reply = askLobby("list", "");
     std::istringstream lines(reply);
     std::string line;
     std::getline(lines, line);
@@ -172,15 +217,15 @@ std::vector<std::string> OnlineClient::openMatches() {
 }
 
 Seat OnlineClient::join(const std::string& code) {
-    return seatFromReply(ask(lobbySubject("join", player_), code, 5s));
+    return seatFromReply(askLobby("join", code));
 }
 
 Seat OnlineClient::quick() {
-    return seatFromReply(ask(lobbySubject("quick", player_), "", 5s));
+    return seatFromReply(askLobby("quick", ""));
 }
 
 void OnlineClient::invite(const std::string& watcher) {
-    const std::string reply = ask(lobbySubject("invite", player_), code_ + " " + watcher, 5s);
+    const std::string reply = askLobby("invite", code_ + " " + watcher);
     if (reply != "ok")
         throw Refused(reply.empty() ? "no referee answered" : reply);
 }

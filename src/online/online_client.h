@@ -114,6 +114,9 @@ class OnlineClient {
     void callAgainIfClosed(std::chrono::steady_clock::time_point now);
     std::string ask(const std::string& subject, const std::string& body,
                     std::chrono::milliseconds wait);
+    // A lobby request's answer, empty when none came. Its deadline is reckoned on the clock a
+    // referee last told (lobby_clock.h), this side's serving only to measure the time since.
+    std::string askLobby(const std::string& request, const std::string& body);
     Seat seatFromReply(const std::string& reply);
     // Plays the pieces held that follow the last message played, in order; how many.
     int playHeld();
@@ -147,6 +150,11 @@ class OnlineClient {
     NatsPtr<natsSubscription> hereSub_;   // the answers to a player's word that it is there
     std::string readsInbox_;
     std::string hereInbox_;
+    struct ToldClock {
+        std::int64_t told = 0;                     // a referee's clock, in ms since the epoch
+        std::chrono::steady_clock::time_point at;  // when it was told
+    };
+    std::optional<ToldClock> refereeClock_;
     std::string code_;
     Seat seat_ = Seat::Host;
     MatchGame game_;

@@ -2,10 +2,13 @@
 #include "referee/lobby.h"
 
 #include <sys/random.h>
+#include <time.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "referee/match_game.h"
 #include "referee/match_log.h"
@@ -16,6 +19,10 @@ namespace dolmir {
 namespace {
 
 constexpr const char* kWaitingKey = "waiting";
+// The stream that holds the bucket, as the key-value layer names it.
+const std::string kBucketStream = std::string("KV_") + kLobbyBucket;
+// What a match that is not to be holds: no match's value.
+constexpr const char* kGone = "gone";
 
 // The key of the codes a player has made with `create`: a dot is in no match code.
 std::string openedKey(const std::string& player) {
@@ -53,19 +60,75 @@ std::optional<MatchSeats> seatsOf(const std::string& value) {
     return std::nullopt;
 }
 
-struct Entry {
-    std::string value;
-    std::uint64_t revision = 0;
+// A change of the bucket's as a direct get of its stream has it.
+struct Change {
+    std::uint64_t seq = 0;
+    std::string data;
+    std::int64_t time = 0;  // ns since the epoch
+    bool deleted = false;
 };
 
-std::optional<Entry> get(kvStore* kv, const std::string& key) {
-    kvEntry* e = nullptr;
-    const natsStatus s = kvStore_Get(&e, kv, key.c_str());
+// The stream's "2006-01-02T15:04:05.999999999Z", when the client did not read it itself.
+std::int64_t timeOfStamp(const char* stamp) {
+    std::tm t{};
+    const char* rest = stamp ? strptime(stamp, "%Y-%m-%dT%H:%M:%S", &t) : nullptr;
+    if (!rest)
+        return 0;
+    std::int64_t ns = static_cast<std::int64_t>(timegm(&t)) * 1'000'000'000;
+    if (*rest == '.') {
+        std::int64_t scale = 100'000'000;
+        for (++rest; *rest >= '0' && *rest <= '9'; ++rest, scale /= 10) ns += (*rest - '0') * scale;
+    }
+    return ns;
+}
+
+std::optional<Change> directGet(jsCtx* js, const jsDirectGetMsgOptions& o) {
+    natsMsg* m = nullptr;
+    const natsStatus s = js_DirectGetMsg(&m, js, kBucketStream.c_str(), nullptr,
+                                         const_cast<jsDirectGetMsgOptions*>(&o));
     if (s == NATS_NOT_FOUND)
         return std::nullopt;
     check(s, "lobby entry");
-    NatsPtr<kvEntry> owned(e);
-    return Entry{kvEntry_ValueString(e), kvEntry_Revision(e)};
+    NatsPtr<natsMsg> owned(m);
+    Change c{natsMsg_GetSequence(m), dataOf(m), natsMsg_GetTime(m)};
+    if (c.time == 0) {
+        const char* stamp = nullptr;
+        if (natsMsgHeader_Get(m, "Nats-Time-Stamp", &stamp) == NATS_OK)
+            c.time = timeOfStamp(stamp);
+    }
+    const char* op = nullptr;
+    c.deleted = natsMsgHeader_Get(m, "KV-Operation", &op) == NATS_OK;
+    return c;
+}
+
+std::string subjectOf(const std::string& key) {
+    return std::string("$KV.") + kLobbyBucket + "." + key;
+}
+
+// The key's first change after its revision `parent`: a change on that parent, the first, as
+// any change on a later one follows it. Asked again for a moment when none has come: the
+// stream's replicas answer direct gets, and one may not have the change yet.
+std::optional<Change> firstAfter(jsCtx* js, const std::string& subject, std::uint64_t parent) {
+    jsDirectGetMsgOptions o;
+    jsDirectGetMsgOptions_Init(&o);
+    o.Sequence = parent + 1;
+    o.NextBySubject = subject.c_str();
+    for (int attempt = 0;; ++attempt) {
+        if (auto c = directGet(js, o); c || attempt == 50)
+            return c;
+        nats_Sleep(10);
+    }
+}
+
+// "PARENT VALUE": the parent, and the value. A value that names none (an older referee's) is
+// taken as made on nothing.
+std::pair<std::uint64_t, std::string> parentAndValue(const std::string& data) {
+    const size_t blank = data.find(' ');
+    const std::string first = data.substr(0, blank);
+    if (first.empty() || first.size() > 19 ||
+        first.find_first_not_of("0123456789") != std::string::npos)
+        return {0, data};
+    return {std::stoull(first), blank == std::string::npos ? "" : data.substr(blank + 1)};
 }
 
 }  // namespace
@@ -82,12 +145,67 @@ bool MatchSeats::mayRead(const std::string& player) const {
     return seatOf(player) || std::find(watchers.begin(), watchers.end(), player) != watchers.end();
 }
 
-Lobby::Lobby(jsCtx* js) : js_(js) {
+Lobby::Lobby(jsCtx* js, std::chrono::seconds openFor) : js_(js), openFor_(openFor) {
     check(js_KeyValue(&kv_, js, kLobbyBucket), "lobby bucket");
 }
 
 Lobby::~Lobby() {
     kvStore_Destroy(kv_);
+}
+
+// Two direct gets whatever the key's history: its last change, whose parent is the one taken
+// before it (a change not taken is never built on), and the first change on that parent, the
+// one taken of them. A change's history is kept short (the bucket's) but long enough that the
+// first change on the last parent is still in it.
+Lobby::Entry Lobby::get(const std::string& key) {
+    const std::string subject = subjectOf(key);
+    jsDirectGetMsgOptions o;
+    jsDirectGetMsgOptions_Init(&o);
+    o.LastBySubject = subject.c_str();
+    const auto last = directGet(js_, o);
+    Entry e;
+    if (!last)
+        return e;
+    e.latest = e.revision = last->seq;
+    if (last->deleted)
+        return e;  // a new value is made on the deletion
+    const auto [parent, value] = parentAndValue(last->data);
+    Change taken = *last;
+    if (const auto first = firstAfter(js_, subject, parent);
+        first && first->seq < last->seq && !first->deleted &&
+        parentAndValue(first->data).first == parent)
+        taken = *first;
+    e.exists = true;
+    e.value = parentAndValue(taken.data).second;
+    e.revision = taken.seq;
+    e.made = taken.time;
+    return e;
+}
+
+std::optional<Lobby::Entry> Lobby::put(const std::string& key, const std::string& value,
+                                       const Entry& on) {
+    const std::string text = std::to_string(on.revision) + " " + value;
+    std::uint64_t rev = 0;
+    const natsStatus s =
+        on.latest == 0 ? kvStore_CreateString(&rev, kv_, key.c_str(), text.c_str())
+                       : kvStore_UpdateString(&rev, kv_, key.c_str(), text.c_str(), on.latest);
+    if (s != NATS_OK)
+        return std::nullopt;
+    // Stored is not yet taken: another change on the same parent may have been stored first.
+    const auto first = firstAfter(js_, subjectOf(key), on.revision);
+    if (!first || first->seq != rev)
+        return std::nullopt;
+    return Entry{true, value, rev, rev, first->time};
+}
+
+bool Lobby::stale(std::int64_t made) const {
+    // The server's clock that stamped the change against this one's: an hour is long beside
+    // the seconds they may differ by.
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    return made > 0 &&
+           now - made > std::chrono::duration_cast<std::chrono::nanoseconds>(openFor_).count();
 }
 
 std::string Lobby::answer(const std::string& request, const std::string& player,
@@ -113,21 +231,31 @@ std::string Lobby::answer(const std::string& request, const std::string& player,
 }
 
 std::optional<MatchSeats> Lobby::seats(const std::string& code) {
-    const auto e = get(kv_, code);
-    return e ? seatsOf(e->value) : std::nullopt;
+    const Entry e = get(code);
+    auto s = e.exists ? seatsOf(e.value) : std::nullopt;
+    if (s && s->guest.empty() && stale(e.made))
+        return std::nullopt;  // waited too long for its guest: as no match
+    return s;
+}
+
+void Lobby::drop(const std::string& code, const Entry& opened) {
+    put(code, kGone, opened);
 }
 
 std::string Lobby::open(const std::string& player) {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const std::string code = drawCode();
-        std::uint64_t rev = 0;
-        if (kvStore_CreateString(&rev, kv_, code.c_str(), valueOf({player, {}}).c_str()) != NATS_OK)
+        const Entry before = get(code);
+        if (before.exists)
             continue;  // the code is taken: draw another
+        const auto made = put(code, valueOf({player, {}}), before);
+        if (!made)
+            continue;
         // A code whose lobby entry has expired may still have its month-old log: never reused.
         std::uint64_t seq = 0;
         if (appendToLog(js_, code, kLogOpening, 0, seq) == Appended::Done)
             return code;
-        kvStore_Delete(kv_, code.c_str());
+        drop(code, *made);
     }
     throw NatsError("no free match code", NATS_ERR);
 }
@@ -138,7 +266,7 @@ std::vector<std::string> Lobby::stillOpen(const std::string& value, const std::s
     for (std::string code; words >> code && open.size() < kMaxOpenPerPlayer;) {
         if (!validCode(code))
             continue;
-        // A match that has its guest, or has left the bucket, no longer counts.
+        // A match that has its guest, or has left the lobby, no longer counts.
         const auto s = seats(code);
         if (s && s->guest.empty() && s->host == player)
             open.push_back(code);
@@ -151,29 +279,26 @@ std::vector<std::string> Lobby::stillOpen(const std::string& value, const std::s
 std::string Lobby::create(const std::string& player) {
     const std::string key = openedKey(player);
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const auto made = get(kv_, key);
-        std::vector<std::string> codes = stillOpen(made ? made->value : "", player);
+        const Entry made = get(key);
+        std::vector<std::string> codes = stillOpen(made.exists ? made.value : "", player);
         if (codes.size() >= kMaxOpenPerPlayer)
             return "refused too many open matches";
         const std::string code = open(player);
         codes.push_back(code);
         std::string value;
         for (const std::string& c : codes) value += (value.empty() ? "" : " ") + c;
-        std::uint64_t rev = 0;
-        const natsStatus s =
-            made ? kvStore_UpdateString(&rev, kv_, key.c_str(), value.c_str(), made->revision)
-                 : kvStore_CreateString(&rev, kv_, key.c_str(), value.c_str());
-        if (s == NATS_OK)
+        if (put(key, value, made))
             return "ok " + code + " 1";
         // Another create of the player's came first: its match is counted before this one.
-        kvStore_Delete(kv_, code.c_str());
+        drop(code, get(code));
     }
     return "refused busy";
 }
 
 // One watch of the bucket's values, stopped once a page is full: no request per key, and no
 // reading on past the page however many matches are open. The last line, `more`, is no code
-// and name, which clients that list only codes and names pass over.
+// and name, which clients that list only codes and names pass over. The watch gives each
+// key's last change, which a join still checks: the list is only what a player chooses from.
 std::string Lobby::list() {
     kvWatchOptions options;
     kvWatchOptions_Init(&options);
@@ -190,8 +315,9 @@ std::string Lobby::list() {
             break;  // a null entry: every value the bucket held has come
         NatsPtr<kvEntry> entry(e);
         const std::string code = kvEntry_Key(e);
-        const auto s = validCode(code) ? seatsOf(kvEntry_ValueString(e)) : std::nullopt;
-        if (!s || !s->guest.empty())
+        const auto s =
+            validCode(code) ? seatsOf(parentAndValue(kvEntry_ValueString(e)).second) : std::nullopt;
+        if (!s || !s->guest.empty() || stale(kvEntry_Created(e)))
             continue;
         if (listed == kListPage) {
             reply += "\nmore";
@@ -205,8 +331,10 @@ std::string Lobby::list() {
 
 std::string Lobby::join(const std::string& code, const std::string& player) {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const auto e = get(kv_, code);
-        const auto s = e ? seatsOf(e->value) : std::nullopt;
+        const Entry e = get(code);
+        auto s = e.exists ? seatsOf(e.value) : std::nullopt;
+        if (s && s->guest.empty() && stale(e.made))
+            s.reset();
         if (!s)
             return "refused no such match";
         if (const auto seat = s->seatOf(player))
@@ -214,9 +342,7 @@ std::string Lobby::join(const std::string& code, const std::string& player) {
         // To anyone but its players a full match is as none: codes are not to be probed.
         if (!s->guest.empty())
             return "refused no such match";
-        std::uint64_t rev = 0;
-        if (kvStore_UpdateString(&rev, kv_, code.c_str(), valueOf({s->host, player}).c_str(),
-                                 e->revision) == NATS_OK)
+        if (put(code, valueOf({s->host, player}), e))
             return "ok " + code + " 2";
     }
     return "refused busy";
@@ -225,8 +351,8 @@ std::string Lobby::join(const std::string& code, const std::string& player) {
 std::string Lobby::invite(const std::string& code, const std::string& player,
                           const std::string& watcher) {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const auto e = get(kv_, code);
-        auto s = e ? seatsOf(e->value) : std::nullopt;
+        const Entry e = get(code);
+        auto s = e.exists ? seatsOf(e.value) : std::nullopt;
         if (!s || !s->seatOf(player))
             return "refused not a player of this match";
         if (s->guest.empty())
@@ -236,9 +362,7 @@ std::string Lobby::invite(const std::string& code, const std::string& player,
         if (s->watchers.size() >= kMaxWatchers)
             return "refused too many watchers";
         s->watchers.push_back(watcher);
-        std::uint64_t rev = 0;
-        if (kvStore_UpdateString(&rev, kv_, code.c_str(), valueOf(*s).c_str(), e->revision) ==
-            NATS_OK)
+        if (put(code, valueOf(*s), e))
             return "ok";
     }
     return "refused busy";
@@ -246,14 +370,13 @@ std::string Lobby::invite(const std::string& code, const std::string& player,
 
 std::string Lobby::quick(const std::string& player) {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const auto waiting = get(kv_, kWaitingKey);
-        std::uint64_t rev = 0;
-        if (waiting && !waiting->value.empty()) {
-            const std::string code = waiting->value;
+        const Entry waiting = get(kWaitingKey);
+        if (waiting.exists && !waiting.value.empty()) {
+            const std::string code = waiting.value;
             const auto s = seats(code);
             if (s && s->host == player)
                 return "ok " + code + " 1";  // asked again while waiting
-            if (kvStore_UpdateString(&rev, kv_, kWaitingKey, "", waiting->revision) != NATS_OK)
+            if (!put(kWaitingKey, "", waiting))
                 continue;  // another player took it first
             const std::string joined = join(code, player);
             if (joined.rfind("ok ", 0) == 0)
@@ -261,14 +384,11 @@ std::string Lobby::quick(const std::string& player) {
             continue;
         }
         const std::string code = open(player);
-        const natsStatus s =
-            waiting ? kvStore_UpdateString(&rev, kv_, kWaitingKey, code.c_str(), waiting->revision)
-                    : kvStore_CreateString(&rev, kv_, kWaitingKey, code.c_str());
-        if (s == NATS_OK)
+        if (put(kWaitingKey, code, waiting))
             return "ok " + code + " 1";
         // Someone began to wait meanwhile: the match just opened is dropped, and the player
         // pairs with the one waiting.
-        kvStore_Delete(kv_, code.c_str());
+        drop(code, get(code));
     }
     return "refused busy";
 }

@@ -1,7 +1,9 @@
 // lobby.h: the lobby's answers: matches made, listed, joined by code and paired at random.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,13 +32,20 @@ inline constexpr std::size_t kMaxOpenPerPlayer = 3;
 // The most open matches `list` answers with, well within the server's largest message however
 // many are open; a last line `more` when there are more.
 inline constexpr std::size_t kListPage = 50;
+// How long a match waits for its guest: past that it is neither listed nor joined, and no
+// longer counts among its host's open matches.
+inline constexpr std::chrono::seconds kOpenFor{3600};
 
-// The lobby lives in a key-value bucket (a key per match code, and one for the player waiting
-// for a quick match), so that any referee answers any request and none holds it alone. Every
-// change is a compare-and-set on the key's revision: two referees never give one seat twice.
+// The lobby lives in a key-value bucket (a key per match code, one per player for the codes it
+// opened, and one for the player waiting for a quick match), so that any referee answers any
+// request and none holds it alone. Every change is a compare-and-set on the key's revision,
+// and names the revision it was made on, its parent. A clustered server may store two changes
+// on one revision when both are in flight at once, so the compare-and-set alone could give one
+// seat twice: of the changes on one parent, the first in the stream's order is the one taken,
+// and a writer whose change is not taken acts as one whose compare-and-set failed.
 class Lobby {
   public:
-    explicit Lobby(jsCtx* js);
+    explicit Lobby(jsCtx* js, std::chrono::seconds openFor = kOpenFor);
     ~Lobby();
     Lobby(const Lobby&) = delete;
     Lobby& operator=(const Lobby&) = delete;
@@ -49,6 +58,19 @@ class Lobby {
 
     std::optional<MatchSeats> seats(const std::string& code);
 
+    // A key's value as taken: the first change on each parent, in the stream's order.
+    struct Entry {
+        bool exists = false;         // false: no value, or deleted
+        std::string value;           // without its parent
+        std::uint64_t revision = 0;  // the change taken, the parent of the next
+        std::uint64_t latest = 0;    // the key's last change, on which a compare-and-set is
+        std::int64_t made = 0;       // when the change taken was stored, in ns since the epoch
+    };
+    Entry get(const std::string& key);
+    // `value` put on `key` in place of `on`; the entry it makes when its change is the one
+    // taken, none when another came first.
+    std::optional<Entry> put(const std::string& key, const std::string& value, const Entry& on);
+
   private:
     std::string create(const std::string& player);
     std::string list();
@@ -60,8 +82,13 @@ class Lobby {
     std::string open(const std::string& player);
     // The codes in `value` that are still open matches of `player`'s, waiting for their guests.
     std::vector<std::string> stillOpen(const std::string& value, const std::string& player);
+    // A match just opened that is not to be, put out of the lobby.
+    void drop(const std::string& code, const Entry& opened);
+    // Whether an open match made at `made` has waited too long for its guest.
+    bool stale(std::int64_t made) const;
 
     jsCtx* js_;
+    std::chrono::seconds openFor_;
     kvStore* kv_ = nullptr;
 };
 

@@ -16,6 +16,9 @@ namespace dolmir {
 namespace {
 
 constexpr int64_t kDay = 24LL * 3600 * 1000 * 1000 * 1000;  // in nanoseconds
+// The changes the lobby's bucket keeps of each key: more than the changes ever stored at once
+// on one revision, one a referee at most.
+constexpr int kLobbyHistory = 32;
 
 }  // namespace
 
@@ -49,20 +52,34 @@ void ensureStore(jsCtx* js, int replicas) {
     if (s != NATS_OK)
         throw NatsError("match stream", s);
 
+    // The lobby keeps a few changes of each key, as the first change on each revision is the
+    // one taken (lobby.h), and as long as a match's log: a full match's seats are read as
+    // long as its log can be. A match that waits for its guest leaves the list much sooner,
+    // by the lobby's own reckoning (kOpenFor).
     kvConfig kc;
     kvConfig_Init(&kc);
     kc.Bucket = kLobbyBucket;
-    kc.History = 1;
-    kc.TTL = kDay;  // a match nobody joined for a day leaves the list
+    kc.History = kLobbyHistory;
+    kc.TTL = cfg.MaxAge;
     kc.Replicas = replicas;
     kvStore* kv = nullptr;
     s = js_CreateKeyValue(&kv, js, &kc);
     if (kv)
         kvStore_Destroy(kv);
-    if (s != NATS_OK) {
-        kv = nullptr;
-        check(js_KeyValue(&kv, js, kLobbyBucket), "lobby bucket");
-        kvStore_Destroy(kv);
+    // Made by an older referee (a day's TTL, no history), or without direct gets, which the
+    // lobby reads by: this one's bounds put on the bucket's stream.
+    const std::string bucketStream = std::string("KV_") + kLobbyBucket;
+    si = nullptr;
+    check(js_GetStreamInfo(&si, js, bucketStream.c_str(), nullptr, nullptr), "lobby bucket");
+    const NatsPtr<jsStreamInfo> info(si);
+    jsStreamConfig* bc = si->Config;
+    if (bc->MaxAge != cfg.MaxAge || bc->MaxMsgsPerSubject != kLobbyHistory || !bc->AllowDirect) {
+        bc->MaxAge = cfg.MaxAge;
+        bc->MaxMsgsPerSubject = kLobbyHistory;
+        bc->AllowDirect = true;
+        jsStreamInfo* updated = nullptr;
+        check(js_UpdateStream(&updated, js, bc, nullptr, nullptr), "lobby bucket");
+        jsStreamInfo_Destroy(updated);
     }
 }
 

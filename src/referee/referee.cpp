@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "referee/act_line.h"
+#include "referee/lobby_clock.h"
 #include "referee/match_log.h"
 #include "referee/subjects.h"
 
@@ -15,11 +16,7 @@ namespace {
 
 void onLobby(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
-    auto* referee = static_cast<Referee*>(closure);
-    // Nothing done for a reply that could not be sent: no match opened that nobody hears of.
-    if (!referee->answerable(m))
-        return;
-    referee->answer(m, referee->lobbyAnswer(natsMsg_GetSubject(m), dataOf(m)));
+    static_cast<Referee*>(closure)->lobbyRequest(m);
 }
 
 // Replies with `answer`'s text, or `busy WHY` when the service failed it: the service's fault,
@@ -155,6 +152,39 @@ void Referee::answer(natsMsg* m, const std::string& text) {
                                static_cast<int>(text.size()));
 }
 
+void Referee::lobbyRequest(natsMsg* m) {
+    // Nothing done for a reply that could not be sent: no match opened that nobody hears of.
+    if (!answerable(m))
+        return;
+    const char* deadline = nullptr;
+    const auto told = natsMsgHeader_Get(m, kDeadlineHeader, &deadline) == NATS_OK
+                          ? std::optional<std::string>(deadline)
+                          : std::nullopt;
+    const std::int64_t now = clockNow();
+    const Timeliness when = timeliness(told, now);
+    // Its asker has given up (this referee was paused, or the request long on its way): done
+    // now it would seat a player who went, or open a match nobody hears of.
+    if (when == Timeliness::Late) {
+        late_.add();
+        return;
+    }
+    const auto player = requesterOf(natsMsg_GetSubject(m));
+    std::string text;
+    if (!rate_.allow(*player))
+        text = "refused too many requests";
+    else if (when == Timeliness::NoClock)
+        text = kClockRefusal;
+    else
+        text = lobbyAnswer(natsMsg_GetSubject(m), dataOf(m));
+    natsMsg* reply = nullptr;
+    if (natsMsg_Create(&reply, natsMsg_GetReply(m), nullptr, text.data(),
+                       static_cast<int>(text.size())) != NATS_OK)
+        return;
+    NatsPtr<natsMsg> owned(reply);
+    natsMsgHeader_Set(reply, kClockHeader, std::to_string(clockNow()).c_str());
+    natsConnection_PublishMsg(nc_.get(), reply);
+}
+
 std::string Referee::lobbyAnswer(const std::string& subject, const std::string& body) {
     const auto address = lobbyAddress(subject);
     if (!address)
@@ -164,6 +194,10 @@ std::string Referee::lobbyAnswer(const std::string& subject, const std::string& 
     } catch (const NatsError& e) {
         return "refused " + std::string(e.what());
     }
+}
+
+std::optional<MatchSeats> Referee::seats(const std::string& code) {
+    return seatsOf(code);
 }
 
 std::optional<MatchSeats> Referee::seatsOf(const std::string& code) {

@@ -14,6 +14,7 @@
 #include "referee/match_game.h"
 #include "referee/nats_handle.h"
 #include "referee/presence.h"
+#include "referee/request_rate.h"
 #include "referee/system_rolls.h"
 #include "referee/waited_count.h"
 
@@ -44,6 +45,11 @@ class Referee {
     // The reply to it, from one referee: `ok MS`, how long the other player has been silent,
     // `ok none` while the match waits for its guest, or `refused WHY`.
     std::string here(const std::string& subject);
+    // A lobby request answered, with this referee's clock, unless its reply subject is not its
+    // asker's (repliesDropped) or its asker has given up by its deadline (lateDropped): a
+    // player over its bound of requests a second is refused, and one whose request names no
+    // deadline this referee can go by is told the clock (lobby_clock.h).
+    void lobbyRequest(natsMsg* m);
     // The reply to a lobby request: the lobby's answer, or `refused WHY`.
     std::string lobbyAnswer(const std::string& subject, const std::string& body);
     // Whether request `m` may be answered: its reply subject lies under the asker's own inbox
@@ -54,6 +60,10 @@ class Referee {
     void answer(natsMsg* m, const std::string& text);
     // The requests dropped for a reply subject not their asker's own.
     const WaitedCount& repliesDropped() const { return dropped_; }
+    // The lobby requests dropped past their deadlines.
+    const WaitedCount& lateDropped() const { return late_; }
+    // A match's seats as this referee has them (those of a full match kept once read).
+    std::optional<MatchSeats> seats(const std::string& code);
     // Whether the server has closed the connection for good, as the C client does once it has
     // been refused twice on calling again: a referee then has to be made anew.
     bool closed() const { return natsConnection_Status(nc_.get()) == NATS_CONN_STATUS_CLOSED; }
@@ -89,6 +99,8 @@ class Referee {
     SystemRolls rolls_;
     Presence presence_;
     WaitedCount dropped_;
+    WaitedCount late_;
+    RequestRate rate_;  // of lobby requests, by player
 };
 
 }  // namespace dolmir

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "lobby_asker.h"
 #include "referee/lobby.h"
 #include "referee/subjects.h"
 #include "server_processes.h"
@@ -21,14 +22,7 @@ class LobbyBounds : public ::testing::Test {
                     const std::string& body = "") {
         const NatsPtr<natsConnection> nc =
             connectTo(server.address(), player, ClientHooks{inboxPrefix(player)});
-        natsMsg* answer = nullptr;
-        const natsStatus s =
-            natsConnection_Request(&answer, nc.get(), lobbySubject(request, player).c_str(),
-                                   body.data(), static_cast<int>(body.size()), 10000);
-        if (s != NATS_OK)
-            return "no answer";
-        NatsPtr<natsMsg> owned(answer);
-        return dataOf(answer);
+        return askLobby(nc.get(), lobbySubject(request, player), body, 10000).value_or("no answer");
     }
     // The code of an `ok CODE SEAT` answer to a create.
     std::string create(const std::string& player) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "game/state_dump.h"
+#include "lobby_asker.h"
 #include "referee/log_pieces.h"
 #include "referee/nats_handle.h"
 #include "referee/subjects.h"
@@ -340,6 +341,8 @@ TEST(OnlineUsers, EachPlayerPublishesAndReadsOnlyItsOwn) {
     };
     NatsPtr<natsConnection> anna = annaByHand();
     const auto request = [&](const std::string& subject, const std::string& body, int wait) {
+        if (subject.rfind(std::string(kSubjectPrefix) + ".lobby.", 0) == 0)
+            return askLobby(anna.get(), subject, body, wait).value_or("(none)");
         natsMsg* answer = nullptr;
         if (natsConnection_RequestString(&answer, anna.get(), subject.c_str(), body.c_str(),
                                          wait) != NATS_OK)

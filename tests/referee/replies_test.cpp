@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "lobby_asker.h"
 #include "referee/referee.h"
 #include "referee/subjects.h"
 #include "server_processes.h"
@@ -88,13 +89,20 @@ TEST(RefereeReplies, GoOnlyToTheAskersOwnInbox) {
     NatsPtr<natsConnection> own =
         connectTo(asUser(server, asker), "own", ClientHooks{inboxPrefix(asker)});
     for (const Asked& a : asked) {
-        natsMsg* answer = nullptr;
-        ASSERT_EQ(natsConnection_RequestString(&answer, own.get(), a.subject.c_str(),
-                                               a.body.c_str(), 5000),
-                  NATS_OK)
-            << a.subject;
-        const std::string text = dataOf(answer);
-        natsMsg_Destroy(answer);
+        std::string text;
+        if (lobbyAddress(a.subject)) {
+            const auto answer = askLobby(own.get(), a.subject, a.body, 5000);
+            ASSERT_TRUE(answer) << a.subject;
+            text = *answer;
+        } else {
+            natsMsg* answer = nullptr;
+            ASSERT_EQ(natsConnection_RequestString(&answer, own.get(), a.subject.c_str(),
+                                                   a.body.c_str(), 5000),
+                      NATS_OK)
+                << a.subject;
+            text = dataOf(answer);
+            natsMsg_Destroy(answer);
+        }
         EXPECT_EQ(text.rfind("ok", 0), 0u) << a.subject << ": " << text;
         if (a.subject == actSubject(match.code, asker) && text.rfind("ok ", 0) == 0)
             match.last = std::stoull(text.substr(3));

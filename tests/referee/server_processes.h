@@ -93,6 +93,8 @@ class RefereeProcess {
   public:
     RefereeProcess(const NatsServer& server, const std::string& name);
     void kill() { process_.kill(); }
+    // SIGSTOP and SIGCONT: a referee paused as by a long stall, and going on.
+    void signal(int number) { process_.signal(number); }
 
   private:
     std::string output_;

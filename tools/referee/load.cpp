@@ -14,6 +14,7 @@
 #include "computer/race.h"
 #include "moves/apply.h"
 #include "referee/act_line.h"
+#include "referee/lobby_clock.h"
 #include "referee/match_game.h"
 #include "referee/nats_handle.h"
 #include "referee/subjects.h"
@@ -72,20 +73,34 @@ struct Load {
 };
 
 // A referee answers only in the asking player's own inbox, so many players on one connection
-// each ask there.
+// each ask there. A request names its deadline on the referee's clock, which the referee tells
+// in its answer to one that names none: asked once to learn it, then again.
 std::string ask(natsConnection* nc, const std::string& subject, const std::string& player,
                 const std::string& body) {
     const std::string inbox = inboxPrefix(player) + ".ask";
     natsSubscription* raw = nullptr;
     check(natsConnection_SubscribeSync(&raw, nc, inbox.c_str()), "lobby inbox");
     NatsPtr<natsSubscription> sub(raw);
-    check(natsConnection_PublishRequest(nc, subject.c_str(), inbox.c_str(), body.data(),
-                                        static_cast<int>(body.size())),
-          "lobby");
-    natsMsg* reply = nullptr;
-    check(natsSubscription_NextMsg(&reply, sub.get(), 10000), "lobby");
-    NatsPtr<natsMsg> owned(reply);
-    return dataOf(reply);
+    std::string deadline;
+    for (;;) {
+        natsMsg* request = nullptr;
+        check(natsMsg_Create(&request, subject.c_str(), inbox.c_str(), body.data(),
+                             static_cast<int>(body.size())),
+              "lobby");
+        NatsPtr<natsMsg> asked(request);
+        if (!deadline.empty())
+            natsMsgHeader_Set(request, kDeadlineHeader, deadline.c_str());
+        check(natsConnection_PublishMsg(nc, request), "lobby");
+        natsMsg* reply = nullptr;
+        check(natsSubscription_NextMsg(&reply, sub.get(), 10000), "lobby");
+        NatsPtr<natsMsg> owned(reply);
+        const char* told = nullptr;
+        const auto clock =
+            natsMsgHeader_Get(reply, kClockHeader, &told) == NATS_OK ? clockOf(told) : std::nullopt;
+        if (dataOf(reply) != kClockRefusal || !deadline.empty() || !clock)
+            return dataOf(reply);
+        deadline = std::to_string(*clock + 10000);
+    }
 }
 
 // The answers of a connection's matches, each to an inbox ending with the match's index.

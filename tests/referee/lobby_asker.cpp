@@ -47,4 +47,26 @@ std::optional<std::string> askLobby(natsConnection* nc, const std::string& subje
     return second ? std::optional(second->text) : std::nullopt;
 }
 
+std::optional<std::string> LobbyAsker::ask(const std::string& subject, const std::string& body,
+                                           int waitMs) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::optional<std::int64_t> deadline;
+        if (told_)
+            deadline = *told_ + waitMs +
+                       std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - at_)
+                           .count();
+        const auto a = once(nc_, subject, body, waitMs, deadline);
+        if (!a)
+            return std::nullopt;
+        if (a->clock) {
+            told_ = a->clock;
+            at_ = std::chrono::steady_clock::now();
+        }
+        if (a->text != kClockRefusal)
+            return a->text;
+    }
+    return kClockRefusal;
+}
+
 }  // namespace dolmir

@@ -1,6 +1,7 @@
 // lobby_asker.h: a lobby request by hand, its deadline on the clock the referee tells.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,5 +17,19 @@ namespace dolmir {
 std::optional<std::string> askLobby(natsConnection* nc, const std::string& subject,
                                     const std::string& body, int waitMs,
                                     std::optional<std::int64_t> deadline = std::nullopt);
+
+// Requests by one player that learn the referee's clock once, as a player's client does, so
+// that each after the first is one request.
+class LobbyAsker {
+  public:
+    explicit LobbyAsker(natsConnection* nc) : nc_(nc) {}
+    std::optional<std::string> ask(const std::string& subject, const std::string& body = "",
+                                   int waitMs = 10000);
+
+  private:
+    natsConnection* nc_;
+    std::optional<std::int64_t> told_;
+    std::chrono::steady_clock::time_point at_;
+};
 
 }  // namespace dolmir

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "referee/act_line.h"
+#include "referee/match_game.h"
 #include "referee/subjects.h"
 
 namespace dolmir {
@@ -31,7 +32,12 @@ void ensureStore(jsCtx* js, int replicas) {
     cfg.Replicas = static_cast<int64_t>(replicas);
     cfg.MaxAge = 30 * kDay;               // a finished match stays a month to be replayed
     cfg.MaxMsgSize = kMaxActLine + 4096;  // the longest act and its rolls
-    cfg.MaxMsgsPerSubject = 100'000;      // no match is longer; a runaway one stops here
+    // A match ends as a draw at its log's bounds (LogBounds), a little below this one: the
+    // copies of an act that a store took twice count here too. A subject past it takes no
+    // more rather than dropping its opening, so that every log still plays from its start.
+    cfg.MaxMsgsPerSubject = static_cast<int64_t>(LogBounds{}.acts) + 1000;
+    cfg.Discard = js_DiscardNew;
+    cfg.DiscardNewPerSubject = true;
     cfg.Duplicates = 2LL * 60 * 1000 * 1000 * 1000;
     cfg.AllowDirect = true;
     jsStreamInfo* si = nullptr;
@@ -70,6 +76,8 @@ void ensureStore(jsCtx* js, int replicas) {
 // making a consumer, which in a cluster is a replicated object of its own to agree on.
 LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget) {
     LogRead read;
+    if (after == UINT64_MAX)
+        return read;  // nothing lies past it, and the next sequence would wrap to the start
     const std::string subject = logSubject(code);
     std::uint64_t next = after + 1;
     std::size_t taken = 0;
@@ -96,8 +104,21 @@ LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, st
     }
 }
 
-std::vector<LogEntry> readLog(jsCtx* js, const std::string& code) {
-    return readLogAfter(js, code, 0, SIZE_MAX).entries;
+std::uint64_t firstAfter(jsCtx* js, const std::string& code, std::uint64_t after) {
+    if (after == UINT64_MAX)
+        return 0;
+    const std::string subject = logSubject(code);
+    jsDirectGetMsgOptions o;
+    jsDirectGetMsgOptions_Init(&o);
+    o.Sequence = after + 1;
+    o.NextBySubject = subject.c_str();
+    natsMsg* m = nullptr;
+    const natsStatus s = js_DirectGetMsg(&m, js, kMatchStream, nullptr, &o);
+    if (s == NATS_NOT_FOUND)
+        return 0;
+    check(s, "a match's message");
+    NatsPtr<natsMsg> owned(m);
+    return natsMsg_GetSequence(m);
 }
 
 Appended appendToLog(jsCtx* js, const std::string& code, const std::string& data,

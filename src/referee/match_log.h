@@ -1,4 +1,4 @@
-// match_log.h: a match's log in JetStream: made sure of, read from its start, appended to.
+// match_log.h: a match's log in JetStream: made sure of, read a batch at a time, appended to.
 #pragma once
 
 #include <cstddef>
@@ -30,8 +30,9 @@ struct LogRead {
 };
 LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget);
 
-// Every message of the match's log, in order, up to the last as the stream had it when asked.
-std::vector<LogEntry> readLog(jsCtx* js, const std::string& code);
+// The stream sequence of the match's first message after `after`, 0 for none (yet, on the
+// node that answered): one direct get, to see whose copy of an act the log took first.
+std::uint64_t firstAfter(jsCtx* js, const std::string& code, std::uint64_t after);
 
 // Appends a message to the match's log if its last message is still `after` (0: the log is
 // still empty). Stale when another message came first: two referees can never both append

@@ -94,6 +94,9 @@ class OnlineClient {
     // The log's messages played here, in order: its opening and its acts, and no copy of an
     // act that the store took twice.
     const std::vector<LogEntry>& log() const { return log_; }
+    // The match's last message read, played or passed over as a copy: a referee judges an act
+    // against it.
+    std::uint64_t lastSeq() const { return lastRead_; }
 
   private:
     struct Arrival {
@@ -118,9 +121,6 @@ class OnlineClient {
     Seat seatFromReply(const std::string& reply);
     // Plays the pieces held that follow the last message played, in order; how many.
     int playHeld();
-    // The match's last message read, played or passed over as a copy: a referee judges an act
-    // against it.
-    std::uint64_t lastSeq() const { return lastRead_; }
     // Asks a referee for the log's messages after the last played here, unless a read is out.
     void askForMissing();
     // Keeps what a callback brought, and tells the arrival hook.

@@ -104,9 +104,9 @@ LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, st
     }
 }
 
-std::uint64_t firstAfter(jsCtx* js, const std::string& code, std::uint64_t after) {
+LogMark firstAfter(jsCtx* js, const std::string& code, std::uint64_t after) {
     if (after == UINT64_MAX)
-        return 0;
+        return {};
     const std::string subject = logSubject(code);
     jsDirectGetMsgOptions o;
     jsDirectGetMsgOptions_Init(&o);
@@ -115,16 +115,20 @@ std::uint64_t firstAfter(jsCtx* js, const std::string& code, std::uint64_t after
     natsMsg* m = nullptr;
     const natsStatus s = js_DirectGetMsg(&m, js, kMatchStream, nullptr, &o);
     if (s == NATS_NOT_FOUND)
-        return 0;
+        return {};
     check(s, "a match's message");
     NatsPtr<natsMsg> owned(m);
-    return natsMsg_GetSequence(m);
+    const char* id = nullptr;
+    natsMsgHeader_Get(m, "Nats-Msg-Id", &id);
+    return {natsMsg_GetSequence(m), id ? id : ""};
 }
 
 Appended appendToLog(jsCtx* js, const std::string& code, const std::string& data,
-                     std::uint64_t after, std::uint64_t& seq) {
+                     std::uint64_t after, std::uint64_t& seq, const std::string& id) {
     jsPubOptions po;
     jsPubOptions_Init(&po);
+    if (!id.empty())
+        po.MsgId = id.c_str();
     if (after == 0)
         po.ExpectNoMessage = true;
     else

@@ -278,19 +278,23 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
     const std::string message = next.carryOut(*m, rolls_);
     const std::uint64_t parent = k->last;
     std::uint64_t seq = 0;
+    const std::string id = appendId();
     // An act whose answer was lost may be in the log: the next act reads after `parent`.
-    if (appendToLog(js_.get(), code, message, parent, seq) == Appended::Stale) {
+    if (appendToLog(js_.get(), code, message, parent, seq, id) == Appended::Stale) {
         if (!catchUp(code, *k))
             return "refused no such match";
         return "stale " + std::to_string(k->last);
     }
-    // A store may take two appends after the same message when they come together: the first
-    // in the log is the act, and any other a copy every reader passes over.
-    if (firstAppended(code, parent, seq) != seq) {
+    // A store may take two appends after the same message when they come together, each
+    // acknowledged as the first: the first in the log is the act, and any other a copy every
+    // reader passes over. Two copies of an act may hold the same words; never the same id.
+    const LogMark first = firstAppended(code, parent, seq);
+    if (first.id != id) {
         if (!catchUp(code, *k))
             return "refused no such match";
         return "stale " + std::to_string(k->last);
     }
+    seq = first.seq;
     tell(*who, code, {seq, parent, message});
     k->game = std::move(next);
     k->last = seq;
@@ -299,13 +303,17 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
     return "ok " + std::to_string(seq) + "\n" + message;
 }
 
-std::uint64_t Referee::firstAppended(const std::string& code, std::uint64_t parent,
-                                     std::uint64_t seq) {
+std::string Referee::appendId() {
+    std::lock_guard lock(mutex_);
+    return "r" + std::to_string(idBase_) + "." + std::to_string(++appends_);
+}
+
+LogMark Referee::firstAppended(const std::string& code, std::uint64_t parent, std::uint64_t seq) {
     // Any node may answer a direct get, and one that has not yet stored `seq` knows nothing of
     // what came before it either: it is asked again.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::uint64_t first = firstAfter(js_.get(), code, parent);
-        if (first != 0 && first <= seq)
+        const LogMark first = firstAfter(js_.get(), code, parent);
+        if (first.seq != 0 && first.seq <= seq)
             return first;
         nats_Sleep(attempt < 10 ? 1 : 10);
     }

@@ -9,12 +9,14 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "referee/lobby.h"
 #include "referee/log_pieces.h"
 #include "referee/match_game.h"
+#include "referee/match_log.h"
 #include "referee/nats_handle.h"
 #include "referee/presence.h"
 #include "referee/system_rolls.h"
@@ -87,9 +89,10 @@ class Referee {
     std::shared_ptr<Known> known(const std::string& code);
     // The match has ended: its seats and presence are kept no more.
     void forget(const std::string& code);
-    // The sequence of the match's first message after `parent`, once a node that has stored
-    // `seq` answers: `seq` unless another append came first.
-    std::uint64_t firstAppended(const std::string& code, std::uint64_t parent, std::uint64_t seq);
+    // The match's first message after `parent`, once a node that has stored `seq` answers.
+    LogMark firstAppended(const std::string& code, std::uint64_t parent, std::uint64_t seq);
+    // An id no other append of any referee has: this referee's random one and a count.
+    std::string appendId();
     // A message just appended, sent to each seat's own subject.
     void tell(const MatchSeats& who, const std::string& code, const LogPiece& piece);
 
@@ -111,6 +114,8 @@ class Referee {
     std::atomic<std::uint64_t> messagesRead_{0};
     LogBounds bounds_;
     std::size_t matchesKept_ = 4000;
+    const std::uint64_t idBase_ = std::random_device{}() * 0x100000000ULL + std::random_device{}();
+    std::uint64_t appends_ = 0;
 };
 
 }  // namespace dolmir

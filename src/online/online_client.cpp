@@ -286,6 +286,7 @@ void OnlineClient::follow(const std::string& code, Seat seat) {
     game_ = MatchGame();
     log_.clear();
     by_.clear();
+    lastRead_ = 0;
     held_.clear();
     broken_ = false;
     watching_ = false;
@@ -333,15 +334,20 @@ int OnlineClient::playHeld() {
             break;  // a gap before it
         // A message the game does not take would leave this side's game apart from the
         // referee's: nothing after it is played.
-        if (broken_ || !game_.play(first->second.data)) {
+        const Played p = broken_ ? Played::Broken : game_.take(first->second.data);
+        if (p == Played::Broken) {
             broken_ = true;
             held_.clear();
             break;
         }
-        log_.push_back({first->first, std::move(first->second.data)});
-        by_.push_back(game_.lastBy());
+        // A copy of an act played already is read past, and is no act of the log.
+        if (p == Played::Applied) {
+            log_.push_back({first->first, std::move(first->second.data)});
+            by_.push_back(game_.lastBy());
+            ++played;
+        }
+        lastRead_ = first->first;
         held_.erase(first);
-        ++played;
     }
     return played;
 }
@@ -440,9 +446,8 @@ std::string OnlineClient::sendLine(const std::string& line) {
         for (size_t i = 0; i < log_.size(); ++i) {
             if (log_[i].seq <= before || by_[i] != seat_)
                 continue;
-            const std::string& data = log_[i].data;
-            const size_t last = data.rfind('\n');
-            if (data.substr(last == std::string::npos ? 0 : last + 1) == line)
+            const auto act = readLogMessage(log_[i].data);
+            if (act && actLine(act->move) == line)
                 return log_[i].seq;
             return std::nullopt;
         }

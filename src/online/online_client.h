@@ -91,8 +91,12 @@ class OnlineClient {
     const MatchGame& game() const { return game_; }
     const std::string& code() const { return code_; }
     Seat seat() const { return seat_; }
-    // The log's messages played here, in order.
+    // The log's messages played here, in order: its opening and its acts, and no copy of an
+    // act that the store took twice.
     const std::vector<LogEntry>& log() const { return log_; }
+    // The match's last message read, played or passed over as a copy: a referee judges an act
+    // against it.
+    std::uint64_t lastSeq() const { return lastRead_; }
 
   private:
     struct Arrival {
@@ -120,7 +124,6 @@ class OnlineClient {
     Seat seatFromReply(const std::string& reply);
     // Plays the pieces held that follow the last message played, in order; how many.
     int playHeld();
-    std::uint64_t lastSeq() const { return log_.empty() ? 0 : log_.back().seq; }
     // Asks a referee for the log's messages after the last played here, unless a read is out.
     void askForMissing();
     // Keeps what a callback brought, and tells the arrival hook.
@@ -160,6 +163,7 @@ class OnlineClient {
     MatchGame game_;
     std::vector<LogEntry> log_;
     std::vector<Seat> by_;  // whose act each message of log_ was
+    std::uint64_t lastRead_ = 0;
     bool broken_ = false;
     std::map<std::uint64_t, LogPiece> held_;  // come after a gap, by sequence
     bool watching_ = false;

@@ -47,6 +47,7 @@ ServerMatch::~ServerMatch() {
 void ServerMatch::logged(const LogEntry& e) {
     if (over_)
         return;
+    bytes_ += e.data.size();
     if (e.data == kLogOpening) {
         // A match just made: its host's first act begins the game.
         if (startPending_) {
@@ -59,9 +60,13 @@ void ServerMatch::logged(const LogEntry& e) {
     const GameState& s = form_.state();
     // The client's own game played the message already; a move this game would not make
     // means the two games parted, and none of the log after it can be played here.
-    // A log line does not say whose act it is: the act is its owner's, who must be admitted.
-    if (!act || judge(s, ownerOf(s, act->move), act->move) != Verdict::Admitted)
+    // The act is its owner's, who must be admitted, and the message's own word of its place
+    // and seat, when it has one, must be that: the client passed over any copy of an act.
+    const bool placed =
+        act && (!act->after || (*act->after == acts_ && act->by == ownerOf(s, act->move)));
+    if (!placed || judge(s, ownerOf(s, act->move), act->move) != Verdict::Admitted)
         return end({.line = "Сервер прислал ход не по правилам, игра остановлена"});
+    ++acts_;
     if (ownerOf(s, act->move) == seat_)
         inFlight_ = std::max(0, inFlight_ - 1);
     else if (events_.otherMove)
@@ -73,7 +78,10 @@ void ServerMatch::logged(const LogEntry& e) {
         return end({.line = "Игры на двух машинах разошлись, игра остановлена"});
     // The battle's end is the match's.
     if (form_.state().screen == Screen::MainMenu && !form_.state().closed)
-        end({.finished = true});
+        return end({.finished = true});
+    // A match whose log has grown to its bounds ends as a draw, as the referee ends it.
+    if (LogBounds{}.reached(acts_, bytes_))
+        end({.line = "Матч слишком долгий: ничья"});
 }
 
 void ServerMatch::notTaken() {

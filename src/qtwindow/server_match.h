@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +57,9 @@ class ServerMatch : public RemoteMatch {
     bool startPending_;
     bool over_ = false;
     int inFlight_ = 0;
+    // The log played so far, against the bounds at which the match ends as a draw.
+    std::uint64_t acts_ = 0;
+    std::size_t bytes_ = 0;
     bool up_ = true;
     // How long the other player had been silent, as last told, and since when.
     std::optional<ms> silence_;

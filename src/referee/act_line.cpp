@@ -32,6 +32,10 @@ std::optional<Move> parseAct(const std::string& line) {
     const auto m = readMoveLine(line);
     if (m && m->act == Act::ComputerLevel)
         return std::nullopt;
+    // A name longer than the nickname box takes could be typed on no player's window, and its
+    // log would not play there.
+    if (m && m->act == Act::Name && limitToEditBox(m->text).size() != m->text.size())
+        return std::nullopt;
     return m;
 }
 

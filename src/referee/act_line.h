@@ -20,7 +20,7 @@ std::string actLine(const Move& m);
 
 // The act a `click`, `select` or plain `type` line makes; none for any other line (a `rolls`
 // line above all: the rolls are never a player's), an unknown control, a line too long, or a
-// name holding a control character.
+// name holding a control character or longer than the nickname box takes.
 std::optional<Move> parseAct(const std::string& line);
 
 }  // namespace dolmir

@@ -26,7 +26,9 @@ std::optional<std::string> MatchGame::refusal(Seat seat, const Move& m) const {
     }
 }
 
-void MatchGame::carry(const Move& m, RollSource& rolls) {
+void MatchGame::carry(const Move& m, RollSource& rolls, std::size_t size) {
+    ++acts_;
+    bytes_ += size;
     apply(s_, m, rolls);
     if (s_.screen == Screen::Battle)
         fought_ = true;
@@ -35,14 +37,20 @@ void MatchGame::carry(const Move& m, RollSource& rolls) {
 std::string MatchGame::carryOut(const Move& m, RollSource& rolls) {
     TappedRolls tapped(rolls);
     lastBy_ = ownerOf(s_, m);
-    carry(m, tapped);
-    std::string message;
+    std::string message = afterLine(acts_, lastBy_) + "\n";
+    carry(m, tapped, 0);
     if (!tapped.drawn.empty()) {
-        message = "rolls";
+        message += "rolls";
         for (int r : tapped.drawn) message += ' ' + std::to_string(r);
         message += '\n';
     }
-    return message + actLine(m) + "\n" + stateLine(stateHash(s_));
+    message += actLine(m) + "\n" + stateLine(stateHash(s_));
+    bytes_ += message.size();  // as a reader of the message counts it
+    return message;
+}
+
+std::string afterLine(std::uint64_t acts, Seat by) {
+    return "# after " + std::to_string(acts) + (by == Seat::Host ? " by host" : " by guest");
 }
 
 std::string stateLine(std::uint64_t hash) {
@@ -57,7 +65,23 @@ std::optional<LoggedAct> readLogMessage(const std::string& message) {
     std::vector<int> rolls;
     std::optional<Move> act;
     std::optional<std::uint64_t> state;
-    while (std::getline(lines, line)) {
+    std::optional<std::uint64_t> after;
+    Seat by = Seat::Host;
+    for (bool first = true; std::getline(lines, line); first = false) {
+        if (first && line.rfind("# after ", 0) == 0) {
+            const size_t blank = line.find(' ', 8);
+            std::uint64_t n = 0;
+            if (blank == std::string::npos)
+                return std::nullopt;
+            const auto [ptr, ec] = std::from_chars(line.data() + 8, line.data() + blank, n);
+            if (ec != std::errc() || ptr != line.data() + blank)
+                return std::nullopt;
+            by = line.substr(blank) == " by guest" ? Seat::Guest : Seat::Host;
+            if (afterLine(n, by) != line)
+                return std::nullopt;  // one way of writing each: no sign, no leading nought
+            after = n;
+            continue;
+        }
         if (act && !state && line.rfind("# state ", 0) == 0 && line.size() == 24) {
             std::uint64_t h = 0;
             const char* first = line.data() + 8;
@@ -85,20 +109,30 @@ std::optional<LoggedAct> readLogMessage(const std::string& message) {
     }
     if (!act)
         return std::nullopt;
-    return LoggedAct{*act, std::move(rolls), state};
+    return LoggedAct{after, by, *act, std::move(rolls), state};
 }
 
-bool MatchGame::play(const std::string& message) {
-    if (message == kLogOpening)
-        return true;
+Played MatchGame::take(const std::string& message) {
+    if (message == kLogOpening) {
+        bytes_ += message.size();
+        return Played::Applied;
+    }
     const auto act = readLogMessage(message);
     if (!act)
-        return false;
+        return Played::Broken;
+    // A log written before the messages named their place plays each message as the next act.
+    if (act->after) {
+        if (*act->after < acts_)
+            return Played::Skipped;
+        // No referee writes an act past the match's end, out of turn or beyond the next.
+        if (*act->after > acts_ || over() || act->by != ownerOf(s_, act->move))
+            return Played::Broken;
+    }
     ScriptedRolls rolls;
     for (int r : act->rolls) rolls.queue(r);
     lastBy_ = ownerOf(s_, act->move);
-    carry(act->move, rolls);
-    return !act->state || *act->state == stateHash(s_);
+    carry(act->move, rolls, message.size());
+    return !act->state || *act->state == stateHash(s_) ? Played::Applied : Played::Broken;
 }
 
 }  // namespace dolmir

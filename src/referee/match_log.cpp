@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "referee/act_line.h"
+#include "referee/match_game.h"
 #include "referee/subjects.h"
 
 namespace dolmir {
@@ -34,7 +35,12 @@ void ensureStore(jsCtx* js, int replicas) {
     cfg.Replicas = static_cast<int64_t>(replicas);
     cfg.MaxAge = 30 * kDay;               // a finished match stays a month to be replayed
     cfg.MaxMsgSize = kMaxActLine + 4096;  // the longest act and its rolls
-    cfg.MaxMsgsPerSubject = 100'000;      // no match is longer; a runaway one stops here
+    // A match ends as a draw at its log's bounds (LogBounds), a little below this one: the
+    // copies of an act that a store took twice count here too. A subject past it takes no
+    // more rather than dropping its opening, so that every log still plays from its start.
+    cfg.MaxMsgsPerSubject = static_cast<int64_t>(LogBounds{}.acts) + 1000;
+    cfg.Discard = js_DiscardNew;
+    cfg.DiscardNewPerSubject = true;
     cfg.Duplicates = 2LL * 60 * 1000 * 1000 * 1000;
     cfg.AllowDirect = true;
     jsStreamInfo* si = nullptr;
@@ -87,6 +93,8 @@ void ensureStore(jsCtx* js, int replicas) {
 // making a consumer, which in a cluster is a replicated object of its own to agree on.
 LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget) {
     LogRead read;
+    if (after == UINT64_MAX)
+        return read;  // nothing lies past it, and the next sequence would wrap to the start
     const std::string subject = logSubject(code);
     std::uint64_t next = after + 1;
     std::size_t taken = 0;
@@ -113,14 +121,31 @@ LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, st
     }
 }
 
-std::vector<LogEntry> readLog(jsCtx* js, const std::string& code) {
-    return readLogAfter(js, code, 0, SIZE_MAX).entries;
+LogMark firstAfter(jsCtx* js, const std::string& code, std::uint64_t after) {
+    if (after == UINT64_MAX)
+        return {};
+    const std::string subject = logSubject(code);
+    jsDirectGetMsgOptions o;
+    jsDirectGetMsgOptions_Init(&o);
+    o.Sequence = after + 1;
+    o.NextBySubject = subject.c_str();
+    natsMsg* m = nullptr;
+    const natsStatus s = js_DirectGetMsg(&m, js, kMatchStream, nullptr, &o);
+    if (s == NATS_NOT_FOUND)
+        return {};
+    check(s, "a match's message");
+    NatsPtr<natsMsg> owned(m);
+    const char* id = nullptr;
+    natsMsgHeader_Get(m, "Nats-Msg-Id", &id);
+    return {natsMsg_GetSequence(m), id ? id : ""};
 }
 
 Appended appendToLog(jsCtx* js, const std::string& code, const std::string& data,
-                     std::uint64_t after, std::uint64_t& seq) {
+                     std::uint64_t after, std::uint64_t& seq, const std::string& id) {
     jsPubOptions po;
     jsPubOptions_Init(&po);
+    if (!id.empty())
+        po.MsgId = id.c_str();
     if (after == 0)
         po.ExpectNoMessage = true;
     else

@@ -1,4 +1,4 @@
-// match_log.h: a match's log in JetStream: made sure of, read from its start, appended to.
+// match_log.h: a match's log in JetStream: made sure of, read a batch at a time, appended to.
 #pragma once
 
 #include <cstddef>
@@ -30,14 +30,21 @@ struct LogRead {
 };
 LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget);
 
-// Every message of the match's log, in order, up to the last as the stream had it when asked.
-std::vector<LogEntry> readLog(jsCtx* js, const std::string& code);
+// The match's first message after the stream sequence `after`: its sequence, 0 for none (yet,
+// on the node that answered), and the id its appender gave it. One direct get, to see whose
+// copy of an act the log took first.
+struct LogMark {
+    std::uint64_t seq = 0;
+    std::string id;
+};
+LogMark firstAfter(jsCtx* js, const std::string& code, std::uint64_t after);
 
 // Appends a message to the match's log if its last message is still `after` (0: the log is
-// still empty). Stale when another message came first: two referees can never both append
-// the next act.
+// still empty), under the message id `id` when one is given. Stale when another message came
+// first; but a store in a cluster may take two appends after the same message when they come
+// together, and acknowledge both at one sequence: firstAfter tells which the log took first.
 enum class Appended { Done, Stale };
 Appended appendToLog(jsCtx* js, const std::string& code, const std::string& data,
-                     std::uint64_t after, std::uint64_t& seq);
+                     std::uint64_t after, std::uint64_t& seq, const std::string& id = {});
 
 }  // namespace dolmir

@@ -2,6 +2,7 @@
 // rolls drawn, then appended only if no other act came first.
 #include "referee/referee.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -81,6 +82,9 @@ std::uint64_t lastOfLog(jsCtx* js, const std::string& code) {
 
 // What a read's answer holds besides its pieces: its first line, and the message's own words.
 constexpr std::size_t kReadFraming = 1024;
+// A referee catching up with a match holds this much of its log at a time, played before the
+// next batch is read.
+constexpr std::size_t kCatchUpBatch = 256 * 1024;
 
 }  // namespace
 
@@ -217,36 +221,51 @@ std::optional<MatchSeats> Referee::seatsOf(const std::string& code) {
 std::shared_ptr<Referee::Known> Referee::known(const std::string& code) {
     std::lock_guard lock(mutex_);
     auto& k = known_[code];
-    if (!k)
-        k = std::make_shared<Known>();
-    return k;
+    if (k) {
+        used_.splice(used_.begin(), used_, k->used);
+        return k;
+    }
+    k = std::make_shared<Known>(bounds_);
+    used_.push_front(code);
+    k->used = used_.begin();
+    const std::shared_ptr<Known> made = k;
+    // A match dropped is read again from its start when next judged; one being judged now is
+    // held by its judge until the act is done.
+    while (used_.size() > std::max<std::size_t>(matchesKept_, 1)) {
+        known_.erase(used_.back());
+        seats_.erase(used_.back());
+        used_.pop_back();
+    }
+    return made;
 }
 
 void Referee::forget(const std::string& code) {
+    // The match's game stays known, to refuse its acts as over with nothing read, until it is
+    // the least recently used.
     {
         std::lock_guard lock(mutex_);
-        known_.erase(code);
         seats_.erase(code);
     }
     presence_.forget(code);
 }
 
-bool Referee::readMatch(const std::string& code, Known& k, bool fresh) {
-    if (k.read && !fresh)
-        return true;
-    k.read = false;
-    k.game = MatchGame();
-    k.last = 0;
-    const std::vector<LogEntry> log = readLog(js_.get(), code);
-    if (log.empty() || log.front().data != kLogOpening)
-        return false;
-    for (const LogEntry& e : log) {
-        if (!k.game.play(e.data))
-            return false;  // not a log a referee wrote
-        k.last = e.seq;
+bool Referee::catchUp(const std::string& code, Known& k) {
+    while (!k.broken) {
+        const LogRead batch = readLogAfter(js_.get(), code, k.last, kCatchUpBatch);
+        messagesRead_ += batch.entries.size();
+        for (const LogEntry& e : batch.entries) {
+            // The log begins with its opening, once.
+            if (k.opened == (e.data == kLogOpening) || k.game.take(e.data) == Played::Broken) {
+                k.broken = true;
+                return false;
+            }
+            k.opened = true;
+            k.last = e.seq;
+        }
+        if (!batch.more)
+            return k.opened;
     }
-    k.read = true;
-    return true;
+    return false;
 }
 
 std::string Referee::judge(const std::string& subject, const std::string& body) {
@@ -267,48 +286,72 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
     if (!seat)
         return "refused not a player of this match";
 
-    const std::shared_ptr<Known> k = known(address->code);
+    const std::string& code = address->code;
+    const std::shared_ptr<Known> k = known(code);
     std::lock_guard lock(k->lock);
-    for (bool fresh : {false, true}) {
-        if (!readMatch(address->code, *k, fresh))
+    if (!k->opened && !catchUp(code, *k))
+        return "refused no such match";
+    if (k->broken)
+        return "refused no such match";
+    if (seen > k->last) {
+        // A player that claims to have seen past the log's end is refused at once: else each
+        // such act would have the log read, the match's lock held.
+        if (seen > lastOfLog(js_.get(), code))
+            return "refused beyond the log";
+        // The player has seen acts this referee has not: they are read, and only they.
+        if (!catchUp(code, *k))
             return "refused no such match";
-        if (k->last != seen) {
-            if (fresh || seen < k->last)
-                return "stale " + std::to_string(k->last);
-            // A player that claims to have seen past the log's end is refused at once: else
-            // each such act would have the whole log read again, the match's lock held.
-            if (seen > lastOfLog(js_.get(), address->code))
-                return "refused beyond the log";
-            continue;  // the player has seen acts this referee has not: read the log again
-        }
-        if (const auto why = k->game.refusal(*seat, *m))
-            return "refused " + *why;
-        // The rolls are drawn only now that the act is locked in, on a copy of the game, which
-        // replaces the known one once the act is in the log.
-        MatchGame next = k->game;
-        const std::string message = next.carryOut(*m, rolls_);
-        std::uint64_t seq = 0;
-        Appended appended = Appended::Stale;
-        try {
-            appended = appendToLog(js_.get(), address->code, message, k->last, seq);
-        } catch (const NatsError&) {
-            k->read = false;  // the act may be in the log though its answer was lost
-            throw;
-        }
-        if (appended == Appended::Stale) {
-            k->read = false;
-            return "stale";
-        }
-        tell(*who, address->code, {seq, k->last, message});
-        if (next.over()) {
-            forget(address->code);
-        } else {
-            k->game = std::move(next);
-            k->last = seq;
-        }
-        return "ok " + std::to_string(seq) + "\n" + message;
     }
-    return "refused no such match";
+    if (seen != k->last)
+        return "stale " + std::to_string(k->last);
+    if (const auto why = k->game.refusal(*seat, *m))
+        return "refused " + *why;
+    // The rolls are drawn only now that the act is locked in, on a copy of the game, which
+    // replaces the known one once the act is in the log.
+    MatchGame next = k->game;
+    const std::string message = next.carryOut(*m, rolls_);
+    const std::uint64_t parent = k->last;
+    std::uint64_t seq = 0;
+    const std::string id = appendId();
+    // An act whose answer was lost may be in the log: the next act reads after `parent`.
+    if (appendToLog(js_.get(), code, message, parent, seq, id) == Appended::Stale) {
+        if (!catchUp(code, *k))
+            return "refused no such match";
+        return "stale " + std::to_string(k->last);
+    }
+    // A store may take two appends after the same message when they come together, each
+    // acknowledged as the first: the first in the log is the act, and any other a copy every
+    // reader passes over. Two copies of an act may hold the same words; never the same id.
+    const LogMark first = firstAppended(code, parent, seq);
+    if (first.id != id) {
+        if (!catchUp(code, *k))
+            return "refused no such match";
+        return "stale " + std::to_string(k->last);
+    }
+    seq = first.seq;
+    tell(*who, code, {seq, parent, message});
+    k->game = std::move(next);
+    k->last = seq;
+    if (k->game.over())
+        forget(code);
+    return "ok " + std::to_string(seq) + "\n" + message;
+}
+
+std::string Referee::appendId() {
+    std::lock_guard lock(mutex_);
+    return "r" + std::to_string(idBase_) + "." + std::to_string(++appends_);
+}
+
+LogMark Referee::firstAppended(const std::string& code, std::uint64_t parent, std::uint64_t seq) {
+    // Any node may answer a direct get, and one that has not yet stored `seq` knows nothing of
+    // what came before it either: it is asked again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const LogMark first = firstAfter(js_.get(), code, parent);
+        if (first.seq != 0 && first.seq <= seq)
+            return first;
+        nats_Sleep(attempt < 10 ? 1 : 10);
+    }
+    throw NatsError("reading an act back", NATS_TIMEOUT);
 }
 
 }  // namespace dolmir

@@ -1,17 +1,22 @@
 // referee.h: the referee: answers the lobby and judges, rolls and logs the acts of matches.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "referee/lobby.h"
 #include "referee/log_pieces.h"
 #include "referee/match_game.h"
+#include "referee/match_log.h"
 #include "referee/nats_handle.h"
 #include "referee/presence.h"
 #include "referee/request_rate.h"
@@ -21,8 +26,9 @@
 namespace dolmir {
 
 // Any number of referees share the work in one queue group. What a referee keeps of a match is
-// only a copy of its log played out, dropped and read again whenever another referee appended
-// meanwhile: a referee that dies loses nothing.
+// only its log played out, the game and the place in the log it has read to: whatever another
+// referee appended meanwhile is read after that place, a batch at a time. A referee that dies
+// loses nothing.
 class Referee {
   public:
     // `workers` acts are judged at once, of as many matches; one match's acts one at a time.
@@ -64,24 +70,39 @@ class Referee {
     const WaitedCount& lateDropped() const { return late_; }
     // A match's seats as this referee has them (those of a full match kept once read).
     std::optional<MatchSeats> seats(const std::string& code);
+    // The log messages read to judge acts: what catching up with other referees cost.
+    std::uint64_t messagesRead() const { return messagesRead_.load(); }
+    // The bounds at which a match ends as a draw, for the matches read from now on; and the
+    // most matches kept played out at once, the least recently judged dropped past it.
+    void setLogBounds(LogBounds bounds) { bounds_ = bounds; }
+    void setMatchesKept(std::size_t most) { matchesKept_ = most; }
     // Whether the server has closed the connection for good, as the C client does once it has
     // been refused twice on calling again: a referee then has to be made anew.
     bool closed() const { return natsConnection_Status(nc_.get()) == NATS_CONN_STATUS_CLOSED; }
 
   private:
     struct Known {
-        std::mutex lock;  // held while one of the match's acts is judged
-        bool read = false;
-        MatchGame game;
-        std::uint64_t last = 0;
+        explicit Known(LogBounds bounds) : game(bounds) {}
+        std::mutex lock;         // held while one of the match's acts is judged
+        bool opened = false;     // the log's opening has been read
+        bool broken = false;     // a message no referee writes: the match is judged no more
+        MatchGame game;          // the acts applied
+        std::uint64_t last = 0;  // the subject's last message read, applied or passed over
+        std::list<std::string>::iterator used;  // its place in used_
     };
     // The match's seats; none for a match the lobby does not know.
     std::optional<MatchSeats> seatsOf(const std::string& code);
-    // The match as its log now stands, read again when `fresh` or not yet read; false for no
-    // match. Called with the match's lock held.
-    bool readMatch(const std::string& code, Known& k, bool fresh);
+    // Reads and plays the match's messages after the last read, a batch at a time; false for
+    // no match, or a log no referee wrote. Called with the match's lock held.
+    bool catchUp(const std::string& code, Known& k);
+    // The match's copy, made when missing; the least recently used past matchesKept_ dropped.
     std::shared_ptr<Known> known(const std::string& code);
+    // The match has ended: its seats and presence are kept no more.
     void forget(const std::string& code);
+    // The match's first message after `parent`, once a node that has stored `seq` answers.
+    LogMark firstAppended(const std::string& code, std::uint64_t parent, std::uint64_t seq);
+    // An id no other append of any referee has: this referee's random one and a count.
+    std::string appendId();
     // A message just appended, sent to each seat's own subject.
     void tell(const MatchSeats& who, const std::string& code, const LogPiece& piece);
 
@@ -93,14 +114,20 @@ class Referee {
     std::vector<NatsPtr<natsSubscription>> readSubs_;
     NatsPtr<natsSubscription> heardSub_;  // every referee's, of every player's word
     NatsPtr<natsSubscription> hereSub_;   // the queue group's, to answer it
-    std::mutex mutex_;                    // for the two maps
+    std::mutex mutex_;                    // for the two maps and used_
     std::map<std::string, std::shared_ptr<Known>> known_;
+    std::list<std::string> used_;              // the matches known, the most recently judged first
     std::map<std::string, MatchSeats> seats_;  // matches whose seats are both taken
     SystemRolls rolls_;
     Presence presence_;
     WaitedCount dropped_;
     WaitedCount late_;
     RequestRate rate_;  // of lobby requests, by player
+    std::atomic<std::uint64_t> messagesRead_{0};
+    LogBounds bounds_;
+    std::size_t matchesKept_ = 4000;
+    const std::uint64_t idBase_ = std::random_device{}() * 0x100000000ULL + std::random_device{}();
+    std::uint64_t appends_ = 0;
 };
 
 }  // namespace dolmir

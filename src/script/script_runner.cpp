@@ -12,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "game/printed_text.h"
 #include "game/rolls.h"
@@ -35,6 +36,25 @@ std::pair<std::string, std::string> splitFirst(const std::string& s) {
     if (blank == std::string::npos)
         return {s, ""};
     return {s.substr(0, blank), s.substr(blank + 1)};
+}
+
+// The number of acts a match's log message names before its act (`# after N by host` or
+// `guest`, its first line); none for any other line.
+std::optional<std::uint64_t> actsBefore(const std::string& line) {
+    constexpr std::string_view head = "# after ";
+    if (line.rfind(head, 0) != 0)
+        return std::nullopt;
+    const size_t blank = line.find(' ', head.size());
+    if (blank == std::string::npos || blank == head.size())
+        return std::nullopt;
+    const std::string_view by = std::string_view(line).substr(blank);
+    if (by != " by host" && by != " by guest")
+        return std::nullopt;
+    std::uint64_t n = 0;
+    const auto [ptr, ec] = std::from_chars(line.data() + head.size(), line.data() + blank, n);
+    if (ec != std::errc() || ptr != line.data() + blank)
+        return std::nullopt;
+    return n;
 }
 
 bool parseInt(const std::string& s, int& out) {
@@ -335,6 +355,10 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
     };
     const std::size_t unscriptedBefore = rolls ? rolls->unscripted() : 0;
     bool warned = false;
+    // A match's log names each act's place: a second copy of an act, which a store may have
+    // taken twice, is passed over up to its state line, as every reader of the log does.
+    std::uint64_t placed = 0;
+    bool passing = false;
     std::string text;
     for (;;) {
         const Read read = next(text);
@@ -355,6 +379,17 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, Replay
         }
         if (cutShort())
             return kScriptError;
+        if (passing) {
+            passing = text.rfind("# state ", 0) != 0;
+            continue;
+        }
+        if (const auto before = actsBefore(text)) {
+            if (*before < placed)
+                passing = true;
+            else
+                ++placed;
+            continue;
+        }
         if (text.find_first_not_of(" \t") == std::string::npos || text[0] == '#')
             continue;
         const auto [command, rest] = splitFirst(text);

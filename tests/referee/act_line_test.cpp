@@ -47,5 +47,27 @@ TEST(ActLine, RefusesWhatIsNoPlayersAct) {
     EXPECT_FALSE(parseAct("type EditName1 " + std::string(kMaxActLine, 'a')));
 }
 
+// The nickname box takes 32,767 UTF-16 units: a character outside the Basic Multilingual Plane
+// is two of them, one of Cyrillic one, though each is more bytes than that.
+TEST(ActLine, RefusesANameLongerThanTheNicknameBoxTakes) {
+    const auto times = [](const std::string& ch, size_t n) {
+        std::string s;
+        for (size_t i = 0; i < n; ++i) s += ch;
+        return s;
+    };
+    const struct {
+        std::string name;
+        bool taken;
+    } cases[] = {
+        {times("a", kEditMaxLength), true},           {times("a", kEditMaxLength + 1), false},
+        {times("ё", kEditMaxLength), true},           {times("ё", kEditMaxLength + 1), false},
+        {times("😀", kEditMaxLength / 2) + "a", true}, {times("😀", kEditMaxLength / 2 + 1), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseAct("type EditName2 " + c.name).has_value(), c.taken)
+            << c.name.size() << " bytes";
+    }
+}
+
 }  // namespace
 }  // namespace dolmir

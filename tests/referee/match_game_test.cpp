@@ -27,7 +27,7 @@ TEST(MatchGame, APlayerPlayingTheMessagesHoldsTheRefereesGame) {
         const Seat owner = ownerOf(referee.state(), m);
         ASSERT_FALSE(referee.refusal(owner, m)) << line;
         const std::string message = referee.carryOut(m, rolls);
-        rolled += message.rfind("rolls ", 0) == 0;
+        rolled += message.find("\nrolls ") != std::string::npos;
         ASSERT_TRUE(player.play(message)) << message;
         ASSERT_EQ(player.lastBy(), owner) << line;
     }

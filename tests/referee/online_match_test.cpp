@@ -78,7 +78,7 @@ TEST_F(OnlineMatch, WholeMatchReplaysToTheStateBothPlayersHold) {
     // The battle's acts carry the referee's rolls; the others none.
     const std::string script = scriptOf(match.host->log());
     EXPECT_NE(script.find("\nrolls "), std::string::npos);
-    EXPECT_EQ(script.rfind("pace script\nclick Newgame\n", 0), 0u) << script;
+    EXPECT_EQ(script.rfind("pace script\n# after 0 by host\nclick Newgame\n", 0), 0u) << script;
     EXPECT_TRUE(endsWith(replay(script, server.folder()), hostState));
     // The match is over: nothing more is taken.
     EXPECT_EQ(match.host->sendLine("click Newgame").rfind("refused", 0), 0u);

@@ -58,7 +58,7 @@ void TwoPlayers::settle() {
         if (!c)
             continue;
         EXPECT_TRUE(c->waitUntil(
-            [&](const MatchGame&) { return !c->log().empty() && c->log().back().seq >= last; },
+            [&](const MatchGame&) { return !c->log().empty() && c->lastSeq() >= last; },
             10s));
     }
 }

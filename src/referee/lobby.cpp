@@ -108,7 +108,8 @@ std::string subjectOf(const std::string& key) {
 // The key's first change after its revision `parent`: a change on that parent, the first, as
 // any change on a later one follows it. Asked again for a moment when none has come: the
 // stream's replicas answer direct gets, and one may not have the change yet.
-std::optional<Change> firstAfter(jsCtx* js, const std::string& subject, std::uint64_t parent) {
+std::optional<Change> firstChangeAfter(jsCtx* js, const std::string& subject,
+                                       std::uint64_t parent) {
     jsDirectGetMsgOptions o;
     jsDirectGetMsgOptions_Init(&o);
     o.Sequence = parent + 1;
@@ -171,7 +172,7 @@ Lobby::Entry Lobby::get(const std::string& key) {
         return e;  // a new value is made on the deletion
     const auto [parent, value] = parentAndValue(last->data);
     Change taken = *last;
-    if (const auto first = firstAfter(js_, subject, parent);
+    if (const auto first = firstChangeAfter(js_, subject, parent);
         first && first->seq < last->seq && !first->deleted &&
         parentAndValue(first->data).first == parent)
         taken = *first;
@@ -192,7 +193,7 @@ std::optional<Lobby::Entry> Lobby::put(const std::string& key, const std::string
     if (s != NATS_OK)
         return std::nullopt;
     // Stored is not yet taken: another change on the same parent may have been stored first.
-    const auto first = firstAfter(js_, subjectOf(key), on.revision);
+    const auto first = firstChangeAfter(js_, subjectOf(key), on.revision);
     if (!first || first->seq != rev)
         return std::nullopt;
     return Entry{true, value, rev, rev, first->time};

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 
 #include "game/state_dump.h"
 #include "referee/act_line.h"
@@ -20,6 +21,9 @@ namespace dolmir {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Acts raced in the suite's run: a few matches' worth, each round four copies at once.
+constexpr int kSuiteRounds = 1000;
 
 // The opening and the messages of a referee's first acts of a game.
 std::vector<std::string> refereesLog(size_t acts) {
@@ -126,11 +130,9 @@ ServerAddress atNode(ServerAddress a, size_t node) {
 // two nodes of three: the store may take two appends after the same message, and only one of
 // them is ever the act.
 TEST(LogCopies, FourCopiesOfAnActSentAtOnceAreOneAct) {
-    // Not yet in the suite: now and then one of the four answers does not come.
+    // DOLMIR_COPIES_ROUNDS=N plays N rounds instead of the suite's.
     const char* rounds = std::getenv("DOLMIR_COPIES_ROUNDS");
-    if (!rounds)
-        GTEST_SKIP() << "DOLMIR_COPIES_ROUNDS=N runs N rounds";
-    const int most = std::atoi(rounds);
+    const int most = rounds ? std::atoi(rounds) : kSuiteRounds;
     NatsServer cluster(NatsServer::Shipped{}, "anna anna-secret\nboris boris-secret\n",
                        "referee-secret");
     ServerAddress asReferee = cluster.address();
@@ -148,7 +150,9 @@ TEST(LogCopies, FourCopiesOfAnActSentAtOnceAreOneAct) {
     for (const char* user : {"anna", "boris"}) {
         for (size_t c = 0; c < 2; ++c) {
             natsSubscription* raw = nullptr;
-            const std::string own = inboxPrefix(user) + ".copies." + std::to_string(c);
+            // The server lets a referee answer each reply subject once a request: every copy
+            // has its own, as every request of a player's game does.
+            const std::string own = inboxPrefix(user) + ".copies." + std::to_string(c) + ".*";
             ASSERT_EQ(natsConnection_SubscribeSync(&raw, senders[user][c].get(), own.c_str()),
                       NATS_OK);
             answersOf[user].emplace_back(raw);
@@ -156,6 +160,7 @@ TEST(LogCopies, FourCopiesOfAnActSentAtOnceAreOneAct) {
         }
     }
     int played = 0;
+    std::size_t copies = 0;
     while (played < most) {
         TwoPlayers match(asUser(cluster, "anna"), asUser(cluster, "boris"));
         size_t acts = 0;
@@ -165,33 +170,45 @@ TEST(LogCopies, FourCopiesOfAnActSentAtOnceAreOneAct) {
                                          : bestBlow(match.host->game().state());
             const Seat owner = match.ownerNow(line);
             const std::string player = owner == Seat::Host ? "anna" : "boris";
-            const std::string body = std::to_string(match.of(owner).lastSeq()) + " " + line;
             const std::string inbox = inboxPrefix(player) + ".copies";
             std::vector<NatsPtr<natsSubscription>>& answers = answersOf[player];
-            for (int copy = 0; copy < 4; ++copy) {
-                natsConnection* nc = senders[player][static_cast<size_t>(copy % 2)].get();
-                const std::string reply = inbox + "." + std::to_string(copy % 2);
-                natsConnection_PublishRequest(nc, actSubject(match.code, player).c_str(),
-                                              reply.c_str(), body.data(),
-                                              static_cast<int>(body.size()));
-            }
+            // A copy a referee lost is in the log, though no player is told of it: every copy
+            // of the next act is then answered `stale` with it, and sent again after it, as a
+            // player's game does once it has read the log.
+            std::uint64_t seen = match.of(owner).lastSeq();
             int ok = 0;
-            for (int copy = 0; copy < 4; ++copy) {
-                natsMsg* m = nullptr;
-                ASSERT_EQ(natsSubscription_NextMsg(&m, answers[static_cast<size_t>(copy % 2)].get(),
-                                                   10000),
-                          NATS_OK)
-                    << line;
-                NatsPtr<natsMsg> owned(m);
-                const std::string answer = dataOf(m);
-                if (answer.rfind("ok ", 0) == 0) {
-                    ++ok;
-                    match.last = std::stoull(answer.substr(3));
-                } else {
-                    EXPECT_EQ(answer.rfind("stale ", 0), 0u) << answer;
+            for (int attempt = 0; ok == 0; ++attempt) {
+                ASSERT_LT(attempt, 5) << "round " << played << ": " << line;
+                const std::string body = std::to_string(seen) + " " + line;
+                for (int copy = 0; copy < 4; ++copy) {
+                    natsConnection* nc = senders[player][static_cast<size_t>(copy % 2)].get();
+                    const std::string reply = inbox + "." + std::to_string(copy % 2) + "." +
+                                              std::to_string(played) + "-" +
+                                              std::to_string(attempt) + "-" + std::to_string(copy);
+                    natsConnection_PublishRequest(nc, actSubject(match.code, player).c_str(),
+                                                  reply.c_str(), body.data(),
+                                                  static_cast<int>(body.size()));
                 }
+                std::uint64_t stale = seen;
+                for (int copy = 0; copy < 4; ++copy) {
+                    natsMsg* m = nullptr;
+                    ASSERT_EQ(natsSubscription_NextMsg(
+                                  &m, answers[static_cast<size_t>(copy % 2)].get(), 10000),
+                              NATS_OK)
+                        << line;
+                    NatsPtr<natsMsg> owned(m);
+                    const std::string answer = dataOf(m);
+                    if (answer.rfind("ok ", 0) == 0) {
+                        ++ok;
+                        match.last = std::stoull(answer.substr(3));
+                    } else {
+                        ASSERT_EQ(answer.rfind("stale ", 0), 0u) << answer;
+                        stale = std::max<std::uint64_t>(stale, std::stoull(answer.substr(6)));
+                    }
+                }
+                ASSERT_LE(ok, 1) << "round " << played << ": " << line << " after " << body;
+                seen = stale;
             }
-            ASSERT_EQ(ok, 1) << "round " << played << ": " << line << " after " << body;
             match.settle();
             // Every copy in the log is read past, and only the act played.
             ASSERT_EQ(match.host->log().size(), acts + 2);
@@ -205,15 +222,21 @@ TEST(LogCopies, FourCopiesOfAnActSentAtOnceAreOneAct) {
         ASSERT_EQ(natsConnection_JetStream(&raw, nc.get(), nullptr), NATS_OK);
         NatsPtr<jsCtx> js(raw);
         std::string script;
+        std::size_t messages = 0;
         for (LogRead r{{}, true}; r.more;) {
             r = readLogAfter(raw, match.code, r.entries.empty() ? 0 : r.entries.back().seq,
                              1 << 20);
             for (const LogEntry& e : r.entries) script += e.data + "\n";
+            messages += r.entries.size();
             if (r.entries.empty())
                 break;
         }
         EXPECT_EQ(replay(script + "state\n"), replay(scriptOf(match.host->log())));
+        copies += messages - match.host->log().size();
     }
+    // The store took copies, or the rounds showed nothing.
+    std::cout << "copies in the logs: " << copies << " in " << played << " rounds\n";
+    EXPECT_GT(copies, 0u);
 }
 
 }  // namespace

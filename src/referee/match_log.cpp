@@ -1,9 +1,10 @@
-// match_log.cpp: one stream for all matches, a subject per match.
+// match_log.cpp: one stream for each partition of the matches, a subject per match.
 //
-// One stream rather than one per match: a stream is a replicated group of its own in a
+// A stream per partition rather than per match: a stream is a replicated group of its own in a
 // cluster, with its own files and leader, and thousands of matches would be thousands of them;
-// a subject per match in one stream costs a subject index entry, and the expected last
-// sequence of a subject guards each match's next act as a stream's own would.
+// a subject per match in a stream costs a subject index entry, and the expected last sequence
+// of a subject guards each match's next act as a stream's own would. A few partitions spread
+// the streams' leaders over the nodes.
 #include "referee/match_log.h"
 
 #include <cstdint>
@@ -19,11 +20,15 @@ constexpr int64_t kDay = 24LL * 3600 * 1000 * 1000 * 1000;  // in nanoseconds
 
 }  // namespace
 
-void ensureStore(jsCtx* js, int replicas) {
+namespace {
+
+// The partition's stream, made when missing.
+void ensureStream(jsCtx* js, int partition, int replicas) {
+    const std::string name = matchStream(partition);
     jsStreamConfig cfg;
     jsStreamConfig_Init(&cfg);
-    cfg.Name = kMatchStream;
-    const std::string subject = std::string(kSubjectPrefix) + ".match.*.log";
+    cfg.Name = name.c_str();
+    const std::string subject = partitionHead(partition) + ".match.*.log";
     const char* subjects[] = {subject.c_str()};
     cfg.Subjects = subjects;
     cfg.SubjectsLen = 1;
@@ -48,6 +53,12 @@ void ensureStore(jsCtx* js, int replicas) {
     }
     if (s != NATS_OK)
         throw NatsError("match stream", s);
+}
+
+}  // namespace
+
+void ensureStore(jsCtx* js, int replicas) {
+    for (int p = 0; p < partitionCount(); ++p) ensureStream(js, p, replicas);
 
     kvConfig kc;
     kvConfig_Init(&kc);
@@ -56,7 +67,7 @@ void ensureStore(jsCtx* js, int replicas) {
     kc.TTL = kDay;  // a match nobody joined for a day leaves the list
     kc.Replicas = replicas;
     kvStore* kv = nullptr;
-    s = js_CreateKeyValue(&kv, js, &kc);
+    natsStatus s = js_CreateKeyValue(&kv, js, &kc);
     if (kv)
         kvStore_Destroy(kv);
     if (s != NATS_OK) {
@@ -71,6 +82,7 @@ void ensureStore(jsCtx* js, int replicas) {
 LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget) {
     LogRead read;
     const std::string subject = logSubject(code);
+    const std::string stream = matchStream(partitionOf(code));
     std::uint64_t next = after + 1;
     std::size_t taken = 0;
     for (;;) {
@@ -79,7 +91,7 @@ LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, st
         o.Sequence = next;
         o.NextBySubject = subject.c_str();
         natsMsg* m = nullptr;
-        const natsStatus s = js_DirectGetMsg(&m, js, kMatchStream, nullptr, &o);
+        const natsStatus s = js_DirectGetMsg(&m, js, stream.c_str(), nullptr, &o);
         if (s == NATS_NOT_FOUND)
             return read;
         check(s, "a match's message");

@@ -89,10 +89,16 @@ Child::~Child() {
 bool Child::exited() {
     if (pid_ <= 0)
         return true;
-    if (waitpid(pid_, nullptr, WNOHANG) != pid_)
+    if (waitpid(pid_, &status_, WNOHANG) != pid_)
         return false;
     pid_ = -1;
     return true;
+}
+
+std::optional<int> Child::exitStatus(std::chrono::milliseconds most) {
+    if (!waitFor([this] { return exited(); }, most) || !WIFEXITED(status_))
+        return std::nullopt;
+    return WEXITSTATUS(status_);
 }
 
 void Child::signal(int number) {
@@ -340,10 +346,10 @@ NatsServer::~NatsServer() {
     std::filesystem::remove_all(folder_);
 }
 
-namespace {
-
-std::vector<std::string> refereeCommand(const NatsServer& server) {
+std::vector<std::string> refereeCommand(const NatsServer& server,
+                                        const std::vector<std::string>& options) {
     std::vector<std::string> argv{DOLMIR_REFEREE, "--replicas", std::to_string(server.nodes())};
+    argv.insert(argv.end(), options.begin(), options.end());
     for (const std::string& url : server.address().urls) {
         argv.push_back("--server");
         argv.push_back(url);
@@ -363,11 +369,10 @@ std::vector<std::string> refereeCommand(const NatsServer& server) {
     return argv;
 }
 
-}  // namespace
-
-RefereeProcess::RefereeProcess(const NatsServer& server, const std::string& name)
+RefereeProcess::RefereeProcess(const NatsServer& server, const std::string& name,
+                               const std::vector<std::string>& options)
     : output_(server.folder() + "/" + name + ".log"),
-      process_(refereeCommand(server), output_,
+      process_(refereeCommand(server, options), output_,
                {"DOLMIR_TEST_REFEREE_PASSWORD=" + server.refereePassword}) {
     if (!waitFor([this] { return readAll(output_).find("ready") != std::string::npos; }, 15s))
         throw std::runtime_error("the referee did not start: " + readAll(output_));

@@ -25,11 +25,9 @@ trap stop EXIT INT TERM
 base=$((20000 + $$ % 20000))
 routes="nats-route://127.0.0.1:$((base + 10)),nats-route://127.0.0.1:$((base + 11)),nats-route://127.0.0.1:$((base + 12))"
 urls=""
-# The nodes split the matches into partitions as the shipped ones do.
-cp "$root/packaging/server/partitions.conf" "$work/partitions.conf"
-echo "include partitions.conf" > "$work/node.conf"
 for i in 0 1 2; do
-    nats-server -c "$work/node.conf" -n "load-$i" -a 127.0.0.1 -p $((base + i)) -js -sd "$work/node$i" \
+    # The nodes split the matches into partitions as the shipped ones do.
+    nats-server -c "$root/packaging/server/partitions.conf" -n "load-$i" -a 127.0.0.1 -p $((base + i)) -js -sd "$work/node$i" \
         --cluster_name load --cluster "nats://127.0.0.1:$((base + 10 + i))" --routes "$routes" \
         > "$work/node$i.log" 2>&1 &
     pids="$pids $!"

@@ -152,22 +152,32 @@ TEST(PartitionsCluster, EachRefereeServesItsOwnPartitionsAndMatchesInAllPlayToTh
 
     NatsPtr<natsConnection> anna =
         connectTo(asUser(cluster, "anna"), "anna by hand", ClientHooks{inboxPrefix("anna")});
-    const auto answersRead = [&](const std::string& code, int wait) {
-        natsMsg* answer = nullptr;
-        const natsStatus s = natsConnection_RequestString(
-            &answer, anna.get(), readSubject(code, "anna").c_str(), "0", wait);
-        natsMsg_Destroy(answer);
-        return s == NATS_OK;
+    // Whether a referee answers the match's acts, reads and words that one is there: a
+    // nonsense act is refused, and changes nothing.
+    const auto answered = [&](const std::string& code, int wait) {
+        const std::pair<std::string, const char*> asked[] = {
+            {actSubject(code, "anna"), "0 nonsense"},
+            {readSubject(code, "anna"), "0"},
+            {hereSubject(code, "anna"), ""}};
+        std::string which;
+        for (const auto& [subject, body] : asked) {
+            natsMsg* answer = nullptr;
+            const natsStatus s =
+                natsConnection_RequestString(&answer, anna.get(), subject.c_str(), body, wait);
+            natsMsg_Destroy(answer);
+            which += s == NATS_OK ? "y" : "n";
+        }
+        return which;
     };
     // Each referee alone answers its own partitions and none of the other's.
     high.reset();
     for (const auto& m : matches)
-        EXPECT_EQ(answersRead(m->code, 1000), partitionOf(m->code, 4) < 2) << m->code;
+        EXPECT_EQ(answered(m->code, 1000), partitionOf(m->code, 4) < 2 ? "yyy" : "nnn") << m->code;
     high = std::make_unique<RefereeProcess>(cluster, "high-again",
                                             std::vector<std::string>{"--serve", "3,2"});
     low.reset();
     for (const auto& m : matches)
-        EXPECT_EQ(answersRead(m->code, 3000), partitionOf(m->code, 4) >= 2) << m->code;
+        EXPECT_EQ(answered(m->code, 3000), partitionOf(m->code, 4) >= 2 ? "yyy" : "nnn") << m->code;
     low = std::make_unique<RefereeProcess>(cluster, "low-again",
                                            std::vector<std::string>{"--serve", "0,1"});
     for (const auto& m : matches) {

@@ -26,7 +26,8 @@ base=$((20000 + $$ % 20000))
 routes="nats-route://127.0.0.1:$((base + 10)),nats-route://127.0.0.1:$((base + 11)),nats-route://127.0.0.1:$((base + 12))"
 urls=""
 for i in 0 1 2; do
-    nats-server -n "load-$i" -a 127.0.0.1 -p $((base + i)) -js -sd "$work/node$i" \
+    # The nodes split the matches into partitions as the shipped ones do.
+    nats-server -c "$root/packaging/server/partitions.conf" -n "load-$i" -a 127.0.0.1 -p $((base + i)) -js -sd "$work/node$i" \
         --cluster_name load --cluster "nats://127.0.0.1:$((base + 10 + i))" --routes "$routes" \
         > "$work/node$i.log" 2>&1 &
     pids="$pids $!"

@@ -16,7 +16,7 @@ install(FILES ${DOLMIR_DOC_DIR}/copyright ${DOLMIR_DOC_DIR}/gz/referee/changelog
         DESTINATION share/doc/dolmir-referee COMPONENT referee)
 install(FILES packaging/server/node.conf packaging/server/dolmir-nats.conf
               packaging/server/players.example packaging/server/referee.env.example
-              packaging/server/node.env.example
+              packaging/server/node.env.example packaging/server/partitions.conf
         DESTINATION share/doc/dolmir-referee/examples COMPONENT referee)
 install(PROGRAMS packaging/server/make-users.sh
         DESTINATION share/doc/dolmir-referee/examples COMPONENT referee)

@@ -13,7 +13,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" \
     "$root/build-release/dolmir-screenshots" "$root/docs/screens.script" "$root/docs"
 port=14222
 store="$(mktemp -d)"
-nats-server -a 127.0.0.1 -p "$port" -js -sd "$store" >/dev/null 2>&1 &
+nats-server -c "$root/packaging/server/partitions.conf" -a 127.0.0.1 -p "$port" -js -sd "$store" >/dev/null 2>&1 &
 server=$!
 "$root/build-release/dolmir-referee" --server "nats://127.0.0.1:$port" >"$store/referee.out" &
 referee=$!

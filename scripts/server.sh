@@ -13,7 +13,8 @@ fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDOLMIR_TESTS=OFF >/dev/null
 cmake --build "$build" --target dolmir-referee -j2
 mkdir -p "$store"
-nats-server -a 127.0.0.1 -p "$port" -js -sd "$store" &
+# The matches split into partitions as the shipped servers split them.
+nats-server -c "$root/packaging/server/partitions.conf" -a 127.0.0.1 -p "$port" -js -sd "$store" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT INT TERM
 echo "NATS at nats://127.0.0.1:$port; the referee answers once it says ready."

@@ -5,15 +5,18 @@
 #   - and _; NKEY a user's public NKey, U and 55 more letters and digits, the seed kept by the
 #   player). The referee's public NKey comes from the environment variable DOLMIR_REFEREE_NKEY,
 #   or else its password from DOLMIR_REFEREE_PASSWORD.
-# A player may publish only its own acts (dolmir.v1.match.*.act.NAME), reads of a match's log
-# (dolmir.v1.match.*.read.NAME, answered for the match's players and watchers alone), its word
-# that it is still there (dolmir.v1.match.*.here.NAME, kept for a match's players alone) and lobby
-# requests under its own name (dolmir.v1.lobby.*.NAME: the lobby takes the player from the
-# subject alone); it may subscribe only to what the referees send it (dolmir.v1.to.NAME.>) and
+# A player may publish only its own acts (dolmir.v2.match.*.act.NAME), reads of a match's log
+# (dolmir.v2.match.*.read.NAME, answered for the match's players and watchers alone), its word
+# that it is still there (dolmir.v2.match.*.here.NAME, kept for a match's players alone) and lobby
+# requests under its own name (dolmir.v2.lobby.*.NAME: the lobby takes the player from the
+# subject alone); it may subscribe only to what the referees send it (dolmir.v2.to.NAME.>) and
 # to its own inbox prefix (_INBOX_NAME). It has no JetStream at all: it can neither act for
 # another, nor write or read a match's log but through a referee, nor see another's messages.
+# The server checks a publish once partitions.conf has mapped it: a match's subjects are
+# allowed as dolmir.v2.part.*.match...NAME, where the mapping puts them; a player's publish
+# straight to a partition's subject is mapped to dolmir.v2.stray, which nobody may publish to.
 # The referee answers requests on the players' inboxes (allow_responses) and nothing else of
-# theirs.
+# theirs; it writes the partitions' streams and hears its own probes of the mapping.
 set -eu
 players="$1"
 if [ -z "${DOLMIR_REFEREE_NKEY:-}" ]; then
@@ -38,10 +41,11 @@ echo "# users.conf: written by make-users.sh; do not edit by hand."
 echo "authorization {"
 echo "  users: ["
 echo "    { $(credentials "${DOLMIR_REFEREE_NKEY:-$DOLMIR_REFEREE_PASSWORD}" referee), permissions: {"
-echo "        publish: [\"dolmir.v1.match.*.log\", \"dolmir.v1.to.>\", \"\$KV.DOLMIR_V1_LOBBY.>\","
-echo "                  \"\$JS.API.>\", \"\$JS.FC.>\", \"\$JS.ACK.>\", \"_INBOX.>\"]"
-echo "        subscribe: [\"dolmir.v1.lobby.*.*\", \"dolmir.v1.match.*.act.*\","
-echo "                    \"dolmir.v1.match.*.read.*\", \"dolmir.v1.match.*.here.*\", \"_INBOX.>\"]"
+echo "        publish: [\"dolmir.v2.part.*.match.*.log\", \"dolmir.v2.to.>\", \"\$KV.DOLMIR_V2_LOBBY.>\","
+echo "                  \"dolmir.v2.probed.>\", \"\$JS.API.>\", \"\$JS.FC.>\", \"\$JS.ACK.>\", \"_INBOX.>\"]"
+echo "        subscribe: [\"dolmir.v2.lobby.*.*\", \"dolmir.v2.part.*.match.*.act.*\","
+echo "                    \"dolmir.v2.part.*.match.*.read.*\", \"dolmir.v2.part.*.match.*.here.*\","
+echo "                    \"dolmir.v2.probed.>\", \"_INBOX.>\"]"
 echo "        allow_responses: true } }"
 grep -v '^[[:space:]]*\(#\|$\)' "$players" | while read -r name password; do
     case "$name" in
@@ -50,9 +54,9 @@ grep -v '^[[:space:]]*\(#\|$\)' "$players" | while read -r name password; do
     [ ${#name} -le 32 ] || { echo "make-users.sh: name too long: $name" >&2; exit 1; }
     [ -n "$password" ] || { echo "make-users.sh: no password for $name" >&2; exit 1; }
     echo "    { $(credentials "$password" "$name"), permissions: {"
-    echo "        publish: [\"dolmir.v1.lobby.*.$name\", \"dolmir.v1.match.*.act.$name\","
-    echo "                  \"dolmir.v1.match.*.read.$name\", \"dolmir.v1.match.*.here.$name\"]"
-    echo "        subscribe: [\"dolmir.v1.to.$name.>\", \"_INBOX_$name.>\"] } }"
+    echo "        publish: [\"dolmir.v2.lobby.*.$name\", \"dolmir.v2.part.*.match.*.act.$name\","
+    echo "                  \"dolmir.v2.part.*.match.*.read.$name\", \"dolmir.v2.part.*.match.*.here.$name\"]"
+    echo "        subscribe: [\"dolmir.v2.to.$name.>\", \"_INBOX_$name.>\"] } }"
 done
 echo "  ]"
 echo "}"

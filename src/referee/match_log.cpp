@@ -1,9 +1,10 @@
-// match_log.cpp: one stream for all matches, a subject per match.
+// match_log.cpp: one stream for each partition of the matches, a subject per match.
 //
-// One stream rather than one per match: a stream is a replicated group of its own in a
+// A stream per partition rather than per match: a stream is a replicated group of its own in a
 // cluster, with its own files and leader, and thousands of matches would be thousands of them;
-// a subject per match in one stream costs a subject index entry, and the expected last
-// sequence of a subject guards each match's next act as a stream's own would.
+// a subject per match in a stream costs a subject index entry, and the expected last sequence
+// of a subject guards each match's next act as a stream's own would. A few partitions spread
+// the streams' leaders over the nodes.
 #include "referee/match_log.h"
 
 #include <cstdint>
@@ -17,23 +18,28 @@ namespace dolmir {
 namespace {
 
 constexpr int64_t kDay = 24LL * 3600 * 1000 * 1000 * 1000;  // in nanoseconds
+constexpr int64_t kLogAge = 30 * kDay;                      // a finished match stays a month
 // The changes the lobby's bucket keeps of each key: more than the changes ever stored at once
 // on one revision, one a referee at most.
 constexpr int kLobbyHistory = 32;
 
 }  // namespace
 
-void ensureStore(jsCtx* js, int replicas) {
+namespace {
+
+// The partition's stream, made when missing.
+void ensureStream(jsCtx* js, int partition, int replicas) {
+    const std::string name = matchStream(partition);
     jsStreamConfig cfg;
     jsStreamConfig_Init(&cfg);
-    cfg.Name = kMatchStream;
-    const std::string subject = std::string(kSubjectPrefix) + ".match.*.log";
+    cfg.Name = name.c_str();
+    const std::string subject = partitionHead(partition) + ".match.*.log";
     const char* subjects[] = {subject.c_str()};
     cfg.Subjects = subjects;
     cfg.SubjectsLen = 1;
     cfg.Storage = js_FileStorage;
     cfg.Replicas = static_cast<int64_t>(replicas);
-    cfg.MaxAge = 30 * kDay;               // a finished match stays a month to be replayed
+    cfg.MaxAge = kLogAge;                 // to be replayed
     cfg.MaxMsgSize = kMaxActLine + 4096;  // the longest act and its rolls
     // A match ends as a draw at its log's bounds (LogBounds), a little below this one: the
     // copies of an act that a store took twice count here too. A subject past it takes no
@@ -41,7 +47,9 @@ void ensureStore(jsCtx* js, int replicas) {
     cfg.MaxMsgsPerSubject = static_cast<int64_t>(LogBounds{}.acts) + 1000;
     cfg.Discard = js_DiscardNew;
     cfg.DiscardNewPerSubject = true;
-    cfg.Duplicates = 2LL * 60 * 1000 * 1000 * 1000;
+    // Each append's id tells it from a copy (firstAfter), never a resent one: the window in
+    // which the stream keeps ids to find resent appends is kept short, and so its memory.
+    cfg.Duplicates = 1000LL * 1000 * 1000;
     cfg.AllowDirect = true;
     jsStreamInfo* si = nullptr;
     jsErrCode err = static_cast<jsErrCode>(0);
@@ -57,6 +65,12 @@ void ensureStore(jsCtx* js, int replicas) {
     }
     if (s != NATS_OK)
         throw NatsError("match stream", s);
+}
+
+}  // namespace
+
+void ensureStore(jsCtx* js, int replicas) {
+    for (int p = 0; p < partitionCount(); ++p) ensureStream(js, p, replicas);
 
     // The lobby keeps a few changes of each key, as the first change on each revision is the
     // one taken (lobby.h), and as long as a match's log: a full match's seats are read as
@@ -66,21 +80,22 @@ void ensureStore(jsCtx* js, int replicas) {
     kvConfig_Init(&kc);
     kc.Bucket = kLobbyBucket;
     kc.History = kLobbyHistory;
-    kc.TTL = cfg.MaxAge;
+    kc.TTL = kLogAge;
     kc.Replicas = replicas;
     kvStore* kv = nullptr;
-    s = js_CreateKeyValue(&kv, js, &kc);
+    // One made already is read below, and brought to these bounds.
+    js_CreateKeyValue(&kv, js, &kc);
     if (kv)
         kvStore_Destroy(kv);
     // Made by an older referee (a day's TTL, no history), or without direct gets, which the
     // lobby reads by: this one's bounds put on the bucket's stream.
     const std::string bucketStream = std::string("KV_") + kLobbyBucket;
-    si = nullptr;
+    jsStreamInfo* si = nullptr;
     check(js_GetStreamInfo(&si, js, bucketStream.c_str(), nullptr, nullptr), "lobby bucket");
     const NatsPtr<jsStreamInfo> info(si);
     jsStreamConfig* bc = si->Config;
-    if (bc->MaxAge != cfg.MaxAge || bc->MaxMsgsPerSubject != kLobbyHistory || !bc->AllowDirect) {
-        bc->MaxAge = cfg.MaxAge;
+    if (bc->MaxAge != kLogAge || bc->MaxMsgsPerSubject != kLobbyHistory || !bc->AllowDirect) {
+        bc->MaxAge = kLogAge;
         bc->MaxMsgsPerSubject = kLobbyHistory;
         bc->AllowDirect = true;
         jsStreamInfo* updated = nullptr;
@@ -96,6 +111,7 @@ LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, st
     if (after == UINT64_MAX)
         return read;  // nothing lies past it, and the next sequence would wrap to the start
     const std::string subject = logSubject(code);
+    const std::string stream = matchStream(partitionOf(code));
     std::uint64_t next = after + 1;
     std::size_t taken = 0;
     for (;;) {
@@ -104,7 +120,7 @@ LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, st
         o.Sequence = next;
         o.NextBySubject = subject.c_str();
         natsMsg* m = nullptr;
-        const natsStatus s = js_DirectGetMsg(&m, js, kMatchStream, nullptr, &o);
+        const natsStatus s = js_DirectGetMsg(&m, js, stream.c_str(), nullptr, &o);
         if (s == NATS_NOT_FOUND)
             return read;
         check(s, "a match's message");
@@ -130,7 +146,8 @@ LogMark firstAfter(jsCtx* js, const std::string& code, std::uint64_t after) {
     o.Sequence = after + 1;
     o.NextBySubject = subject.c_str();
     natsMsg* m = nullptr;
-    const natsStatus s = js_DirectGetMsg(&m, js, kMatchStream, nullptr, &o);
+    const std::string stream = matchStream(partitionOf(code));
+    const natsStatus s = js_DirectGetMsg(&m, js, stream.c_str(), nullptr, &o);
     if (s == NATS_NOT_FOUND)
         return {};
     check(s, "a match's message");

@@ -10,8 +10,8 @@
 
 namespace dolmir {
 
-// The stream of every match (a subject each) and the lobby's bucket, made when missing, kept on
-// `replicas` nodes of a cluster.
+// The stream of each partition's matches (a subject each) and the lobby's bucket, made when
+// missing, kept on `replicas` nodes of a cluster.
 void ensureStore(jsCtx* js, int replicas);
 
 struct LogEntry {

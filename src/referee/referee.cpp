@@ -72,7 +72,8 @@ std::uint64_t lastOfLog(jsCtx* js, const std::string& code) {
     jsDirectGetMsgOptions_Init(&o);
     o.LastBySubject = subject.c_str();
     natsMsg* m = nullptr;
-    const natsStatus s = js_DirectGetMsg(&m, js, kMatchStream, nullptr, &o);
+    const std::string stream = matchStream(partitionOf(code));
+    const natsStatus s = js_DirectGetMsg(&m, js, stream.c_str(), nullptr, &o);
     if (s == NATS_NOT_FOUND)
         return 0;
     check(s, "a match's last message");
@@ -88,8 +89,11 @@ constexpr std::size_t kCatchUpBatch = 256 * 1024;
 
 }  // namespace
 
-Referee::Referee(const ServerAddress& where, int replicas, int workers)
+Referee::Referee(const ServerAddress& where, int replicas, int workers,
+                 const Partitions& partitions)
     : nc_(connectTo(where, "referee")) {
+    setPartitionCount(partitions.count);
+    checkPartitions(nc_.get(), partitions.count);
     jsCtx* js = nullptr;
     check(natsConnection_JetStream(&js, nc_.get(), nullptr), "jetstream");
     js_.reset(js);
@@ -107,39 +111,63 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers)
     lobby_ = std::make_unique<Lobby>(js);
     natsSubscription* sub = nullptr;
     const std::string lobby = anyLobbySubject();
-    check(
-        natsConnection_QueueSubscribe(&sub, nc_.get(), lobby.c_str(), kRefereeQueue, onLobby, this),
-        "lobby");
+    check(natsConnection_QueueSubscribe(&sub, nc_.get(), lobby.c_str(), kLobbyQueue, onLobby, this),
+          "lobby");
     lobbySub_.reset(sub);
-    // Each subscription has a thread of its own, and all are members of the one queue group.
-    for (int i = 0; i < workers; ++i) {
-        check(natsConnection_QueueSubscribe(&sub, nc_.get(), anyActSubject().c_str(), kRefereeQueue,
-                                            onAct, this),
-              "acts");
-        actSubs_.emplace_back(sub);
+    std::vector<int> served = partitions.served;
+    if (served.empty())
+        for (int p = 0; p < partitions.count; ++p) served.push_back(p);
+    for (const int p : served) {
+        const std::string queue = refereeQueue(p);
+        const std::string acts = anyPartitionSubject(p, "act");
+        const std::string reads = anyPartitionSubject(p, "read");
+        const std::string here = anyPartitionSubject(p, "here");
+        // Each subscription has a thread of its own, and all are members of the partition's
+        // queue group.
+        for (int i = 0; i < workers; ++i) {
+            check(natsConnection_QueueSubscribe(&sub, nc_.get(), acts.c_str(), queue.c_str(), onAct,
+                                                this),
+                  "acts");
+            actSubs_.emplace_back(sub);
+        }
+        for (int i = 0; i < 2; ++i) {
+            check(natsConnection_QueueSubscribe(&sub, nc_.get(), reads.c_str(), queue.c_str(),
+                                                onRead, this),
+                  "reads");
+            readSubs_.emplace_back(sub);
+        }
+        check(natsConnection_Subscribe(&sub, nc_.get(), here.c_str(), onHeard, this), "presence");
+        heardSubs_.emplace_back(sub);
+        check(natsConnection_QueueSubscribe(&sub, nc_.get(), here.c_str(), queue.c_str(), onHere,
+                                            this),
+              "presence answers");
+        hereSubs_.emplace_back(sub);
     }
-    for (int i = 0; i < 2; ++i) {
-        check(natsConnection_QueueSubscribe(&sub, nc_.get(), anyReadSubject().c_str(),
-                                            kRefereeQueue, onRead, this),
-              "reads");
-        readSubs_.emplace_back(sub);
-    }
-    check(natsConnection_Subscribe(&sub, nc_.get(), anyHereSubject().c_str(), onHeard, this),
-          "presence");
-    heardSub_.reset(sub);
-    check(natsConnection_QueueSubscribe(&sub, nc_.get(), anyHereSubject().c_str(), kRefereeQueue,
-                                        onHere, this),
-          "presence answers");
-    hereSub_.reset(sub);
     check(natsConnection_Flush(nc_.get()), "flush");
 }
 
 Referee::~Referee() {
-    for (auto& sub : actSubs_) natsSubscription_Unsubscribe(sub.get());
-    for (auto& sub : readSubs_) natsSubscription_Unsubscribe(sub.get());
-    for (auto* sub : {&heardSub_, &hereSub_}) natsSubscription_Unsubscribe(sub->get());
+    for (auto* subs : {&actSubs_, &readSubs_, &heardSubs_, &hereSubs_})
+        for (auto& sub : *subs) natsSubscription_Unsubscribe(sub.get());
     natsSubscription_Unsubscribe(lobbySub_.get());
     natsConnection_Close(nc_.get());
+}
+
+bool Referee::drain(int most) {
+    // The subscriptions alone, not the connection: a request being judged still appends to
+    // the log and reads the lobby through it.
+    std::vector<natsSubscription*> all{lobbySub_.get()};
+    for (auto* subs : {&actSubs_, &readSubs_, &heardSubs_, &hereSubs_})
+        for (auto& sub : *subs) all.push_back(sub.get());
+    for (natsSubscription* sub : all) natsSubscription_Drain(sub);
+    natsConnection_Flush(nc_.get());
+    const int64_t until = nats_Now() + most;
+    bool drained = true;
+    for (natsSubscription* sub : all)
+        drained = natsSubscription_WaitForDrainCompletion(
+                      sub, std::max<int64_t>(1, until - nats_Now())) == NATS_OK &&
+                  drained;
+    return drained;
 }
 
 bool Referee::answerable(natsMsg* m) {
@@ -269,7 +297,7 @@ bool Referee::catchUp(const std::string& code, Known& k) {
 }
 
 std::string Referee::judge(const std::string& subject, const std::string& body) {
-    const auto address = actAddress(subject);
+    const auto address = partitionAddress(subject, "act");
     if (!address)
         return "refused bad subject";
     const size_t blank = body.find(' ');
@@ -370,7 +398,7 @@ void Referee::tell(const MatchSeats& who, const std::string& code, const LogPiec
 }
 
 std::string Referee::read(const std::string& subject, const std::string& body) {
-    const auto address = matchAddress(subject, "read");
+    const auto address = partitionAddress(subject, "read");
     if (!address)
         return "refused bad subject";
     std::uint64_t after = 0;
@@ -404,7 +432,7 @@ std::string Referee::read(const std::string& subject, const std::string& body) {
 namespace dolmir {
 
 void Referee::heard(const std::string& subject) {
-    const auto address = matchAddress(subject, "here");
+    const auto address = partitionAddress(subject, "here");
     if (!address)
         return;
     const auto who = seatsOf(address->code);
@@ -413,7 +441,7 @@ void Referee::heard(const std::string& subject) {
 }
 
 std::string Referee::here(const std::string& subject) {
-    const auto address = matchAddress(subject, "here");
+    const auto address = partitionAddress(subject, "here");
     if (!address)
         return "refused bad subject";
     const auto who = seatsOf(address->code);

@@ -18,21 +18,32 @@
 #include "referee/match_game.h"
 #include "referee/match_log.h"
 #include "referee/nats_handle.h"
+#include "referee/partition_probe.h"
 #include "referee/presence.h"
 #include "referee/request_rate.h"
+#include "referee/subjects.h"
 #include "referee/system_rolls.h"
 #include "referee/waited_count.h"
 
 namespace dolmir {
 
-// Any number of referees share the work in one queue group. What a referee keeps of a match is
-// only its log played out, the game and the place in the log it has read to: whatever another
-// referee appended meanwhile is read after that place, a batch at a time. A referee that dies
-// loses nothing.
+// The partitions of matches a referee serves, of `count`, the servers' own (partitions.conf):
+// each partition's own queue group. None listed: all of them.
+struct Partitions {
+    int count = kDefaultPartitions;
+    std::vector<int> served;
+};
+
+// Any number of referees share the work of a partition in its queue group. What a referee keeps
+// of a match is only its log played out, the game and the place in the log it has read to:
+// whatever another referee appended meanwhile is read after that place, a batch at a time. A
+// referee that dies loses nothing.
 class Referee {
   public:
-    // `workers` acts are judged at once, of as many matches; one match's acts one at a time.
-    Referee(const ServerAddress& where, int replicas, int workers = 4);
+    // `workers` acts of each partition are judged at once, of as many matches; one match's
+    // acts one at a time. Throws PartitionMismatch when the servers split matches otherwise.
+    Referee(const ServerAddress& where, int replicas, int workers = 4,
+            const Partitions& partitions = {});
     ~Referee();
     Referee(const Referee&) = delete;
     Referee& operator=(const Referee&) = delete;
@@ -76,6 +87,10 @@ class Referee {
     // most matches kept played out at once, the least recently judged dropped past it.
     void setLogBounds(LogBounds bounds) { bounds_ = bounds; }
     void setMatchesKept(std::size_t most) { matchesKept_ = most; }
+    // Hands its work over: each subscription drained, so that the requests it took are
+    // answered and the rest go to the queue groups' other members. Waits at most `most`
+    // milliseconds; whether every subscription was drained by then.
+    bool drain(int most);
     // Whether the server has closed the connection for good, as the C client does once it has
     // been refused twice on calling again: a referee then has to be made anew.
     bool closed() const { return natsConnection_Status(nc_.get()) == NATS_CONN_STATUS_CLOSED; }
@@ -112,9 +127,9 @@ class Referee {
     NatsPtr<natsSubscription> lobbySub_;
     std::vector<NatsPtr<natsSubscription>> actSubs_;
     std::vector<NatsPtr<natsSubscription>> readSubs_;
-    NatsPtr<natsSubscription> heardSub_;  // every referee's, of every player's word
-    NatsPtr<natsSubscription> hereSub_;   // the queue group's, to answer it
-    std::mutex mutex_;                    // for the two maps and used_
+    std::vector<NatsPtr<natsSubscription>> heardSubs_;  // every referee's, of every player's word
+    std::vector<NatsPtr<natsSubscription>> hereSubs_;   // the queue group's, to answer it
+    std::mutex mutex_;                                  // for the two maps and used_
     std::map<std::string, std::shared_ptr<Known>> known_;
     std::list<std::string> used_;              // the matches known, the most recently judged first
     std::map<std::string, MatchSeats> seats_;  // matches whose seats are both taken

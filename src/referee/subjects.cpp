@@ -1,10 +1,85 @@
 // subjects.cpp: reading a request's subject back, the inbox a reply may go to, and the shapes
-// of codes and names.
+// of codes and names, and the partitions of matches.
 #include "referee/subjects.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 
 namespace dolmir {
+
+namespace {
+
+std::atomic<int> partitions{kDefaultPartitions};
+
+}  // namespace
+
+void setPartitionCount(int count) {
+    partitions = std::clamp(count, 1, kMostPartitions);
+}
+
+int partitionCount() {
+    return partitions;
+}
+
+int partitionOf(const std::string& code, int count) {
+    // nats-server's partition(): FNV-1a of the mapped tokens, joined with nothing between.
+    std::uint32_t h = 2166136261u;
+    for (const char c : code) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return static_cast<int>(h % static_cast<std::uint32_t>(count));
+}
+
+std::string matchStream(int partition) {
+    return "DOLMIR_V2_MATCHES_" + std::to_string(partition);
+}
+
+std::string refereeQueue(int partition) {
+    return "dolmir-v2-referees-" + std::to_string(partition);
+}
+
+std::string partitionHead(int partition) {
+    return std::string(kSubjectPrefix) + ".part." + std::to_string(partition);
+}
+
+const std::vector<std::string>& probeCodes() {
+    // For each count a, a code in partition a - 1: under any smaller count b its partition is
+    // less than b, so no two counts put every code alike.
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> found;
+        for (int count = 2; count <= kMostPartitions; ++count) {
+            std::string code = "PRBAAA";
+            for (int n = 0; partitionOf(code, count) != count - 1; ++n) {
+                code[3] = static_cast<char>('A' + n / 676 % 26);
+                code[4] = static_cast<char>('A' + n / 26 % 26);
+                code[5] = static_cast<char>('A' + n % 26);
+            }
+            if (std::find(found.begin(), found.end(), code) == found.end())
+                found.push_back(code);
+        }
+        return found;
+    }();
+    return codes;
+}
+
+std::optional<ActAddress> partitionAddress(const std::string& subject, const std::string& verb) {
+    const std::string head = std::string(kSubjectPrefix) + ".part.";
+    if (subject.rfind(head, 0) != 0)
+        return std::nullopt;
+    const size_t dot = subject.find('.', head.size());
+    if (dot == std::string::npos)
+        return std::nullopt;
+    const std::string number = subject.substr(head.size(), dot - head.size());
+    if (number.empty() || number.size() > 2 ||
+        number.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    auto a = matchAddress(std::string(kSubjectPrefix) + subject.substr(dot), verb);
+    if (!a || partitionOf(a->code) != std::stoi(number))
+        return std::nullopt;
+    return a;
+}
 
 std::optional<ActAddress> matchAddress(const std::string& subject, const std::string& verb) {
     const std::string head = std::string(kSubjectPrefix) + ".match.";

@@ -3,14 +3,51 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dolmir {
 
 // The protocol's version is in every name, so that games of another version never meet.
-inline constexpr const char* kSubjectPrefix = "dolmir.v1";
-inline constexpr const char* kMatchStream = "DOLMIR_V1_MATCHES";
-inline constexpr const char* kLobbyBucket = "DOLMIR_V1_LOBBY";
-inline constexpr const char* kRefereeQueue = "dolmir-v1-referees";
+inline constexpr const char* kSubjectPrefix = "dolmir.v2";
+inline constexpr const char* kLobbyBucket = "DOLMIR_V2_LOBBY";
+inline constexpr const char* kLobbyQueue = "dolmir-v2-lobby";
+
+// Matches are split by their code into partitions, each a stream and a queue group of referees
+// of its own, so that the streams' leaders spread over the cluster's nodes. The servers map a
+// player's subject of a match to its partition's (partitions.conf); the referee computes the
+// same partition, for it writes a match's log before any act of it is mapped. The count is the
+// whole service's, as the servers' mapping is one: set once as a referee starts.
+inline constexpr int kDefaultPartitions = 4;
+inline constexpr int kMostPartitions = 64;
+void setPartitionCount(int count);
+int partitionCount();
+// The partition of a match, as the servers' mapping puts it: FNV-1a (32 bits) of the code,
+// modulo the count.
+int partitionOf(const std::string& code, int count);
+inline int partitionOf(const std::string& code) {
+    return partitionOf(code, partitionCount());
+}
+// A partition's stream of its matches' logs, and its referees' queue group.
+std::string matchStream(int partition);
+std::string refereeQueue(int partition);
+// The head of a partition's subjects: `dolmir.v2.part.P`.
+std::string partitionHead(int partition);
+// The subjects a player's `verb` ("act", "read", "here") of a match arrives at in a partition,
+// once the servers mapped it.
+inline std::string anyPartitionSubject(int partition, const std::string& verb) {
+    return partitionHead(partition) + ".match.*." + verb + ".*";
+}
+// Where a referee asks the servers to map the codes of `probeCodes()` (`token` its own, so
+// that referees starting together hear only their own probes); they come back under
+// probedSubject, the partition before the code.
+inline std::string probeSubject(const std::string& token, const std::string& code) {
+    return std::string(kSubjectPrefix) + ".probe." + token + "." + code;
+}
+inline std::string probedSubjects(const std::string& token) {
+    return std::string(kSubjectPrefix) + ".probed." + token + ".*.*";
+}
+// Codes whose partitions differ between any two counts up to kMostPartitions.
+const std::vector<std::string>& probeCodes();
 
 // A lobby request ends with the player's name, the only place the lobby takes it from: the
 // server's permissions let each player publish under its own name only.
@@ -20,9 +57,9 @@ inline std::string lobbySubject(const std::string& request, const std::string& p
 inline std::string anyLobbySubject() {
     return std::string(kSubjectPrefix) + ".lobby.*.*";
 }
-// A match's log, one subject per match in the one stream of all matches.
+// A match's log, one subject per match in its partition's stream.
 inline std::string logSubject(const std::string& code) {
-    return std::string(kSubjectPrefix) + ".match." + code + ".log";
+    return partitionHead(partitionOf(code)) + ".match." + code + ".log";
 }
 // Where a player sends its acts in a match: the player's name is in the subject, so that the
 // server's permissions let each player publish under its own name only.
@@ -72,6 +109,9 @@ struct ActAddress {
     std::string player;
 };
 std::optional<ActAddress> matchAddress(const std::string& subject, const std::string& verb);
+// The same from a subject the servers mapped to a partition: none unless it is the code's own
+// partition.
+std::optional<ActAddress> partitionAddress(const std::string& subject, const std::string& verb);
 inline std::optional<ActAddress> actAddress(const std::string& subject) {
     return matchAddress(subject, "act");
 }

@@ -68,7 +68,7 @@ check replayScriptAfterDashes 0 "Label4	Версия 1.02" "" "$replay" -- -scri
 
 # The referee, in a build with the NATS client: its counts are checked before it connects.
 if [ -n "$referee" ]; then
-    referee_usage="usage: dolmir-referee [--help] [--version] [--server URL]... [--user NAME] [--password-env VARIABLE] [--nkey-seed FILE] [--ca FILE] [--replicas N] [--workers N]"
+    referee_usage="usage: dolmir-referee [--help] [--version] [--server URL]... [--user NAME] [--password-env VARIABLE] [--nkey-seed FILE] [--ca FILE] [--replicas N] [--workers N] [--partitions N] [--serve LIST]"
     check refereeVersion 0 "dolmir-referee 1.02" "" "$referee" --version
     check refereeHelp 0 "$referee_usage
 Referees Dolmir's matches*" "" "$referee" --server nats://127.0.0.1:1 --server tls://b:4222 --help
@@ -79,10 +79,17 @@ $referee_usage" "$referee" --port 4222
     check refereeServerWithoutUrl 2 "" "dolmir-referee: option '--server' needs URL*" \
         "$referee" --server
     for bad in "--workers 0" "--workers 65" "--workers 4x" "--replicas 6" "--replicas -1" \
-               "--replicas 2.5"; do
+               "--replicas 2.5" "--partitions 0" "--partitions 65"; do
         set -- $bad
         check "referee$1$2" 2 "" "dolmir-referee: $1 takes a whole number from 1 to $( \
-            [ "$1" = --workers ] && echo 64 || echo 5), not '$2'" "$referee" "$1" "$2"
+            [ "$1" = --replicas ] && echo 5 || echo 64), not '$2'" "$referee" "$1" "$2"
+    done
+    # The partitions served: each one of the count's, once; the count read before the list.
+    for bad in "4:4" "0,0:4" "1,:4" ",1:4" "2:2" "x:4"; do
+        list="${bad%%:*}" count="${bad##*:}"
+        check "refereeServe$list-$count" 2 "" "dolmir-referee: --serve takes partitions from 0 \
+to $((count - 1)) apart by commas, each once, not '$list'" \
+            "$referee" --serve "$list" --partitions "$count"
     done
 fi
 exit "$failed"

@@ -46,7 +46,7 @@ for file in ./usr/sbin/dolmir-referee ./lib/systemd/system/dolmir-referee.servic
             ./usr/share/doc/dolmir-referee/copyright ./usr/share/doc/dolmir-referee/changelog.gz \
             $examples/node.conf $examples/dolmir-nats.conf $examples/make-users.sh \
             $examples/players.example $examples/referee.env.example \
-            $examples/node.env.example; do
+            $examples/node.env.example $examples/partitions.conf; do
     grep -q " $file\$" "$work/contents" || fail "the package lacks $file"
 done
 if grep -E ' \./usr/(local|games|share/games)/' "$work/contents"; then
@@ -114,9 +114,10 @@ for variable in $(grep -v '^[[:space:]]*#' "$root/$examples/node.conf" | grep -o
 done
 
 # The unpacked referee serves a NATS server with JetStream on a port of the server's choosing,
-# and ends with status 0 when told to stop.
+# its matches split as the shipped partitions.conf splits them, and ends with status 0 when
+# told to stop.
 command -v nats-server > /dev/null || { fail "no nats-server to serve (install-deps.sh)"; exit 1; }
-nats-server -a 127.0.0.1 -p -1 -js -sd "$work/store" > "$work/server.log" 2>&1 &
+nats-server -c "$root/$examples/partitions.conf" -a 127.0.0.1 -p -1 -js -sd "$work/store" > "$work/server.log" 2>&1 &
 server=$!
 port=""
 for _ in $(seq 50); do

@@ -174,7 +174,7 @@ TEST(LobbyTime, TheBucketKeepsAFewChangesAsLongAsTheLog) {
     ASSERT_EQ(js_GetStreamInfo(&bucket, js.get(), (std::string("KV_") + kLobbyBucket).c_str(),
                                nullptr, nullptr),
               NATS_OK);
-    ASSERT_EQ(js_GetStreamInfo(&log, js.get(), kMatchStream, nullptr, nullptr), NATS_OK);
+    ASSERT_EQ(js_GetStreamInfo(&log, js.get(), matchStream(0).c_str(), nullptr, nullptr), NATS_OK);
     const NatsPtr<jsStreamInfo> a(bucket), b(log);
     EXPECT_EQ(bucket->Config->MaxAge, log->Config->MaxAge);
     EXPECT_GT(bucket->Config->MaxMsgsPerSubject, 1);

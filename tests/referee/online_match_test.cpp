@@ -140,22 +140,25 @@ TEST_F(OnlineMatch, TheLongestNicknameABoxHoldsIsTakenInAnyScript) {
 TEST(OnlineStore, AStoreMadeByAnOlderRefereeTakesTheLongestNicknameOnceARefereeStarts) {
     NatsServer server;
     {
-        // The match stream as a referee of the 64 KiB acts made it.
+        // The partitions' streams as a referee of the 64 KiB acts made them.
         auto nc = connectTo(server.address(), "operator");
         jsCtx* js = nullptr;
         ASSERT_EQ(natsConnection_JetStream(&js, nc.get(), nullptr), NATS_OK);
-        jsStreamConfig cfg;
-        jsStreamConfig_Init(&cfg);
-        cfg.Name = kMatchStream;
-        const std::string subject = std::string(kSubjectPrefix) + ".match.*.log";
-        const char* subjects[] = {subject.c_str()};
-        cfg.Subjects = subjects;
-        cfg.SubjectsLen = 1;
-        cfg.Storage = js_FileStorage;
-        cfg.MaxMsgSize = 70 * 1024;
-        jsStreamInfo* si = nullptr;
-        ASSERT_EQ(js_AddStream(&si, js, &cfg, nullptr, nullptr), NATS_OK);
-        jsStreamInfo_Destroy(si);
+        for (int p = 0; p < kDefaultPartitions; ++p) {
+            const std::string name = matchStream(p);
+            jsStreamConfig cfg;
+            jsStreamConfig_Init(&cfg);
+            cfg.Name = name.c_str();
+            const std::string subject = partitionHead(p) + ".match.*.log";
+            const char* subjects[] = {subject.c_str()};
+            cfg.Subjects = subjects;
+            cfg.SubjectsLen = 1;
+            cfg.Storage = js_FileStorage;
+            cfg.MaxMsgSize = 70 * 1024;
+            jsStreamInfo* si = nullptr;
+            ASSERT_EQ(js_AddStream(&si, js, &cfg, nullptr, nullptr), NATS_OK);
+            jsStreamInfo_Destroy(si);
+        }
         jsCtx_Destroy(js);
     }
     RefereeProcess referee(server, "referee");
@@ -258,12 +261,12 @@ bool reaches(const NatsServer& cluster, size_t from, size_t to) {
     NatsPtr<natsConnection> referee = connectTo(asReferee, "referee");
     NatsPtr<natsConnection> anna = connectTo(atNode(asUser(cluster, "anna"), to), "anna");
     natsSubscription* sub = nullptr;
-    EXPECT_EQ(natsConnection_SubscribeSync(&sub, anna.get(), "dolmir.v1.to.anna.hello"), NATS_OK);
+    EXPECT_EQ(natsConnection_SubscribeSync(&sub, anna.get(), "dolmir.v2.to.anna.hello"), NATS_OK);
     natsConnection_Flush(anna.get());
     // Anna's interest reaches the other node by its route a little later: sent until it comes.
     bool came = false;
     for (int i = 0; i < 100 && !came; ++i) {
-        natsConnection_PublishString(referee.get(), "dolmir.v1.to.anna.hello", "hello");
+        natsConnection_PublishString(referee.get(), "dolmir.v2.to.anna.hello", "hello");
         natsConnection_Flush(referee.get());
         natsMsg* m = nullptr;
         if (natsSubscription_NextMsg(&m, sub, 50) == NATS_OK) {
@@ -295,13 +298,19 @@ TEST(OnlineCluster, TheShippedNodesFormOneCluster) {
     NatsPtr<natsConnection> nc = connectTo(asReferee, "stream's reader");
     jsCtx* js = nullptr;
     ASSERT_EQ(natsConnection_JetStream(&js, nc.get(), nullptr), NATS_OK);
-    jsStreamInfo* si = nullptr;
-    ASSERT_EQ(js_GetStreamInfo(&si, js, kMatchStream, nullptr, nullptr), NATS_OK);
-    EXPECT_EQ(si->Config->Replicas, 3);
-    ASSERT_NE(si->Cluster, nullptr);
-    EXPECT_NE(si->Cluster->Leader, nullptr);
-    EXPECT_EQ(si->Cluster->ReplicasLen, 2);  // the leader's peers
-    jsStreamInfo_Destroy(si);
+    // Each partition's stream, of its own matches' logs alone.
+    for (int p = 0; p < kDefaultPartitions; ++p) {
+        jsStreamInfo* si = nullptr;
+        ASSERT_EQ(js_GetStreamInfo(&si, js, matchStream(p).c_str(), nullptr, nullptr), NATS_OK);
+        EXPECT_EQ(si->Config->Replicas, 3);
+        ASSERT_EQ(si->Config->SubjectsLen, 1);
+        EXPECT_EQ(std::string(si->Config->Subjects[0]),
+                  "dolmir.v2.part." + std::to_string(p) + ".match.*.log");
+        ASSERT_NE(si->Cluster, nullptr);
+        EXPECT_NE(si->Cluster->Leader, nullptr);
+        EXPECT_EQ(si->Cluster->ReplicasLen, 2);  // the leader's peers
+        jsStreamInfo_Destroy(si);
+    }
     jsCtx_Destroy(js);
 }
 
@@ -369,8 +378,8 @@ TEST(OnlineUsers, EachPlayerPublishesAndReadsOnlyItsOwn) {
         // A word that one is there: for oneself alone, and of one's own matches.
         {hereSubject(match.code, "boris"), "", "(none)"},
         {hereSubject(veraCode, "anna"), "", "refused not a player of this match"},
-        {"$JS.API.STREAM.INFO.DOLMIR_V1_MATCHES", "", "(none)"},
-        {"$JS.API.DIRECT.GET.DOLMIR_V1_MATCHES", "{\"seq\":1}", "(none)"},
+        {"$JS.API.STREAM.INFO." + matchStream(partitionOf(match.code)), "", "(none)"},
+        {"$JS.API.DIRECT.GET." + matchStream(partitionOf(match.code)), "{\"seq\":1}", "(none)"},
     };
     // What is never answered is waited for a little only.
     for (const Asked& a : asked)
@@ -381,8 +390,23 @@ TEST(OnlineUsers, EachPlayerPublishesAndReadsOnlyItsOwn) {
 
     // Each refused on a connection of its own, so that its error is its own.
     const std::string forged = framePieces({{before + 1, before, "rolls 100 100\nclick Golova"}});
-    const std::string published[] = {logSubject(match.code), toSubject("boris", match.code)};
+    // A match's subjects straight in its partition, or in another, are refused as any other.
+    const int own = partitionOf(match.code);
+    const std::string ownActs = partitionHead(own) + ".match." + match.code + ".act.anna";
+    const std::string otherActs =
+        partitionHead((own + 1) % kDefaultPartitions) + ".match." + match.code + ".act.anna";
+    const std::string otherRead =
+        partitionHead((own + 2) % kDefaultPartitions) + ".match." + match.code + ".read.anna";
+    const std::string otherLog =
+        partitionHead((own + 1) % kDefaultPartitions) + ".match." + match.code + ".log";
+    const std::string published[] = {logSubject(match.code),
+                                     toSubject("boris", match.code),
+                                     ownActs,
+                                     otherActs,
+                                     otherRead,
+                                     otherLog};
     const std::string subscribed[] = {anyActSubject(),
+                                      anyPartitionSubject(own, "act"),
                                       toSubject("boris", match.code),
                                       std::string(kSubjectPrefix) + ".to.>",
                                       inboxPrefix("boris") + ".>",

@@ -89,10 +89,16 @@ Child::~Child() {
 bool Child::exited() {
     if (pid_ <= 0)
         return true;
-    if (waitpid(pid_, nullptr, WNOHANG) != pid_)
+    if (waitpid(pid_, &status_, WNOHANG) != pid_)
         return false;
     pid_ = -1;
     return true;
+}
+
+std::optional<int> Child::exitStatus(std::chrono::milliseconds most) {
+    if (!waitFor([this] { return exited(); }, most) || !WIFEXITED(status_))
+        return std::nullopt;
+    return WEXITSTATUS(status_);
 }
 
 void Child::signal(int number) {
@@ -127,14 +133,23 @@ std::string temporaryFolder() {
     return mkdtemp(pattern);
 }
 
+// The shipped mapping of matches to partitions, beside the node's configuration.
+void copyPartitions(const std::string& folder) {
+    std::filesystem::copy_file(DOLMIR_PACKAGING_DIR "/server/partitions.conf",
+                               folder + "/partitions.conf",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace
 
 NatsServer::NatsServer() : folder_(temporaryFolder()) {
+    copyPartitions(folder_);
     launch([this] {
         ports_ = {freePort()};
-        return start({"nats-server", "-a", "127.0.0.1", "-p", std::to_string(ports_[0]), "-js",
-                      "-sd", folder_ + "/store"},
-                     ports_[0], "server.log");
+        std::ofstream(folder_ + "/node.conf")
+            << "listen: 127.0.0.1:" << ports_[0] << "\njetstream { store_dir: \"" << folder_
+            << "/store\" }\ninclude partitions.conf\n";
+        return start({"nats-server", "-c", folder_ + "/node.conf"}, ports_[0], "server.log");
     });
 }
 
@@ -142,11 +157,12 @@ NatsServer::NatsServer(const std::string& players, const std::string& password,
                        const std::string& settings)
     : refereePassword(password), folder_(temporaryFolder()) {
     writeUsers(players);
+    copyPartitions(folder_);
     launch([&] {
         ports_ = {freePort()};
         std::ofstream(folder_ + "/node.conf")
             << "listen: 127.0.0.1:" << ports_[0] << "\njetstream { store_dir: \"" << folder_
-            << "/store\" }\ninclude users.conf\n"
+            << "/store\" }\ninclude partitions.conf\ninclude users.conf\n"
             << settings;
         return start({"nats-server", "-c", folder_ + "/node.conf"}, ports_[0], "server.log");
     });
@@ -243,6 +259,7 @@ NatsServer::NatsServer(Shipped, const std::string& players, const std::string& p
     if (std::system(openssl.c_str()) != 0)
         throw std::runtime_error("openssl made no certificate");
     writeUsers(players);
+    copyPartitions(folder_);
     const std::string letters = "abc";
     launch([&] {
         std::vector<int> routes;
@@ -255,7 +272,7 @@ NatsServer::NatsServer(Shipped, const std::string& players, const std::string& p
             // The node's /etc/nats/dolmir/ and its store, each a folder of its own.
             const std::string etc = folder_ + "/node-" + letters[i] + "/";
             std::filesystem::create_directories(etc);
-            for (const char* file : {"server.crt", "server.key", "users.conf"})
+            for (const char* file : {"server.crt", "server.key", "users.conf", "partitions.conf"})
                 std::filesystem::copy_file(folder_ + "/" + file, etc + file,
                                            std::filesystem::copy_options::overwrite_existing);
             std::string conf = readAll(shipped + "node.conf");
@@ -329,10 +346,10 @@ NatsServer::~NatsServer() {
     std::filesystem::remove_all(folder_);
 }
 
-namespace {
-
-std::vector<std::string> refereeCommand(const NatsServer& server) {
+std::vector<std::string> refereeCommand(const NatsServer& server,
+                                        const std::vector<std::string>& options) {
     std::vector<std::string> argv{DOLMIR_REFEREE, "--replicas", std::to_string(server.nodes())};
+    argv.insert(argv.end(), options.begin(), options.end());
     for (const std::string& url : server.address().urls) {
         argv.push_back("--server");
         argv.push_back(url);
@@ -352,11 +369,10 @@ std::vector<std::string> refereeCommand(const NatsServer& server) {
     return argv;
 }
 
-}  // namespace
-
-RefereeProcess::RefereeProcess(const NatsServer& server, const std::string& name)
+RefereeProcess::RefereeProcess(const NatsServer& server, const std::string& name,
+                               const std::vector<std::string>& options)
     : output_(server.folder() + "/" + name + ".log"),
-      process_(refereeCommand(server), output_,
+      process_(refereeCommand(server, options), output_,
                {"DOLMIR_TEST_REFEREE_PASSWORD=" + server.refereePassword}) {
     if (!waitFor([this] { return readAll(output_).find("ready") != std::string::npos; }, 15s))
         throw std::runtime_error("the referee did not start: " + readAll(output_));

@@ -3,7 +3,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,13 @@ class Child {
     bool running() const { return pid_ > 0; }
     // Whether it has ended by itself; reaps it if so.
     bool exited();
+    // Its exit status once it has ended, waited for at most `most`; none if it went on, or
+    // ended by a signal.
+    std::optional<int> exitStatus(std::chrono::milliseconds most);
 
   private:
     pid_t pid_ = -1;
+    int status_ = -1;
 };
 
 // A free TCP port on 127.0.0.1, as the kernel hands one out.
@@ -88,13 +94,20 @@ class NatsServer {
     std::string failure_;  // the log of the last node that ended as it started
 };
 
+// The command line of a dolmir-referee on the server, as its own user when it has users, with
+// more `options`.
+std::vector<std::string> refereeCommand(const NatsServer& server,
+                                        const std::vector<std::string>& options = {});
+
 // A dolmir-referee process on the server, started and ready to answer.
 class RefereeProcess {
   public:
-    RefereeProcess(const NatsServer& server, const std::string& name);
+    RefereeProcess(const NatsServer& server, const std::string& name,
+                   const std::vector<std::string>& options = {});
     void kill() { process_.kill(); }
     // SIGSTOP and SIGCONT: a referee paused as by a long stall, and going on.
     void signal(int number) { process_.signal(number); }
+    Child& process() { return process_; }
 
   private:
     std::string output_;

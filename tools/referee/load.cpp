@@ -231,8 +231,8 @@ int run(int argc, char** argv) {
         js.reset(raw);
         for (Match& m : load.matches) {
             natsMsg* last = nullptr;
-            check(js_GetLastMsg(&last, raw, kMatchStream, logSubject(m.code).c_str(), nullptr,
-                                nullptr),
+            check(js_GetLastMsg(&last, raw, matchStream(partitionOf(m.code)).c_str(),
+                                logSubject(m.code).c_str(), nullptr, nullptr),
                   "opening");
             m.last = natsMsg_GetSequence(last);
             natsMsg_Destroy(last);

@@ -1,11 +1,14 @@
 // main.cpp: dolmir-referee, a referee of matches over NATS, running until it is stopped.
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/command_line.h"
 #include "game/printed_text.h"
@@ -28,6 +31,22 @@ std::optional<int> countOf(const std::string& text, int low, int high) {
     return n >= low && n <= high ? std::optional<int>(n) : std::nullopt;
 }
 
+// The partitions of `text`, as 0,2,3: each under `count`, and each once.
+std::optional<std::vector<int>> servedOf(const std::string& text, int count) {
+    std::vector<int> served;
+    std::string item;
+    std::istringstream items(text);
+    while (std::getline(items, item, ',')) {
+        const auto p = countOf(item, 0, count - 1);
+        if (!p || std::find(served.begin(), served.end(), *p) != served.end())
+            return std::nullopt;
+        served.push_back(*p);
+    }
+    if (served.empty() || text.back() == ',')
+        return std::nullopt;
+    return served;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,11 +59,16 @@ int main(int argc, char** argv) {
          {"--nkey-seed", "FILE"},
          {"--ca", "FILE"},
          {"--replicas", "N"},
-         {"--workers", "N"}},
+         {"--workers", "N"},
+         {"--partitions", "N"},
+         {"--serve", "LIST"}},
         "Referees Dolmir's matches over a NATS service with JetStream: answers the lobby and\n"
         "judges every act, until it is stopped. --server names a node (nats://127.0.0.1:4222\n"
         "without it), once for each node of a cluster; --replicas (1-5) the copies of the\n"
-        "matches' stream; --workers (1-64) the acts judged at once. See dolmir-referee(8)."};
+        "matches' streams; --workers (1-64) the acts judged at once in each partition;\n"
+        "--partitions (1-64, 4 without it) the servers' count of partitions of matches;\n"
+        "--serve the partitions served, as 0,2,3 (all without it). Stopped, it hands its\n"
+        "requests over to the other referees. See dolmir-referee(8)."};
     const dolmir::CommandLine line =
         dolmir::readCommandLine(argc, argv, program, std::cout, std::cerr);
     if (line.exitNow)
@@ -64,8 +88,10 @@ int main(int argc, char** argv) {
         where.caFile = *ca;
     int replicas = 1;
     int workers = 4;
+    dolmir::Partitions partitions;
     for (const auto& [option, low, high, out] :
-         {std::tuple{"--replicas", 1, 5, &replicas}, std::tuple{"--workers", 1, 64, &workers}}) {
+         {std::tuple{"--replicas", 1, 5, &replicas}, std::tuple{"--workers", 1, 64, &workers},
+          std::tuple{"--partitions", 1, dolmir::kMostPartitions, &partitions.count}}) {
         const std::string* text = line.value(option);
         if (!text)
             continue;
@@ -76,6 +102,16 @@ int main(int argc, char** argv) {
             return 2;
         }
         *out = *n;
+    }
+    if (const std::string* list = line.value("--serve")) {
+        const auto served = servedOf(*list, partitions.count);
+        if (!served) {
+            std::cerr << "dolmir-referee: --serve takes partitions from 0 to "
+                      << partitions.count - 1 << " apart by commas, each once, not "
+                      << dolmir::quoteForPrint(*list) << "\n";
+            return 2;
+        }
+        partitions.served = *served;
     }
     if (where.urls.empty())
         where.urls.push_back("nats://127.0.0.1:4222");
@@ -88,7 +124,11 @@ int main(int argc, char** argv) {
     while (!stopping) {
         for (int attempt = 0; !referee && !stopping; ++attempt) {
             try {
-                referee = std::make_unique<dolmir::Referee>(where, replicas, workers);
+                referee = std::make_unique<dolmir::Referee>(where, replicas, workers, partitions);
+            } catch (const dolmir::PartitionMismatch& e) {
+                // Calling again would not change the servers' configuration.
+                std::cerr << "dolmir-referee: " << e.what() << "\n";
+                return 1;
             } catch (const std::exception& e) {
                 if (attempt == 150) {
                     std::cerr << "dolmir-referee: " << e.what() << "\n";
@@ -106,6 +146,10 @@ int main(int argc, char** argv) {
             referee.reset();
         }
     }
+    // Stopped (systemd's SIGTERM): the requests taken are answered, the rest go to the other
+    // referees of the queue groups, before the connection closes.
+    if (referee && !referee->closed() && !referee->drain(20'000))
+        std::cerr << "dolmir-referee: stopped before every request taken was answered\n";
     referee.reset();
     nats_Close();
     return 0;

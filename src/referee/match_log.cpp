@@ -106,7 +106,8 @@ void ensureStore(jsCtx* js, int replicas) {
 
 // Message by message, each the next of the match's subject: a referee reads a match without
 // making a consumer, which in a cluster is a replicated object of its own to agree on.
-LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget) {
+LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget,
+                     std::uint64_t until) {
     LogRead read;
     if (after == UINT64_MAX)
         return read;  // nothing lies past it, and the next sequence would wrap to the start
@@ -133,6 +134,8 @@ LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, st
         taken += size + kPieceFraming;
         const std::uint64_t seq = natsMsg_GetSequence(m);
         read.entries.push_back({seq, dataOf(m)});
+        if (seq >= until || seq == UINT64_MAX)
+            return read;
         next = seq + 1;
     }
 }
@@ -180,6 +183,22 @@ Appended appendToLog(jsCtx* js, const std::string& code, const std::string& data
     }
     seq = ack->Sequence;
     return Appended::Done;
+}
+
+}  // namespace dolmir
+
+namespace dolmir {
+
+LogMark firstAppendedAfter(jsCtx* js, const std::string& code, std::uint64_t parent,
+                           std::uint64_t seq) {
+    // A node that has not yet stored `seq` may know nothing of what came before it either.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const LogMark first = firstAfter(js, code, parent);
+        if (first.seq != 0 && first.seq <= seq)
+            return first;
+        nats_Sleep(attempt < 10 ? 1 : 10);
+    }
+    throw NatsError("reading an act back", NATS_TIMEOUT);
 }
 
 }  // namespace dolmir

@@ -28,7 +28,10 @@ struct LogRead {
     std::vector<LogEntry> entries;
     bool more = false;
 };
-LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget);
+// Reading stops, too, once it has read the message at `until` or past it: `more` is then left
+// unset, though the log may go on.
+LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget,
+                     std::uint64_t until = UINT64_MAX);
 
 // The match's first message after the stream sequence `after`: its sequence, 0 for none (yet,
 // on the node that answered), and the id its appender gave it. One direct get, to see whose
@@ -38,6 +41,11 @@ struct LogMark {
     std::string id;
 };
 LogMark firstAfter(jsCtx* js, const std::string& code, std::uint64_t after);
+// The first message after `parent` once the node that answers has the message appended at
+// `seq`: any node answers a direct get, and one that has not yet stored `seq` is asked again,
+// for about a second at most.
+LogMark firstAppendedAfter(jsCtx* js, const std::string& code, std::uint64_t parent,
+                           std::uint64_t seq);
 
 // Appends a message to the match's log if its last message is still `after` (0: the log is
 // still empty), under the message id `id` when one is given. Stale when another message came

@@ -277,9 +277,9 @@ void Referee::forget(const std::string& code) {
     presence_.forget(code);
 }
 
-bool Referee::catchUp(const std::string& code, Known& k) {
+bool Referee::catchUp(const std::string& code, Known& k, std::uint64_t until) {
     while (!k.broken) {
-        const LogRead batch = readLogAfter(js_.get(), code, k.last, kCatchUpBatch);
+        const LogRead batch = readLogAfter(js_.get(), code, k.last, kCatchUpBatch, until);
         messagesRead_ += batch.entries.size();
         for (const LogEntry& e : batch.entries) {
             // The log begins with its opening, once.
@@ -322,13 +322,14 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
     if (k->broken)
         return "refused no such match";
     if (seen > k->last) {
-        // A player that claims to have seen past the log's end is refused at once: else each
-        // such act would have the log read, the match's lock held.
-        if (seen > lastOfLog(js_.get(), code))
-            return "refused beyond the log";
-        // The player has seen acts this referee has not: they are read, and only they.
-        if (!catchUp(code, *k))
+        // The player has seen acts this referee has not: they are read, and only they, up to
+        // the one the player names. A player that claims to have seen past the log's end is
+        // refused once the referee has read what it lacked: each such act after costs one
+        // read that finds nothing.
+        if (!catchUp(code, *k, seen))
             return "refused no such match";
+        if (seen > k->last)
+            return "refused beyond the log";
     }
     if (seen != k->last)
         return "stale " + std::to_string(k->last);
@@ -350,7 +351,7 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
     // A store may take two appends after the same message when they come together, each
     // acknowledged as the first: the first in the log is the act, and any other a copy every
     // reader passes over. Two copies of an act may hold the same words; never the same id.
-    const LogMark first = firstAppended(code, parent, seq);
+    const LogMark first = firstAppendedAfter(js_.get(), code, parent, seq);
     if (first.id != id) {
         if (!catchUp(code, *k))
             return "refused no such match";
@@ -368,18 +369,6 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
 std::string Referee::appendId() {
     std::lock_guard lock(mutex_);
     return "r" + std::to_string(idBase_) + "." + std::to_string(++appends_);
-}
-
-LogMark Referee::firstAppended(const std::string& code, std::uint64_t parent, std::uint64_t seq) {
-    // Any node may answer a direct get, and one that has not yet stored `seq` knows nothing of
-    // what came before it either: it is asked again.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const LogMark first = firstAfter(js_.get(), code, parent);
-        if (first.seq != 0 && first.seq <= seq)
-            return first;
-        nats_Sleep(attempt < 10 ? 1 : 10);
-    }
-    throw NatsError("reading an act back", NATS_TIMEOUT);
 }
 
 }  // namespace dolmir

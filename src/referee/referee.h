@@ -107,15 +107,14 @@ class Referee {
     };
     // The match's seats; none for a match the lobby does not know.
     std::optional<MatchSeats> seatsOf(const std::string& code);
-    // Reads and plays the match's messages after the last read, a batch at a time; false for
-    // no match, or a log no referee wrote. Called with the match's lock held.
-    bool catchUp(const std::string& code, Known& k);
+    // Reads and plays the match's messages after the last read, a batch at a time, to the
+    // log's end or the message at `until`; false for no match, or a log no referee wrote.
+    // Called with the match's lock held.
+    bool catchUp(const std::string& code, Known& k, std::uint64_t until = UINT64_MAX);
     // The match's copy, made when missing; the least recently used past matchesKept_ dropped.
     std::shared_ptr<Known> known(const std::string& code);
     // The match has ended: its seats and presence are kept no more.
     void forget(const std::string& code);
-    // The match's first message after `parent`, once a node that has stored `seq` answers.
-    LogMark firstAppended(const std::string& code, std::uint64_t parent, std::uint64_t seq);
     // An id no other append of any referee has: this referee's random one and a count.
     std::string appendId();
     // A message just appended, sent to each seat's own subject.

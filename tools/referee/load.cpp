@@ -1,18 +1,20 @@
 // load.cpp: dolmir-referee-load, N matches at once against running referees: each plays both
-// seats, at a player's pace, and the figures are printed when all have ended or time is up.
+// seats, at a player's pace, a match that ends made anew in its place, and the figures are
+// printed when time is up. With --ceiling it plays the same matches with no referee, doing the
+// engine's work of each act itself.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "computer/race.h"
-#include "moves/apply.h"
+#include "ceiling.h"
+#include "load_matches.h"
+#include "moves/seats.h"
 #include "referee/act_line.h"
 #include "referee/lobby_clock.h"
 #include "referee/match_game.h"
@@ -22,55 +24,7 @@
 namespace dolmir {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Match {
-    std::string code;
-    std::string players[2];
-    MatchGame game;
-    std::uint64_t last = 0;
-    bool waiting = false;  // an act is out
-    bool done = false;
-    Clock::time_point due;
-    Clock::time_point sent;
-    Clock::time_point hereDue;  // when its players next say they are there
-    int acts = 0;
-};
-
-struct Load {
-    std::mutex mutex;
-    std::vector<Match> matches;
-    std::vector<double> latencies;  // ms
-    int refused = 0;
-    std::atomic<long> sentToSeats{0};
-    std::atomic<long> hereSent{0};
-    std::atomic<long> hereAnswered{0};
-    int finished = 0;
-    std::mt19937 random{12345};
-    int thinkMs = 500;
-    int maxActs = 600;
-    Clock::time_point finishedAt;
-
-    Clock::time_point nextDue() {
-        std::uniform_int_distribution<int> d(thinkMs / 2, thinkMs * 3 / 2);
-        return Clock::now() + std::chrono::milliseconds(d(random));
-    }
-    // A legal act of whichever seat's it is: at random, but in battle as the computer's race
-    // plays it, so that battles end.
-    Move choose(const Match& m) {
-        const RulesState& s = m.game.state();
-        if (s.screen == Screen::Battle)
-            return raceBattleAct(s);
-        std::vector<Move> moves;
-        for (const Move& mv : legalMoves(s)) {
-            if (travels(s, mv))
-                moves.push_back(mv);
-        }
-        if (moves.empty())
-            return Move{Act::Name, Hero::one(), 0, "x"};
-        return moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(random)];
-    }
-};
+using Clock = LoadClock;
 
 // A referee answers only in the asking player's own inbox, so many players on one connection
 // each ask there. A request names its deadline on the referee's clock, which the referee tells
@@ -103,36 +57,63 @@ std::string ask(natsConnection* nc, const std::string& subject, const std::strin
     }
 }
 
+// The figures of the players' words that they are there, besides the load's own.
+struct Words {
+    std::atomic<long> sentToSeats{0};
+    std::atomic<long> hereSent{0};
+    std::atomic<long> hereAnswered{0};
+};
+
+struct Run {
+    Load load;
+    Words words;
+    std::string id;  // tells this run's players apart
+};
+
 // The answers of a connection's matches, each to an inbox ending with the match's index.
 void onReply(natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
     NatsPtr<natsMsg> owned(msg);
-    Load& load = *static_cast<Load*>(closure);
+    Load& load = static_cast<Run*>(closure)->load;
     const std::string subject = natsMsg_GetSubject(msg);
     const size_t index = std::stoul(subject.substr(subject.rfind('.') + 1));
     const std::string answer = dataOf(msg);
     std::lock_guard lock(load.mutex);
     if (index >= load.matches.size())
         return;
-    Match& m = load.matches[index];
+    LoadMatch& m = load.matches[index];
+    if (!m.waiting)
+        return;
     m.waiting = false;
-    const auto now = Clock::now();
     if (answer.rfind("ok ", 0) == 0) {
-        load.latencies.push_back(std::chrono::duration<double, std::milli>(now - m.sent).count());
         const size_t nl = answer.find('\n');
-        m.last = std::stoull(answer.substr(3, nl - 3));
-        m.game.play(answer.substr(nl + 1));
-        ++m.acts;
-        if (m.game.over()) {
-            m.done = true;
-            ++load.finished;
-            load.finishedAt = now;
-        }
+        load.answered(m, std::stoull(answer.substr(3, nl - 3)), answer.substr(nl + 1),
+                      Clock::now());
     } else {
         ++load.refused;
     }
-    if (m.acts >= load.maxActs)
-        m.done = true;
     m.due = load.nextDue();
+}
+
+// A match through the lobby, as two players make one: its code, its log's opening read.
+void openMatch(natsConnection* nc, jsCtx* js, LoadMatch& m, const std::string& a,
+               const std::string& b) {
+    m = LoadMatch();
+    m.players[0] = a;
+    m.players[1] = b;
+    const std::string created = ask(nc, lobbySubject("create", a), a, "");
+    if (created.rfind("ok ", 0) != 0)
+        throw std::runtime_error("create: " + created);
+    m.code = created.substr(3, 6);
+    const std::string joined = ask(nc, lobbySubject("join", b), b, m.code);
+    if (joined.rfind("ok ", 0) != 0)
+        throw std::runtime_error("join: " + joined);
+    m.game.play(kLogOpening);
+    natsMsg* last = nullptr;
+    check(js_GetLastMsg(&last, js, matchStream(partitionOf(m.code)).c_str(),
+                        logSubject(m.code).c_str(), nullptr, nullptr),
+          "opening");
+    m.last = natsMsg_GetSequence(last);
+    natsMsg_Destroy(last);
 }
 
 long rssKiB(int pid, const char* field) {
@@ -145,11 +126,119 @@ long rssKiB(int pid, const char* field) {
     return -1;
 }
 
+// Against the referees: the load sends each act as a player's game does and waits for the
+// referee's answer; the players also say every two seconds that they are there.
+void againstReferees(Run& r, const ServerAddress& where, std::chrono::seconds length) {
+    Load& load = r.load;
+    const size_t n = load.matches.size();
+    // A connection for every 100 matches, as players come from many machines.
+    std::vector<NatsPtr<natsConnection>> connections;
+    for (size_t i = 0; i < (n + 99) / 100; ++i)
+        connections.push_back(connectTo(where, "load " + std::to_string(i)));
+    jsCtx* raw = nullptr;
+    check(natsConnection_JetStream(&raw, connections[0].get(), nullptr), "jetstream");
+    NatsPtr<jsCtx> js(raw);
+    std::vector<int> made(n, 0);
+    const auto playersOf = [&](size_t i) {
+        const std::string tail = std::to_string(i) + "g" + std::to_string(made[i]);
+        return std::pair{"l" + r.id + "a" + tail, "l" + r.id + "b" + tail};
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const auto [a, b] = playersOf(i);
+        openMatch(connections[i / 100].get(), js.get(), load.matches[i], a, b);
+    }
+    std::vector<NatsPtr<natsSubscription>> subs;
+    for (size_t c = 0; c < connections.size(); ++c) {
+        natsSubscription* sub = nullptr;
+        // Every player's own inbox first: "_INBOX_NAME.load.RUN.CONNECTION.MATCH".
+        const std::string inbox = "*.load." + r.id + "." + std::to_string(c) + ".*";
+        check(natsConnection_Subscribe(&sub, connections[c].get(), inbox.c_str(), onReply, &r),
+              "inbox");
+        subs.emplace_back(sub);
+        // The answers to the players' words that they are there, as a player's game asks.
+        const std::string here = "*.load." + r.id + ".here." + std::to_string(c);
+        check(natsConnection_Subscribe(
+                  &sub, connections[c].get(), here.c_str(),
+                  [](natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
+                      NatsPtr<natsMsg> owned(msg);
+                      if (dataOf(msg).rfind("ok ", 0) == 0)
+                          ++*static_cast<std::atomic<long>*>(closure);
+                  },
+                  &r.words.hereAnswered),
+              "presence");
+        subs.emplace_back(sub);
+    }
+    for (auto& c : connections) natsConnection_Flush(c.get());
+
+    load.start = Clock::now();
+    for (size_t i = 0; i < n; ++i) {
+        LoadMatch& m = load.matches[i];
+        m.due = load.nextDue();
+        // Each player's game says it is there every two seconds, the matches' words spread out.
+        m.hereDue = load.start + std::chrono::milliseconds(2000 * i / n);
+    }
+    while (Clock::now() - load.start < length) {
+        std::vector<size_t> ended;
+        {
+            std::lock_guard lock(load.mutex);
+            const auto now = Clock::now();
+            for (size_t i = 0; i < n; ++i) {
+                LoadMatch& m = load.matches[i];
+                if (m.done) {
+                    ended.push_back(i);
+                    continue;
+                }
+                if (now >= m.hereDue) {
+                    m.hereDue += std::chrono::seconds(2);
+                    for (const std::string& player : m.players) {
+                        const std::string here = inboxPrefix(player) + ".load." + r.id + ".here." +
+                                                 std::to_string(i / 100);
+                        natsConnection_PublishRequest(connections[i / 100].get(),
+                                                      hereSubject(m.code, player).c_str(),
+                                                      here.c_str(), nullptr, 0);
+                        ++r.words.hereSent;
+                    }
+                }
+                if (m.waiting || now < m.due)
+                    continue;
+                const Move mv = load.choose(m);
+                const Seat seat = ownerOf(m.game.state(), mv);
+                const std::string& player = m.players[seat == Seat::Host ? 0 : 1];
+                const std::string subject = actSubject(m.code, player);
+                const std::string body = std::to_string(m.last) + " " + actLine(mv);
+                const std::string inbox = inboxPrefix(player) + ".load." + r.id + "." +
+                                          std::to_string(i / 100) + "." + std::to_string(i);
+                m.waiting = true;
+                m.sent = now;
+                natsConnection_PublishRequest(connections[i / 100].get(), subject.c_str(),
+                                              inbox.c_str(), body.data(),
+                                              static_cast<int>(body.size()));
+            }
+        }
+        // A match that ended is made anew by new players, as players start their next: the
+        // load stays the same however long the run.
+        for (size_t i : ended) {
+            ++made[i];
+            const auto [a, b] = playersOf(i);
+            LoadMatch fresh;
+            openMatch(connections[i / 100].get(), js.get(), fresh, a, b);
+            std::lock_guard lock(load.mutex);
+            fresh.due = load.nextDue();
+            fresh.hereDue = load.matches[i].hereDue;
+            load.matches[i] = std::move(fresh);
+            ++load.made;
+        }
+        nats_Sleep(1);
+    }
+    for (auto& s : subs) natsSubscription_Unsubscribe(s.get());
+}
+
 int run(int argc, char** argv) {
     ServerAddress where;
-    int n = 10, seconds = 60;
+    int n = 10, seconds = 60, window = 60, ceiling = 0;
     std::vector<int> referees;
-    Load load;
+    Run r;
+    Load& load = r.load;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i], value = argv[i + 1];
         if (arg == "--server")
@@ -159,157 +248,63 @@ int run(int argc, char** argv) {
         else if (arg == "--ca")
             where.caFile = value;
         else if (arg == "--matches")
-            n = std::atoi(value.c_str());
+            n = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--seconds")
             seconds = std::atoi(value.c_str());
+        else if (arg == "--window")
+            window = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--think-ms")
             load.thinkMs = std::max(2, std::atoi(value.c_str()));
+        else if (arg == "--partitions")
+            setPartitionCount(std::clamp(std::atoi(value.c_str()), 1, 64));
+        else if (arg == "--ceiling")
+            ceiling = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--referee-pid")
             referees.push_back(std::atoi(value.c_str()));
         else {
             std::cerr << "usage: dolmir-referee-load --server URL... [--nkey-seed FILE] [--ca FILE]"
-                         " [--matches N] [--seconds S] [--think-ms MS] [--referee-pid PID]...\n";
+                         " [--matches N] [--seconds S] [--window S] [--think-ms MS]"
+                         " [--partitions N] [--ceiling THREADS] [--referee-pid PID]...\n";
             return 2;
         }
     }
     if (where.urls.empty())
         where.urls.push_back("nats://127.0.0.1:4222");
-
-    // A connection for every 100 matches, as players come from many machines.
-    std::vector<NatsPtr<natsConnection>> connections;
-    for (int i = 0; i < (n + 99) / 100; ++i)
-        connections.push_back(connectTo(where, "load " + std::to_string(i)));
+    r.id = std::to_string(std::random_device{}() % 100000);
     load.matches.resize(static_cast<size_t>(n));
-    const std::string run = std::to_string(std::random_device{}() % 100000);
-    for (int i = 0; i < n; ++i) {
-        Match& m = load.matches[static_cast<size_t>(i)];
-        natsConnection* nc = connections[static_cast<size_t>(i / 100)].get();
-        m.players[0] = "l" + run + "a" + std::to_string(i);
-        m.players[1] = "l" + run + "b" + std::to_string(i);
-        const std::string created = ask(nc, lobbySubject("create", m.players[0]), m.players[0], "");
-        m.code = created.substr(3, 6);
-        ask(nc, lobbySubject("join", m.players[1]), m.players[1], m.code);
-        m.game.play(kLogOpening);
-    }
-    // One subscription a connection for its matches' answers, and one for every message the
-    // referees send to the seats, as the players' clients are sent them.
-    std::vector<NatsPtr<natsSubscription>> subs;
-    for (size_t c = 0; c < connections.size(); ++c) {
-        natsSubscription* sub = nullptr;
-        // Every player's own inbox first: "_INBOX_NAME.load.RUN.CONNECTION.MATCH".
-        const std::string inbox = "*.load." + run + "." + std::to_string(c) + ".*";
-        check(natsConnection_Subscribe(&sub, connections[c].get(), inbox.c_str(), onReply, &load),
-              "inbox");
-        subs.emplace_back(sub);
-        // The answers to the players' words that they are there, as a player's game asks.
-        const std::string here = "*.load." + run + ".here." + std::to_string(c);
-        check(natsConnection_Subscribe(
-                  &sub, connections[c].get(), here.c_str(),
-                  [](natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
-                      NatsPtr<natsMsg> owned(msg);
-                      if (dataOf(msg).rfind("ok ", 0) == 0)
-                          ++*static_cast<std::atomic<long>*>(closure);
-                  },
-                  &load.hereAnswered),
-              "presence");
-        subs.emplace_back(sub);
-    }
+
+    // Every message sent to the seats, taken as the players' clients are sent them.
+    NatsPtr<natsConnection> seatsConnection = connectTo(where, "load seats");
     natsSubscription* seats = nullptr;
     check(natsConnection_Subscribe(
-              &seats, connections[0].get(), (std::string(kSubjectPrefix) + ".to.>").c_str(),
+              &seats, seatsConnection.get(), (std::string(kSubjectPrefix) + ".to.>").c_str(),
               [](natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
                   natsMsg_Destroy(msg);
                   ++*static_cast<std::atomic<long>*>(closure);
               },
-              &load.sentToSeats),
+              &r.words.sentToSeats),
           "seats");
-    subs.emplace_back(seats);
-    {
-        NatsPtr<jsCtx> js;
-        jsCtx* raw = nullptr;
-        check(natsConnection_JetStream(&raw, connections[0].get(), nullptr), "jetstream");
-        js.reset(raw);
-        for (Match& m : load.matches) {
-            natsMsg* last = nullptr;
-            check(js_GetLastMsg(&last, raw, matchStream(partitionOf(m.code)).c_str(),
-                                logSubject(m.code).c_str(), nullptr, nullptr),
-                  "opening");
-            m.last = natsMsg_GetSequence(last);
-            natsMsg_Destroy(last);
-        }
-    }
-    for (auto& c : connections) natsConnection_Flush(c.get());
+    NatsPtr<natsSubscription> seatsSub(seats);
+    natsConnection_Flush(seatsConnection.get());
 
-    const auto start = Clock::now();
-    for (size_t i = 0; i < load.matches.size(); ++i) {
-        Match& m = load.matches[i];
-        m.due = load.nextDue();
-        // Each player's game says it is there every two seconds, the matches' words spread out.
-        m.hereDue = start + std::chrono::milliseconds(2000 * i / load.matches.size());
-    }
-    for (;;) {
-        bool all = true;
-        {
-            std::lock_guard lock(load.mutex);
-            const auto now = Clock::now();
-            for (size_t i = 0; i < load.matches.size(); ++i) {
-                Match& m = load.matches[i];
-                all = all && m.done;
-                if (!m.done && now >= m.hereDue) {
-                    m.hereDue += std::chrono::seconds(2);
-                    for (const std::string& player : m.players) {
-                        const std::string here = inboxPrefix(player) + ".load." + run + ".here." +
-                                                 std::to_string(i / 100);
-                        natsConnection_PublishRequest(connections[i / 100].get(),
-                                                      hereSubject(m.code, player).c_str(),
-                                                      here.c_str(), nullptr, 0);
-                        ++load.hereSent;
-                    }
-                }
-                if (m.done || m.waiting || now < m.due)
-                    continue;
-                const Move mv = load.choose(m);
-                const Seat seat = ownerOf(m.game.state(), mv);
-                const std::string& player = m.players[seat == Seat::Host ? 0 : 1];
-                const std::string subject = actSubject(m.code, player);
-                const std::string body = std::to_string(m.last) + " " + actLine(mv);
-                const std::string inbox = inboxPrefix(player) + ".load." + run + "." +
-                                          std::to_string(i / 100) + "." + std::to_string(i);
-                m.waiting = true;
-                m.sent = now;
-                natsConnection_PublishRequest(connections[i / 100].get(), subject.c_str(),
-                                              inbox.c_str(), body.data(),
-                                              static_cast<int>(body.size()));
-            }
-        }
-        if (all || Clock::now() - start > std::chrono::seconds(seconds))
-            break;
-        nats_Sleep(1);
-    }
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    if (ceiling)
+        runCeiling(load, where, ceiling, 3, std::chrono::seconds(seconds), r.id);
+    else
+        againstReferees(r, where, std::chrono::seconds(seconds));
+    const double wall = std::chrono::duration<double>(Clock::now() - load.start).count();
 
     std::lock_guard lock(load.mutex);
-    std::vector<double> l = load.latencies;
-    std::sort(l.begin(), l.end());
-    const auto at = [&](double q) {
-        return l.empty() ? 0.0 : l[std::min(l.size() - 1, static_cast<size_t>(q * l.size()))];
-    };
-    std::cout << "matches " << n << "  finished " << load.finished << " in " << wall << " s  ("
-              << load.finished / wall << " a second)  acts " << l.size() << " (" << l.size() / wall
-              << " a second)  refused " << load.refused << "  sent to seats "
-              << load.sentToSeats.load() << "  players' words that they are there "
-              << load.hereSent.load() << " (answered " << load.hereAnswered.load() << ")\n"
-              << "act latency ms: median " << at(0.5) << "  p99 " << at(0.99) << "  max "
-              << (l.empty() ? 0.0 : l.back()) << "\n";
-    // Two healing heroes can fight for ever: such a match stops at the bound of its acts.
-    int bounded = 0;
-    for (const Match& m : load.matches) bounded += !m.game.over() && m.acts >= load.maxActs;
-    std::cout << "stopped at " << load.maxActs << " acts: " << bounded << "\n";
+    std::cout << (ceiling ? "ceiling, " + std::to_string(ceiling) + " acts at once: "
+                          : std::string("referees: "));
+    report(load, wall, std::chrono::seconds(window), std::cout);
+    std::cout << "sent to seats " << r.words.sentToSeats.load()
+              << "  players' words that they are there " << r.words.hereSent.load() << " (answered "
+              << r.words.hereAnswered.load() << ")\n";
     for (int pid : referees)
         std::cout << "referee " << pid << ": resident " << rssKiB(pid, "VmRSS:") << " KiB, peak "
                   << rssKiB(pid, "VmHWM:") << " KiB\n";
-    for (auto& s : subs) natsSubscription_Unsubscribe(s.get());
-    return load.finished + bounded == n ? 0 : 1;
+    natsSubscription_Unsubscribe(seats);
+    return 0;
 }
 
 }  // namespace

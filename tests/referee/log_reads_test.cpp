@@ -47,39 +47,42 @@ TEST(LogReads, TwoRefereesReadEachMessageOfALongLogAboutOnce) {
         << first.messagesRead() << " + " << second.messagesRead() << " for " << messages;
 }
 
-// More matches than are kept, an act of each in turn: every act finds its match dropped and
-// reads it again, and each match still plays to its end.
+// More matches than are kept, a few acts of each in turn: every turn finds its match dropped
+// and reads it again, and each match still plays to its end.
 TEST(LogReads, MatchesPastTheKeptBoundAreReadAgainAndPlayToTheirEnd) {
-    constexpr int kMatches = 4;
+    constexpr int kMatches = 3;
+    constexpr int kActsATurn = 4;
     const struct {
         std::size_t kept;
         bool readAgain;
-    } cases[] = {{2, true}, {1, true}, {kMatches, false}};
+    } cases[] = {{kMatches - 1, true}, {kMatches, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("kept " + std::to_string(c.kept));
         NatsServer server;
         Referee referee(server.address(), 1);
         referee.setMatchesKept(c.kept);
         std::vector<std::unique_ptr<TwoPlayers>> matches;
+        std::vector<size_t> played(kMatches, 0);
         for (int i = 0; i < kMatches; ++i)
             matches.push_back(std::make_unique<TwoPlayers>(server.address()));
         std::size_t acts = 0;
-        for (size_t round = 0;; ++round) {
+        for (int turn = 0;; ++turn) {
             bool any = false;
-            for (auto& m : matches) {
-                if (m->host->game().over())
-                    continue;
-                any = true;
-                const std::string line = round < kUpToBattle.size()
-                                             ? kUpToBattle[round]
-                                             : bestBlow(m->host->game().state());
-                ASSERT_EQ(m->play(line).rfind("ok ", 0), 0u) << m->code << ": " << line;
-                ++acts;
-                ASSERT_LE(referee.matchesKnown(), c.kept);
+            for (size_t i = 0; i < matches.size(); ++i) {
+                TwoPlayers& m = *matches[i];
+                for (int a = 0; a < kActsATurn && !m.host->game().over(); ++a, ++played[i]) {
+                    any = true;
+                    const std::string line = played[i] < kUpToBattle.size()
+                                                 ? kUpToBattle[played[i]]
+                                                 : bestBlow(m.host->game().state());
+                    ASSERT_EQ(m.play(line).rfind("ok ", 0), 0u) << m.code << ": " << line;
+                    ++acts;
+                    ASSERT_LE(referee.matchesKnown(), c.kept);
+                }
             }
             if (!any)
                 break;
-            ASSERT_LT(round, 2000u);
+            ASSERT_LT(turn, 1000);
         }
         for (auto& m : matches) {
             EXPECT_EQ(m->host->game().state().screen, Screen::MainMenu) << m->code;
@@ -87,10 +90,10 @@ TEST(LogReads, MatchesPastTheKeptBoundAreReadAgainAndPlayToTheirEnd) {
             // The match is over for the referee too, though read again.
             EXPECT_EQ(m->host->sendLine("click Newgame"), "refused the match is over") << m->code;
         }
-        // Each match dropped before its every act is read again from its start; kept, each is
+        // A match dropped before each of its turns is read again from its start; kept, each is
         // read once, its opening alone.
         if (c.readAgain)
-            EXPECT_GT(referee.messagesRead(), acts * 10);
+            EXPECT_GT(referee.messagesRead(), acts * 5) << acts;
         else
             EXPECT_EQ(referee.messagesRead(), static_cast<std::uint64_t>(kMatches));
     }

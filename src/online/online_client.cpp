@@ -283,7 +283,7 @@ void OnlineClient::follow(const std::string& code, Seat seat) {
     sub_.reset();
     code_ = code;
     seat_ = seat;
-    game_ = MatchGame();
+    game_ = MatchGame(bounds_);
     log_.clear();
     by_.clear();
     lastRead_ = 0;

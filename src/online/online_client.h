@@ -73,6 +73,9 @@ class OnlineClient {
     // Told on the C client's thread whenever a message of the log has come, for a caller that
     // waits for more than the log; set before following a match.
     void setArrivalHook(std::function<void()> hook) { arrivalHook_ = std::move(hook); }
+    // The bounds at which a match ends as a draw, for the matches followed from now on: the
+    // referee's own, which a test makes small.
+    void setLogBounds(LogBounds bounds) { bounds_ = bounds; }
     // How long the other player of the match followed has been silent, as a referee last told
     // it, counted on since: a player says it is there every two seconds of the match. None
     // while the match waits for its guest, for a watcher, or when no referee has told lately.
@@ -160,6 +163,7 @@ class OnlineClient {
     std::optional<ToldClock> refereeClock_;
     std::string code_;
     Seat seat_ = Seat::Host;
+    LogBounds bounds_;
     MatchGame game_;
     std::vector<LogEntry> log_;
     std::vector<Seat> by_;  // whose act each message of log_ was

@@ -279,6 +279,11 @@ std::shared_ptr<Referee::Known> Referee::known(const std::string& code) {
     return made;
 }
 
+std::size_t Referee::matchesKnown() {
+    std::lock_guard lock(mutex_);
+    return known_.size();
+}
+
 void Referee::forget(const std::string& code) {
     // The match's game stays known, to refuse its acts as over with nothing read, until it is
     // the least recently used.

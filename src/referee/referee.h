@@ -88,6 +88,8 @@ class Referee {
     // most matches kept played out at once, the least recently judged dropped past it.
     void setLogBounds(LogBounds bounds) { bounds_ = bounds; }
     void setMatchesKept(std::size_t most) { matchesKept_ = most; }
+    // The matches kept played out now.
+    std::size_t matchesKnown();
     // Hands its work over: each subscription drained, so that the requests it took are
     // answered and the rest go to the queue groups' other members. Waits at most `most`
     // milliseconds; whether every subscription was drained by then.

@@ -16,8 +16,10 @@
 #include "qt/settings_file.h"
 #include "qtwindow/kept_settings.h"
 #include "qtwindow/server_play.h"
+#include "referee/match_game.h"
 #include "referee/server_processes.h"
 #include "referee/subjects.h"
+#include "shell/edit_limit.h"
 #include "shell/routes.h"
 #include "shell/screens.h"
 
@@ -251,6 +253,38 @@ TEST(QtServerWindow, AMatchMadeAndJoinedByItsCodeIsFoughtToItsEndOnBothWindows) 
     }
     // Each window's record of the match replays alone to the state it ended in.
     for (const ServerSide* side : {&host, &guest}) ASSERT_NO_FATAL_FAILURE(replaysAlone(*side));
+}
+
+// The longest names, of letters of three bytes, typed in turn over and over: the log passes its
+// bound of bytes long before its bound of acts, and the match ends as a draw on both windows,
+// as the referee ends it.
+TEST(QtServerWindow, AMatchWhoseLogGrowsToItsBoundsEndsAsADrawOnBothWindows) {
+    InFolder here({"mag.bmp", "Var.bmp"});
+    NatsServer server;
+    RefereeProcess referee(server, "referee");
+    ServerSide host, guest;
+    ASSERT_NO_FATAL_FAILURE(meet(host, guest, server));
+    host.t.click(Ctl::gold200);
+    synced(host, guest, [](const GameState& s) { return s.screen == Screen::Nicknames; });
+    const std::string draw = "Матч слишком долгий: ничья";
+    const std::size_t longest = LogBounds{}.bytes / (3 * kEditMaxLength) + 1;
+    std::size_t typed = 0;
+    for (; host.status() != draw; ++typed) {
+        ASSERT_LE(typed, longest) << host.status();
+        const size_t seat = typed % 2;
+        std::string name;
+        for (size_t i = 0; i < kEditMaxLength; ++i) name += typed % 4 < 2 ? "€" : "₽";
+        (seat == 0 ? host : guest).t.type(seat == 0 ? Ctl::EditName1 : Ctl::EditName2, name);
+        ASSERT_NO_FATAL_FAILURE(
+            synced(host, guest, [&](const GameState& s) { return s.editName[seat] == name; }));
+    }
+    // Each name took its place in the log: the last reached the bound, and none before it.
+    EXPECT_GE(typed, longest - 1);
+    EXPECT_TRUE(waitFor([&] { return guest.status() == draw; })) << guest.status();
+    for (ServerSide* side : {&host, &guest}) {
+        EXPECT_EQ(side->netView().hero, 0);
+        EXPECT_EQ(side->s().screen, Screen::Nicknames);
+    }
 }
 
 TEST(QtServerWindow, EachPlayerBeginsWithTheirOwnNicknameAndKeepsNothingOfTheOthers) {

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "computer/race.h"
-#include "referee/act_line.h"
 #include "moves/seats.h"
+#include "referee/act_line.h"
+#include "referee/subjects.h"
 
 namespace dolmir {
 
@@ -58,13 +59,17 @@ void TwoPlayers::settle() {
         if (!c)
             continue;
         EXPECT_TRUE(c->waitUntil(
-            [&](const MatchGame&) { return !c->log().empty() && c->lastSeq() >= last; },
-            10s));
+            [&](const MatchGame&) { return !c->log().empty() && c->lastSeq() >= last; }, 10s));
     }
 }
 
 std::string bestBlow(const RulesState& s) {
     return actLine(raceBattleAct(s));
+}
+
+std::string mappedSubject(const std::string& code, const std::string& verb,
+                          const std::string& player) {
+    return partitionHead(partitionOf(code)) + ".match." + code + "." + verb + "." + player;
 }
 
 std::string scriptOf(const std::vector<LogEntry>& log) {

@@ -54,6 +54,11 @@ class TwoPlayers {
     std::uint64_t last = 0;
 };
 
+// A player's subject of a match as the servers map it to its partition (`verb` "act", "read"
+// or "here"): what a referee's subscriptions are handed.
+std::string mappedSubject(const std::string& code, const std::string& verb,
+                          const std::string& player);
+
 // The log's messages, as the script dolmir-replay plays, with `state` at its end.
 std::string scriptOf(const std::vector<LogEntry>& log);
 

@@ -18,7 +18,9 @@ namespace dolmir {
 namespace {
 
 constexpr int64_t kDay = 24LL * 3600 * 1000 * 1000 * 1000;  // in nanoseconds
-constexpr int64_t kLogAge = 30 * kDay;                      // a finished match stays a month
+// The server reads a sequence as a signed number: none lies past this one.
+constexpr std::uint64_t kLastSequence = INT64_MAX;
+constexpr int64_t kLogAge = 30 * kDay;  // a finished match stays a month
 // The changes the lobby's bucket keeps of each key: more than the changes ever stored at once
 // on one revision, one a referee at most.
 constexpr int kLobbyHistory = 32;
@@ -109,7 +111,7 @@ void ensureStore(jsCtx* js, int replicas) {
 LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget,
                      std::uint64_t until) {
     LogRead read;
-    if (after == UINT64_MAX)
+    if (after >= kLastSequence)
         return read;  // nothing lies past it, and the next sequence would wrap to the start
     const std::string subject = logSubject(code);
     const std::string stream = matchStream(partitionOf(code));
@@ -134,14 +136,14 @@ LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, st
         taken += size + kPieceFraming;
         const std::uint64_t seq = natsMsg_GetSequence(m);
         read.entries.push_back({seq, dataOf(m)});
-        if (seq >= until || seq == UINT64_MAX)
+        if (seq >= until || seq >= kLastSequence)
             return read;
         next = seq + 1;
     }
 }
 
 LogMark firstAfter(jsCtx* js, const std::string& code, std::uint64_t after) {
-    if (after == UINT64_MAX)
+    if (after >= kLastSequence)
         return {};
     const std::string subject = logSubject(code);
     jsDirectGetMsgOptions o;

@@ -119,8 +119,13 @@ TEST(LogReads, NothingIsReadPastTheLogsEnd) {
         size_t entries;
         std::uint64_t first;  // the first message's sequence, 0 for none
     } reads[] = {
-        {0, 5, log.front().seq}, {log[3].seq, 1, last}, {last, 0, 0},
-        {last + 1, 0, 0},        {UINT64_MAX, 0, 0},
+        {0, 5, log.front().seq},
+        {log[3].seq, 1, last},
+        {last, 0, 0},
+        {last + 1, 0, 0},
+        {UINT64_MAX - 1, 0, 0},
+        {UINT64_MAX, 0, 0},
+        {std::uint64_t{1} << 63, 0, 0},
     };
     for (const auto& r : reads) {
         SCOPED_TRACE("after " + std::to_string(r.after));

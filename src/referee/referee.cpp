@@ -122,13 +122,14 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers,
         const std::string acts = anyPartitionSubject(p, "act");
         const std::string reads = anyPartitionSubject(p, "read");
         const std::string here = anyPartitionSubject(p, "here");
-        // One subscription of the partition's queue group, which its workers take acts from
-        // as each is free: a subscription a worker would have the server hand an act to a
-        // worker still busy with another while the next worker waits idle.
-        check(natsConnection_QueueSubscribeSync(&sub, nc_.get(), acts.c_str(), queue.c_str()),
-              "acts");
-        actSubs_.emplace_back(sub);
-        for (int i = 0; i < workers; ++i) actWorkers_.emplace_back(&Referee::serveActs, this, sub);
+        // Each subscription has a thread of its own, and all are members of the partition's
+        // queue group.
+        for (int i = 0; i < workers; ++i) {
+            check(natsConnection_QueueSubscribe(&sub, nc_.get(), acts.c_str(), queue.c_str(), onAct,
+                                                this),
+                  "acts");
+            actSubs_.emplace_back(sub);
+        }
         for (int i = 0; i < 2; ++i) {
             check(natsConnection_QueueSubscribe(&sub, nc_.get(), reads.c_str(), queue.c_str(),
                                                 onRead, this),
@@ -148,7 +149,6 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers,
 Referee::~Referee() {
     for (auto* subs : {&actSubs_, &readSubs_, &heardSubs_, &hereSubs_})
         for (auto& sub : *subs) natsSubscription_Unsubscribe(sub.get());
-    for (std::thread& worker : actWorkers_) worker.join();
     natsSubscription_Unsubscribe(lobbySub_.get());
     natsConnection_Close(nc_.get());
 }
@@ -168,18 +168,6 @@ bool Referee::drain(int most) {
                       sub, std::max<int64_t>(1, until - nats_Now())) == NATS_OK &&
                   drained;
     return drained;
-}
-
-void Referee::serveActs(natsSubscription* sub) {
-    for (;;) {
-        natsMsg* m = nullptr;
-        const natsStatus s = natsSubscription_NextMsg(&m, sub, 1000);
-        if (s == NATS_TIMEOUT)
-            continue;
-        if (s != NATS_OK)
-            return;  // unsubscribed, or drained to its end
-        onAct(nc_.get(), sub, m, this);
-    }
 }
 
 bool Referee::answerable(natsMsg* m) {

@@ -11,7 +11,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "referee/lobby.h"
@@ -118,8 +117,6 @@ class Referee {
     std::shared_ptr<Known> known(const std::string& code);
     // The match has ended: its seats and presence are kept no more.
     void forget(const std::string& code);
-    // Judges the acts of the partition's subscription `sub` as they come, until it ends.
-    void serveActs(natsSubscription* sub);
     // An id no other append of any referee has: this referee's random one and a count.
     std::string appendId();
     // A message just appended, sent to each seat's own subject.
@@ -129,8 +126,7 @@ class Referee {
     NatsPtr<jsCtx> js_;
     std::unique_ptr<Lobby> lobby_;
     NatsPtr<natsSubscription> lobbySub_;
-    std::vector<NatsPtr<natsSubscription>> actSubs_;  // a partition's each, taken from by
-    std::vector<std::thread> actWorkers_;             // its `workers` threads
+    std::vector<NatsPtr<natsSubscription>> actSubs_;
     std::vector<NatsPtr<natsSubscription>> readSubs_;
     std::vector<NatsPtr<natsSubscription>> heardSubs_;  // every referee's, of every player's word
     std::vector<NatsPtr<natsSubscription>> hereSubs_;   // the queue group's, to answer it

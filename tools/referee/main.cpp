@@ -115,9 +115,6 @@ int main(int argc, char** argv) {
     }
     if (where.urls.empty())
         where.urls.push_back("nats://127.0.0.1:4222");
-    // The library's locks spin before they wait by default: with a worker thread for each act
-    // at once all on one connection, the spinning cost more processor time than the acts.
-    nats_Open(0);
     std::signal(SIGTERM, stop);
     std::signal(SIGINT, stop);
     // Started beside its server (by a script, or by systemd at boot), the referee may come

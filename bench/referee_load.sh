@@ -27,6 +27,7 @@ pids=""
 stop_all() {
     for p in $pids; do kill "$p" 2>/dev/null || true; done
     for p in $pids; do wait "$p" 2>/dev/null || true; done
+    for p in $pids; do wait "$p" 2>/dev/null || true; done
     pids=""
 }
 trap 'stop_all; rm -rf "$work"' EXIT INT TERM
@@ -58,14 +59,16 @@ nodes() {
     partitions="$1"
 }
 
-# referee N WORKERS [CORE]: the Nth referee, WORKERS acts at once of each partition, on CORE
-# alone when given.
+# referee N WORKERS [CORE [PARTITIONS]]: the Nth referee, WORKERS acts at once of each
+# partition, on CORE alone when given (- for none), serving PARTITIONS alone when given.
 referee() {
     core_pin="$pin"
-    [ -n "${3:-}" ] && core_pin="taskset -c $3"
+    [ -n "${3:-}" ] && [ "$3" != - ] && core_pin="taskset -c $3"
+    serve=""
+    [ -n "${4:-}" ] && serve="--serve $4"
     # shellcheck disable=SC2086
     $core_pin "$build/dolmir-referee" $urls --replicas 3 --partitions "$partitions" \
-        --workers "$2" > "$work/referee$1.log" 2>&1 &
+        --workers "$2" $serve > "$work/referee$1.log" 2>&1 &
     pids="$pids $!"
     referee_pids="$referee_pids --referee-pid $!"
     for _ in $(seq 1 300); do grep -q ready "$work/referee$1.log" && break; sleep 0.1; done
@@ -111,12 +114,20 @@ ceiling)
     load --matches 1000 --think-ms 2 --seconds "$each" --ceiling 32
     ;;
 referees)
-    for count in 1 2; do
-        nodes 4
-        for r in $(seq 1 "$count"); do referee "$r" 4 $((r - 1)); done
-        echo "== $count referee(s), each on a core of its own"
-        load --matches 1000 --think-ms 2 --seconds "$each"
-    done
+    nodes 4
+    referee 1 4 0
+    echo "== one referee on one core, serving the 4 partitions"
+    load --matches 1000 --think-ms 2 --seconds "$each"
+    nodes 4
+    referee 1 8 0 0,1
+    referee 2 8 1 2,3
+    echo "== two referees on a core each, serving 2 partitions each"
+    load --matches 1000 --think-ms 2 --seconds "$each"
+    nodes 4
+    referee 1 4 0
+    referee 2 4 1
+    echo "== two referees on a core each, both serving the 4 partitions"
+    load --matches 1000 --think-ms 2 --seconds "$each"
     ;;
 partitions)
     for count in 1 4; do

@@ -7,7 +7,9 @@
 // the streams' leaders over the nodes.
 #include "referee/match_log.h"
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "referee/act_line.h"
 #include "referee/match_game.h"
@@ -193,12 +195,16 @@ namespace dolmir {
 
 LogMark firstAppendedAfter(jsCtx* js, const std::string& code, std::uint64_t parent,
                            std::uint64_t seq) {
-    // A node that has not yet stored `seq` may know nothing of what came before it either.
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    // A node that has not yet stored `seq` may know nothing of what came before it either. It
+    // stores it a fraction of a millisecond after the acknowledgement, mostly: asked again at
+    // once a few times, then after longer waits.
+    for (int attempt = 0; attempt < 200; ++attempt) {
         const LogMark first = firstAfter(js, code, parent);
         if (first.seq != 0 && first.seq <= seq)
             return first;
-        nats_Sleep(attempt < 10 ? 1 : 10);
+        std::this_thread::sleep_for(attempt < 20    ? std::chrono::microseconds(100)
+                                    : attempt < 100 ? std::chrono::milliseconds(1)
+                                                    : std::chrono::milliseconds(10));
     }
     throw NatsError("reading an act back", NATS_TIMEOUT);
 }

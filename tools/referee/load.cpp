@@ -2,13 +2,17 @@
 // seats, at a player's pace, a match that ends made anew in its place, and the figures are
 // printed when time is up. With --ceiling it plays the same matches with no referee, doing the
 // engine's work of each act itself.
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,6 +128,21 @@ long rssKiB(int pid, const char* field) {
             return std::atol(line.c_str() + std::string(field).size());
     }
     return -1;
+}
+
+// The processor time a process has taken, user and system, in seconds.
+double processorSeconds(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command's name, which may hold blanks, in its parentheses.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14)
+            ticks += std::atol(field.c_str());
+    }
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // Against the referees: the load sends each act as a player's game does and waits for the
@@ -287,6 +306,9 @@ int run(int argc, char** argv) {
     NatsPtr<natsSubscription> seatsSub(seats);
     natsConnection_Flush(seatsConnection.get());
 
+    std::vector<double> before;
+    for (int pid : referees) before.push_back(processorSeconds(pid));
+    const double loadBefore = processorSeconds(getpid());
     if (ceiling)
         runCeiling(load, where, ceiling, 3, std::chrono::seconds(seconds), r.id);
     else
@@ -300,9 +322,14 @@ int run(int argc, char** argv) {
     std::cout << "sent to seats " << r.words.sentToSeats.load()
               << "  players' words that they are there " << r.words.hereSent.load() << " (answered "
               << r.words.hereAnswered.load() << ")\n";
-    for (int pid : referees)
+    std::cout << "the load itself: processor "
+              << (processorSeconds(getpid()) - loadBefore) / wall * 100 << " % of a core\n";
+    for (size_t i = 0; i < referees.size(); ++i) {
+        const int pid = referees[i];
         std::cout << "referee " << pid << ": resident " << rssKiB(pid, "VmRSS:") << " KiB, peak "
-                  << rssKiB(pid, "VmHWM:") << " KiB\n";
+                  << rssKiB(pid, "VmHWM:") << " KiB, processor "
+                  << (processorSeconds(pid) - before[i]) / wall * 100 << " % of a core\n";
+    }
     natsSubscription_Unsubscribe(seats);
     return 0;
 }

@@ -55,7 +55,8 @@ std::uint64_t append(natsConnection* nc, jsCtx* js, const LoadMatch& m, const st
     return seq;
 }
 
-void work(Load& load, natsConnection* nc, const std::string& players, int thread,
+// Acts of the shares given, in turn, until `end`.
+void work(std::vector<Load*> given, natsConnection* nc, const std::string& players, int thread,
           LoadClock::time_point end) {
     jsCtx* raw = nullptr;
     check(natsConnection_JetStream(&raw, nc, nullptr), "jetstream");
@@ -63,7 +64,8 @@ void work(Load& load, natsConnection* nc, const std::string& players, int thread
     SystemRolls rolls;
     long appends = 0;
     size_t cursor = static_cast<size_t>(thread);
-    while (LoadClock::now() < end) {
+    for (size_t turn = 0; LoadClock::now() < end; ++turn) {
+        Load& load = *given[turn % given.size()];
         LoadMatch* m = nullptr;
         Move mv;
         {
@@ -82,7 +84,8 @@ void work(Load& load, natsConnection* nc, const std::string& players, int thread
             }
         }
         if (!m) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (turn % given.size() == given.size() - 1)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
         if (m->done) {
@@ -112,8 +115,8 @@ void work(Load& load, natsConnection* nc, const std::string& players, int thread
 
 }  // namespace
 
-void runCeiling(Load& load, const ServerAddress& where, int threads, int replicas,
-                std::chrono::seconds length, const std::string& run) {
+void runCeiling(std::vector<std::unique_ptr<Load>>& shares, const ServerAddress& where, int threads,
+                int replicas, std::chrono::seconds length, const std::string& run) {
     std::vector<NatsPtr<natsConnection>> connections;
     for (int i = 0; i < (threads + 63) / 64; ++i)
         connections.push_back(connectTo(where, "ceiling " + std::to_string(i)));
@@ -132,15 +135,25 @@ void runCeiling(Load& load, const ServerAddress& where, int threads, int replica
                 nats_Sleep(200);
             }
         }
-        for (LoadMatch& m : load.matches) open(raw, m, "c" + run);
+        for (auto& share : shares)
+            for (LoadMatch& m : share->matches) open(raw, m, "c" + run);
     }
-    load.start = LoadClock::now();
-    for (LoadMatch& m : load.matches) m.due = load.nextDue();
-    const auto end = load.start + length;
+    const auto start = LoadClock::now();
+    for (auto& share : shares) {
+        share->start = start;
+        for (LoadMatch& m : share->matches) m.due = share->nextDue();
+    }
+    // Each share has a thread or more of its own; fewer threads than shares take a few each.
+    const auto end = start + length;
     std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t)
-        workers.emplace_back(work, std::ref(load), connections[static_cast<size_t>(t / 64)].get(),
-                             "c" + run, t, end);
+    for (int t = 0; t < threads; ++t) {
+        std::vector<Load*> given;
+        for (size_t i = static_cast<size_t>(t) % shares.size(); i < shares.size();
+             i += static_cast<size_t>(threads))
+            given.push_back(shares[i].get());
+        workers.emplace_back(work, given, connections[static_cast<size_t>(t / 64)].get(), "c" + run,
+                             t, end);
+    }
     for (auto& w : workers) w.join();
 }
 

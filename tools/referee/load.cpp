@@ -11,9 +11,11 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <latch>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ceiling.h"
@@ -69,7 +71,7 @@ struct Words {
 };
 
 struct Run {
-    Load load;
+    std::vector<std::unique_ptr<Load>> shares;
     Words words;
     std::string id;  // tells this run's players apart
 };
@@ -77,7 +79,7 @@ struct Run {
 // The answers of a connection's matches, each to an inbox ending with the match's index.
 void onReply(natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
     NatsPtr<natsMsg> owned(msg);
-    Load& load = static_cast<Run*>(closure)->load;
+    Load& load = *static_cast<Load*>(closure);
     const std::string subject = natsMsg_GetSubject(msg);
     const size_t index = std::stoul(subject.substr(subject.rfind('.') + 1));
     const std::string answer = dataOf(msg);
@@ -145,58 +147,62 @@ double processorSeconds(int pid) {
     return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Against the referees: the load sends each act as a player's game does and waits for the
+// One share of the matches against the referees, on a connection of its own, as players come
+// from many machines: the load sends each act as a player's game does and waits for the
 // referee's answer; the players also say every two seconds that they are there.
-void againstReferees(Run& r, const ServerAddress& where, std::chrono::seconds length) {
-    Load& load = r.load;
+void playShare(Run& r, size_t c, const ServerAddress& where, std::latch& made,
+               std::chrono::seconds length) {
+    Load& load = *r.shares[c];
     const size_t n = load.matches.size();
-    // A connection for every 100 matches, as players come from many machines.
-    std::vector<NatsPtr<natsConnection>> connections;
-    for (size_t i = 0; i < (n + 99) / 100; ++i)
-        connections.push_back(connectTo(where, "load " + std::to_string(i)));
+    NatsPtr<natsConnection> nc = connectTo(where, "load " + std::to_string(c));
     jsCtx* raw = nullptr;
-    check(natsConnection_JetStream(&raw, connections[0].get(), nullptr), "jetstream");
+    check(natsConnection_JetStream(&raw, nc.get(), nullptr), "jetstream");
     NatsPtr<jsCtx> js(raw);
-    std::vector<int> made(n, 0);
+    std::vector<int> renewed(n, 0);
     const auto playersOf = [&](size_t i) {
-        const std::string tail = std::to_string(i) + "g" + std::to_string(made[i]);
+        const std::string tail =
+            std::to_string(c) + "m" + std::to_string(i) + "g" + std::to_string(renewed[i]);
         return std::pair{"l" + r.id + "a" + tail, "l" + r.id + "b" + tail};
     };
     for (size_t i = 0; i < n; ++i) {
         const auto [a, b] = playersOf(i);
-        openMatch(connections[i / 100].get(), js.get(), load.matches[i], a, b);
+        openMatch(nc.get(), js.get(), load.matches[i], a, b);
     }
     std::vector<NatsPtr<natsSubscription>> subs;
-    for (size_t c = 0; c < connections.size(); ++c) {
-        natsSubscription* sub = nullptr;
-        // Every player's own inbox first: "_INBOX_NAME.load.RUN.CONNECTION.MATCH".
-        const std::string inbox = "*.load." + r.id + "." + std::to_string(c) + ".*";
-        check(natsConnection_Subscribe(&sub, connections[c].get(), inbox.c_str(), onReply, &r),
-              "inbox");
-        subs.emplace_back(sub);
-        // The answers to the players' words that they are there, as a player's game asks.
-        const std::string here = "*.load." + r.id + ".here." + std::to_string(c);
-        check(natsConnection_Subscribe(
-                  &sub, connections[c].get(), here.c_str(),
-                  [](natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
-                      NatsPtr<natsMsg> owned(msg);
-                      if (dataOf(msg).rfind("ok ", 0) == 0)
-                          ++*static_cast<std::atomic<long>*>(closure);
-                  },
-                  &r.words.hereAnswered),
-              "presence");
-        subs.emplace_back(sub);
-    }
-    for (auto& c : connections) natsConnection_Flush(c.get());
+    natsSubscription* sub = nullptr;
+    // Every player's own inbox first: "_INBOX_NAME.load.RUN.SHARE.MATCH".
+    const std::string inbox = "*.load." + r.id + "." + std::to_string(c) + ".*";
+    check(natsConnection_Subscribe(&sub, nc.get(), inbox.c_str(), onReply, &load), "inbox");
+    subs.emplace_back(sub);
+    // The answers to the players' words that they are there, as a player's game asks.
+    const std::string hereInbox = "*.load." + r.id + ".here." + std::to_string(c);
+    check(natsConnection_Subscribe(
+              &sub, nc.get(), hereInbox.c_str(),
+              [](natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
+                  NatsPtr<natsMsg> owned(msg);
+                  if (dataOf(msg).rfind("ok ", 0) == 0)
+                      ++*static_cast<std::atomic<long>*>(closure);
+              },
+              &r.words.hereAnswered),
+          "presence");
+    subs.emplace_back(sub);
+    natsConnection_Flush(nc.get());
 
-    load.start = Clock::now();
-    for (size_t i = 0; i < n; ++i) {
-        LoadMatch& m = load.matches[i];
-        m.due = load.nextDue();
-        // Each player's game says it is there every two seconds, the matches' words spread out.
-        m.hereDue = load.start + std::chrono::milliseconds(2000 * i / n);
+    // Every share begins at once, once all have made their matches.
+    made.arrive_and_wait();
+    const auto start = Clock::now();
+    {
+        std::lock_guard lock(load.mutex);
+        load.start = start;
+        for (size_t i = 0; i < n; ++i) {
+            LoadMatch& m = load.matches[i];
+            m.due = load.nextDue();
+            // Each player's game says it is there every two seconds, the words spread out.
+            m.hereDue =
+                start + std::chrono::milliseconds(2000 * (c * 100 + i) / (r.shares.size() * 100));
+        }
     }
-    while (Clock::now() - load.start < length) {
+    while (Clock::now() - start < length) {
         std::vector<size_t> ended;
         {
             std::lock_guard lock(load.mutex);
@@ -210,10 +216,9 @@ void againstReferees(Run& r, const ServerAddress& where, std::chrono::seconds le
                 if (now >= m.hereDue) {
                     m.hereDue += std::chrono::seconds(2);
                     for (const std::string& player : m.players) {
-                        const std::string here = inboxPrefix(player) + ".load." + r.id + ".here." +
-                                                 std::to_string(i / 100);
-                        natsConnection_PublishRequest(connections[i / 100].get(),
-                                                      hereSubject(m.code, player).c_str(),
+                        const std::string here =
+                            inboxPrefix(player) + ".load." + r.id + ".here." + std::to_string(c);
+                        natsConnection_PublishRequest(nc.get(), hereSubject(m.code, player).c_str(),
                                                       here.c_str(), nullptr, 0);
                         ++r.words.hereSent;
                     }
@@ -225,22 +230,21 @@ void againstReferees(Run& r, const ServerAddress& where, std::chrono::seconds le
                 const std::string& player = m.players[seat == Seat::Host ? 0 : 1];
                 const std::string subject = actSubject(m.code, player);
                 const std::string body = std::to_string(m.last) + " " + actLine(mv);
-                const std::string inbox = inboxPrefix(player) + ".load." + r.id + "." +
-                                          std::to_string(i / 100) + "." + std::to_string(i);
+                const std::string reply = inboxPrefix(player) + ".load." + r.id + "." +
+                                          std::to_string(c) + "." + std::to_string(i);
                 m.waiting = true;
                 m.sent = now;
-                natsConnection_PublishRequest(connections[i / 100].get(), subject.c_str(),
-                                              inbox.c_str(), body.data(),
+                natsConnection_PublishRequest(nc.get(), subject.c_str(), reply.c_str(), body.data(),
                                               static_cast<int>(body.size()));
             }
         }
         // A match that ended is made anew by new players, as players start their next: the
         // load stays the same however long the run.
         for (size_t i : ended) {
-            ++made[i];
+            ++renewed[i];
             const auto [a, b] = playersOf(i);
             LoadMatch fresh;
-            openMatch(connections[i / 100].get(), js.get(), fresh, a, b);
+            openMatch(nc.get(), js.get(), fresh, a, b);
             std::lock_guard lock(load.mutex);
             fresh.due = load.nextDue();
             fresh.hereDue = load.matches[i].hereDue;
@@ -252,12 +256,20 @@ void againstReferees(Run& r, const ServerAddress& where, std::chrono::seconds le
     for (auto& s : subs) natsSubscription_Unsubscribe(s.get());
 }
 
+void againstReferees(Run& r, const ServerAddress& where, std::chrono::seconds length) {
+    std::latch made(static_cast<std::ptrdiff_t>(r.shares.size()));
+    std::vector<std::thread> threads;
+    for (size_t c = 0; c < r.shares.size(); ++c)
+        threads.emplace_back(playShare, std::ref(r), c, std::cref(where), std::ref(made), length);
+    for (auto& t : threads) t.join();
+}
+
 int run(int argc, char** argv) {
     ServerAddress where;
     int n = 10, seconds = 60, window = 60, ceiling = 0;
     std::vector<int> referees;
     Run r;
-    Load& load = r.load;
+    int thinkMs = 500;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string arg = argv[i], value = argv[i + 1];
         if (arg == "--server")
@@ -273,7 +285,7 @@ int run(int argc, char** argv) {
         else if (arg == "--window")
             window = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--think-ms")
-            load.thinkMs = std::max(2, std::atoi(value.c_str()));
+            thinkMs = std::max(2, std::atoi(value.c_str()));
         else if (arg == "--partitions")
             setPartitionCount(std::clamp(std::atoi(value.c_str()), 1, 64));
         else if (arg == "--ceiling")
@@ -290,7 +302,7 @@ int run(int argc, char** argv) {
     if (where.urls.empty())
         where.urls.push_back("nats://127.0.0.1:4222");
     r.id = std::to_string(std::random_device{}() % 100000);
-    load.matches.resize(static_cast<size_t>(n));
+    r.shares = shares(n, thinkMs);
 
     // Every message sent to the seats, taken as the players' clients are sent them.
     NatsPtr<natsConnection> seatsConnection = connectTo(where, "load seats");
@@ -310,15 +322,15 @@ int run(int argc, char** argv) {
     for (int pid : referees) before.push_back(processorSeconds(pid));
     const double loadBefore = processorSeconds(getpid());
     if (ceiling)
-        runCeiling(load, where, ceiling, 3, std::chrono::seconds(seconds), r.id);
+        runCeiling(r.shares, where, ceiling, 3, std::chrono::seconds(seconds), r.id);
     else
         againstReferees(r, where, std::chrono::seconds(seconds));
-    const double wall = std::chrono::duration<double>(Clock::now() - load.start).count();
+    const double wall =
+        std::chrono::duration<double>(Clock::now() - r.shares.front()->start).count();
 
-    std::lock_guard lock(load.mutex);
     std::cout << (ceiling ? "ceiling, " + std::to_string(ceiling) + " acts at once: "
                           : std::string("referees: "));
-    report(load, wall, std::chrono::seconds(window), std::cout);
+    report(r.shares, wall, std::chrono::seconds(window), std::cout);
     std::cout << "sent to seats " << r.words.sentToSeats.load()
               << "  players' words that they are there " << r.words.hereSent.load() << " (answered "
               << r.words.hereAnswered.load() << ")\n";

@@ -45,16 +45,41 @@ void Load::answered(LoadMatch& m, std::uint64_t seq, const std::string& message,
     }
 }
 
-void report(Load& load, double wall, std::chrono::seconds window, std::ostream& out) {
-    std::vector<double> l = load.latencies;
+std::vector<std::unique_ptr<Load>> shares(int matches, int thinkMs) {
+    std::vector<std::unique_ptr<Load>> run;
+    for (int first = 0; first < matches; first += 100) {
+        auto& share = run.emplace_back(std::make_unique<Load>());
+        share->matches.resize(static_cast<size_t>(std::min(100, matches - first)));
+        share->thinkMs = thinkMs;
+        share->random.seed(12345 + static_cast<unsigned>(first));
+    }
+    return run;
+}
+
+void report(const std::vector<std::unique_ptr<Load>>& run, double wall, std::chrono::seconds window,
+            std::ostream& out) {
+    std::vector<double> l;
+    std::vector<float> answeredAt;
+    size_t matches = 0;
+    int refused = 0, finished = 0, bounded = 0, made = 0;
+    for (const auto& share : run) {
+        std::lock_guard lock(share->mutex);
+        l.insert(l.end(), share->latencies.begin(), share->latencies.end());
+        answeredAt.insert(answeredAt.end(), share->answeredAt.begin(), share->answeredAt.end());
+        matches += share->matches.size();
+        refused += share->refused;
+        finished += share->finished;
+        bounded += share->bounded;
+        made += share->made;
+    }
+    const int maxActs = run.empty() ? 0 : run.front()->maxActs;
     std::sort(l.begin(), l.end());
     const auto at = [&](double q) {
         return l.empty() ? 0.0 : l[std::min(l.size() - 1, static_cast<size_t>(q * l.size()))];
     };
-    out << "matches " << load.matches.size() << "  acts " << l.size() << " in " << wall << " s ("
-        << l.size() / wall << " a second)  refused " << load.refused << "  ended " << load.finished
-        << " and stopped at " << load.maxActs << " acts " << load.bounded << "  made anew "
-        << load.made << "\n"
+    out << "matches " << matches << "  acts " << l.size() << " in " << wall << " s ("
+        << l.size() / wall << " a second)  refused " << refused << "  ended " << finished
+        << " and stopped at " << maxActs << " acts " << bounded << "  made anew " << made << "\n"
         << "act latency ms: median " << at(0.5) << "  p99 " << at(0.99) << "  max "
         << (l.empty() ? 0.0 : l.back()) << "\n";
     const double w = static_cast<double>(window.count());
@@ -62,7 +87,7 @@ void report(Load& load, double wall, std::chrono::seconds window, std::ostream& 
     if (windows < 2)
         return;
     std::vector<size_t> counts(windows);
-    for (float t : load.answeredAt) {
+    for (float t : answeredAt) {
         const auto i = static_cast<size_t>(t / w);
         if (i < windows)
             ++counts[i];

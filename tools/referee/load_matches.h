@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <random>
@@ -30,7 +31,8 @@ struct LoadMatch {
     int acts = 0;
 };
 
-// Every figure is kept under `mutex`, which also guards the matches.
+// A share of the run's matches, with its figures, all under `mutex`: a run is a few of them,
+// each served by threads of its own, so that the load itself is never what holds acts back.
 struct Load {
     std::mutex mutex;
     std::vector<LoadMatch> matches;
@@ -55,8 +57,12 @@ struct Load {
                   LoadClock::time_point now);
 };
 
+// The run's shares, a match for every 100 or fewer, each seeded apart.
+std::vector<std::unique_ptr<Load>> shares(int matches, int thinkMs);
+
 // The figures of the run, `wall` seconds long: acts a second and their latency, and acts a
 // second in each `window` of the run (the first and the last compared).
-void report(Load& load, double wall, std::chrono::seconds window, std::ostream& out);
+void report(const std::vector<std::unique_ptr<Load>>& run, double wall, std::chrono::seconds window,
+            std::ostream& out);
 
 }  // namespace dolmir

@@ -42,10 +42,11 @@ echo "authorization {"
 echo "  users: ["
 echo "    { $(credentials "${DOLMIR_REFEREE_NKEY:-$DOLMIR_REFEREE_PASSWORD}" referee), permissions: {"
 echo "        publish: [\"dolmir.v2.part.*.match.*.log\", \"dolmir.v2.to.>\", \"\$KV.DOLMIR_V2_LOBBY.>\","
-echo "                  \"dolmir.v2.probed.>\", \"\$JS.API.>\", \"\$JS.FC.>\", \"\$JS.ACK.>\", \"_INBOX.>\"]"
+echo "                  \"dolmir.v2.probed.>\", \"dolmir.v2.referees.>\", \"\$JS.API.>\", \"\$JS.FC.>\","
+echo "                  \"\$JS.ACK.>\", \"_INBOX.>\"]"
 echo "        subscribe: [\"dolmir.v2.lobby.*.*\", \"dolmir.v2.part.*.match.*.act.*\","
 echo "                    \"dolmir.v2.part.*.match.*.read.*\", \"dolmir.v2.part.*.match.*.here.*\","
-echo "                    \"dolmir.v2.probed.>\", \"_INBOX.>\"]"
+echo "                    \"dolmir.v2.probed.>\", \"dolmir.v2.referees.>\", \"_INBOX.>\"]"
 echo "        allow_responses: true } }"
 grep -v '^[[:space:]]*\(#\|$\)' "$players" | while read -r name password; do
     case "$name" in

@@ -59,6 +59,11 @@ void onHeard(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
     }
 }
 
+void onHandover(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
+    NatsPtr<natsMsg> owned(m);
+    static_cast<Referee*>(closure)->takeOver(dataOf(m));
+}
+
 void onHere(natsConnection*, natsSubscription*, natsMsg* m, void* closure) {
     NatsPtr<natsMsg> owned(m);
     replyWith(m, closure,
@@ -91,7 +96,7 @@ constexpr std::size_t kCatchUpBatch = 256 * 1024;
 
 Referee::Referee(const ServerAddress& where, int replicas, int workers,
                  const Partitions& partitions)
-    : nc_(connectTo(where, "referee")) {
+    : nc_(connectTo(where, "referee")), workers_(workers) {
     setPartitionCount(partitions.count);
     checkPartitions(nc_.get(), partitions.count);
     jsCtx* js = nullptr;
@@ -117,36 +122,68 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers,
     std::vector<int> served = partitions.served;
     if (served.empty())
         for (int p = 0; p < partitions.count; ++p) served.push_back(p);
-    for (const int p : served) {
-        const std::string queue = refereeQueue(p);
-        const std::string acts = anyPartitionSubject(p, "act");
-        const std::string reads = anyPartitionSubject(p, "read");
-        const std::string here = anyPartitionSubject(p, "here");
-        // Each subscription has a thread of its own, and all are members of the partition's
-        // queue group.
-        for (int i = 0; i < workers; ++i) {
-            check(natsConnection_QueueSubscribe(&sub, nc_.get(), acts.c_str(), queue.c_str(), onAct,
-                                                this),
-                  "acts");
-            actSubs_.emplace_back(sub);
-        }
-        for (int i = 0; i < 2; ++i) {
-            check(natsConnection_QueueSubscribe(&sub, nc_.get(), reads.c_str(), queue.c_str(),
-                                                onRead, this),
-                  "reads");
-            readSubs_.emplace_back(sub);
-        }
-        check(natsConnection_Subscribe(&sub, nc_.get(), here.c_str(), onHeard, this), "presence");
-        heardSubs_.emplace_back(sub);
-        check(natsConnection_QueueSubscribe(&sub, nc_.get(), here.c_str(), queue.c_str(), onHere,
-                                            this),
-              "presence answers");
-        hereSubs_.emplace_back(sub);
-    }
+    for (const int p : served) serve(p);
+    // A referee that stops hands its partitions over to those that go on.
+    check(natsConnection_Subscribe(&sub, nc_.get(), kHandoverSubject, onHandover, this),
+          "handing over");
+    handoverSub_.reset(sub);
     check(natsConnection_Flush(nc_.get()), "flush");
 }
 
+void Referee::serve(int p) {
+    std::lock_guard lock(subsLock_);
+    if (std::find(served_.begin(), served_.end(), p) != served_.end())
+        return;
+    served_.push_back(p);
+    const std::string queue = refereeQueue(p);
+    const std::string acts = anyPartitionSubject(p, "act");
+    const std::string reads = anyPartitionSubject(p, "read");
+    const std::string here = anyPartitionSubject(p, "here");
+    natsSubscription* sub = nullptr;
+    // Each subscription has a thread of its own, and all are members of the partition's
+    // queue group.
+    for (int i = 0; i < workers_; ++i) {
+        check(natsConnection_QueueSubscribe(&sub, nc_.get(), acts.c_str(), queue.c_str(), onAct,
+                                            this),
+              "acts");
+        actSubs_.emplace_back(sub);
+    }
+    for (int i = 0; i < 2; ++i) {
+        check(natsConnection_QueueSubscribe(&sub, nc_.get(), reads.c_str(), queue.c_str(), onRead,
+                                            this),
+              "reads");
+        readSubs_.emplace_back(sub);
+    }
+    check(natsConnection_Subscribe(&sub, nc_.get(), here.c_str(), onHeard, this), "presence");
+    heardSubs_.emplace_back(sub);
+    check(natsConnection_QueueSubscribe(&sub, nc_.get(), here.c_str(), queue.c_str(), onHere, this),
+          "presence answers");
+    hereSubs_.emplace_back(sub);
+}
+
+void Referee::takeOver(const std::string& body) {
+    if (draining_)
+        return;
+    const auto partitions = partitionList(body, partitionCount());
+    if (!partitions)
+        return;
+    for (const int p : *partitions) {
+        try {
+            serve(p);
+        } catch (const NatsError&) {
+            // The connection lost: the partition is served by whoever else heard.
+        }
+    }
+    natsConnection_Flush(nc_.get());
+}
+
+std::vector<int> Referee::served() {
+    std::lock_guard lock(subsLock_);
+    return served_;
+}
+
 Referee::~Referee() {
+    natsSubscription_Unsubscribe(handoverSub_.get());
     for (auto* subs : {&actSubs_, &readSubs_, &heardSubs_, &hereSubs_})
         for (auto& sub : *subs) natsSubscription_Unsubscribe(sub.get());
     natsSubscription_Unsubscribe(lobbySub_.get());
@@ -154,8 +191,17 @@ Referee::~Referee() {
 }
 
 bool Referee::drain(int most) {
+    // The partitions it served are taken over by every referee that goes on, before its own
+    // subscriptions end: a partition that only this referee served would be served by none.
+    draining_ = true;
+    natsSubscription_Unsubscribe(handoverSub_.get());
+    std::string list;
+    for (const int p : served()) list += (list.empty() ? "" : ",") + std::to_string(p);
+    natsConnection_PublishString(nc_.get(), kHandoverSubject, list.c_str());
+    natsConnection_Flush(nc_.get());
     // The subscriptions alone, not the connection: a request being judged still appends to
     // the log and reads the lobby through it.
+    std::lock_guard lock(subsLock_);
     std::vector<natsSubscription*> all{lobbySub_.get()};
     for (auto* subs : {&actSubs_, &readSubs_, &heardSubs_, &hereSubs_})
         for (auto& sub : *subs) all.push_back(sub.get());

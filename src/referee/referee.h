@@ -93,6 +93,13 @@ class Referee {
     // answered and the rest go to the queue groups' other members. Waits at most `most`
     // milliseconds; whether every subscription was drained by then.
     bool drain(int most);
+    // Serves partition `p` from now on, besides those it serves, unless it does already.
+    void serve(int p);
+    // The partitions a stopping referee names (`0,2`) served from now on, unless this one is
+    // stopping too.
+    void takeOver(const std::string& body);
+    // The partitions served now.
+    std::vector<int> served();
     // Whether the server has closed the connection for good, as the C client does once it has
     // been refused twice on calling again: a referee then has to be made anew.
     bool closed() const { return natsConnection_Status(nc_.get()) == NATS_CONN_STATUS_CLOSED; }
@@ -126,6 +133,11 @@ class Referee {
     NatsPtr<jsCtx> js_;
     std::unique_ptr<Lobby> lobby_;
     NatsPtr<natsSubscription> lobbySub_;
+    NatsPtr<natsSubscription> handoverSub_;  // of the referees that stop
+    std::mutex subsLock_;                    // for the partitions' subscriptions below
+    std::vector<int> served_;
+    const int workers_;
+    std::atomic<bool> draining_{false};
     std::vector<NatsPtr<natsSubscription>> actSubs_;
     std::vector<NatsPtr<natsSubscription>> readSubs_;
     std::vector<NatsPtr<natsSubscription>> heardSubs_;  // every referee's, of every player's word

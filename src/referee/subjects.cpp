@@ -126,6 +126,24 @@ std::optional<std::string> requesterOf(const std::string& subject) {
     return player;
 }
 
+std::optional<std::vector<int>> partitionList(const std::string& text, int count) {
+    std::vector<int> list;
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t comma = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, comma - at);
+        if (item.empty() || item.size() > 2 ||
+            item.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const int p = std::stoi(item);
+        if (p >= count || std::find(list.begin(), list.end(), p) != list.end())
+            return std::nullopt;
+        list.push_back(p);
+        at = comma + 1;
+    }
+    return list;
+}
+
 bool validCode(const std::string& code) {
     return code.size() == 6 &&
            std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });

@@ -123,6 +123,12 @@ struct LobbyAddress {
 };
 std::optional<LobbyAddress> lobbyAddress(const std::string& subject);
 
+// The partitions a list such as 0,2,3 names: each under `count` and named once; none for any
+// other text.
+std::optional<std::vector<int>> partitionList(const std::string& text, int count);
+// Where a referee that stops names the partitions it served, for the others to take over.
+inline constexpr const char* kHandoverSubject = "dolmir.v2.referees.handover";
+
 // Six capital Latin letters: easy to read out to a friend.
 bool validCode(const std::string& code);
 // A player's name is one subject token: letters, digits, '-' and '_', at most 32.

@@ -189,15 +189,30 @@ TEST(PartitionsCluster, EachRefereeServesItsOwnPartitionsAndMatchesInAllPlayToTh
 }
 
 // A referee stopped with SIGTERM while many matches act: every act is answered once, by it or
-// the other referee, each match's log holds each act once, and it ends with status 0.
-TEST(PartitionsHandOver, ARefereeStoppedMidPlayHasEveryActItTookAnsweredAndTheRestGoOn) {
+// the other referee, each match's log holds each act once, and it ends with status 0; both
+// when the two serve every partition and when each serves its own, the other then taking over
+// the stopped one's.
+class StoppedMidPlay : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(StoppedMidPlay, EveryActItTookIsAnsweredAndTheRestGoOn) {
     NatsServer server;
-    RefereeProcess stopped(server, "stopped");
-    RefereeProcess other(server, "other");
+    const auto options = [](const char* served) {
+        return *served ? std::vector<std::string>{"--serve", served} : std::vector<std::string>{};
+    };
+    RefereeProcess stopped(server, "stopped", options(GetParam().first));
+    RefereeProcess other(server, "other", options(GetParam().second));
+    // A few matches in each half of the partitions at least.
     constexpr int kMatches = 12;
     std::vector<std::unique_ptr<TwoPlayers>> matches;
-    for (int i = 0; i < kMatches; ++i)
-        matches.push_back(std::make_unique<TwoPlayers>(server.address()));
+    int low = 0;
+    while (matches.size() < kMatches) {
+        auto m = std::make_unique<TwoPlayers>(server.address());
+        const bool isLow = partitionOf(m->code, kDefaultPartitions) < 2;
+        if (isLow ? low == kMatches / 2 : int(matches.size()) - low == kMatches / 2)
+            continue;
+        low += isLow;
+        matches.push_back(std::move(m));
+    }
 
     // Each player's acts go out by hand, each with a reply subject of its own, so that an act
     // answered twice or never shows.
@@ -215,21 +230,29 @@ TEST(PartitionsHandOver, ARefereeStoppedMidPlayHasEveryActItTookAnsweredAndTheRe
         for (size_t i = 0; i < kUpToBattle.size() && !failed; ++i) {
             const std::string& line = kUpToBattle[i];
             const std::string player = m.ownerNow(line) == Seat::Host ? "anna" : "boris";
-            const std::string reply =
-                inboxPrefix(player) + ".acts." + std::to_string(index * 1000 + int(i));
-            const std::string body = std::to_string(m.last) + " " + line;
-            natsConnection_PublishRequest(players.at(player).get(),
-                                          actSubject(m.code, player).c_str(), reply.c_str(),
-                                          body.data(), static_cast<int>(body.size()));
-            ++sent;
-            std::unique_lock lock(answers.mutex);
-            if (!answers.came.wait_for(lock, 10s, [&] { return answers.bySubject.count(reply); })) {
-                ADD_FAILURE() << "no answer to " << line << " in " << m.code;
-                failed = true;
-                return;
+            // An act that finds no referee of its partition, in the moment between a
+            // referee's stopping and another's taking its partitions over, is told so by the
+            // server (an empty answer) and sent again, as a player's game does.
+            std::string answer;
+            const auto giveUp = std::chrono::steady_clock::now() + 10s;
+            for (int attempt = 0; answer.empty(); ++attempt) {
+                const std::string reply = inboxPrefix(player) + ".acts." +
+                                          std::to_string(index * 1000 + int(i)) + "-" +
+                                          std::to_string(attempt);
+                const std::string body = std::to_string(m.last) + " " + line;
+                natsConnection_PublishRequest(players.at(player).get(),
+                                              actSubject(m.code, player).c_str(), reply.c_str(),
+                                              body.data(), static_cast<int>(body.size()));
+                ++sent;
+                std::unique_lock lock(answers.mutex);
+                if (!answers.came.wait_until(lock, giveUp,
+                                             [&] { return answers.bySubject.count(reply); })) {
+                    ADD_FAILURE() << "no answer to " << line << " in " << m.code;
+                    failed = true;
+                    return;
+                }
+                answer = answers.bySubject[reply].front();
             }
-            const std::string answer = answers.bySubject[reply].front();
-            lock.unlock();
             if (answer.rfind("ok ", 0) != 0) {
                 ADD_FAILURE() << answer << " to " << line << " in " << m.code;
                 failed = true;
@@ -262,6 +285,9 @@ TEST(PartitionsHandOver, ARefereeStoppedMidPlayHasEveryActItTookAnsweredAndTheRe
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PartitionsHandOver, StoppedMidPlay,
+                         testing::Values(std::pair{"", ""}, std::pair{"0,1", "2,3"}));
 
 // A referee whose count of partitions is not the servers' ends at once, saying so, and never
 // serves.

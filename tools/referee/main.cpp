@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "game/printed_text.h"
 #include "referee/referee.h"
+#include "referee/subjects.h"
 
 namespace {
 
@@ -29,22 +30,6 @@ std::optional<int> countOf(const std::string& text, int low, int high) {
         return std::nullopt;
     const int n = std::stoi(text);
     return n >= low && n <= high ? std::optional<int>(n) : std::nullopt;
-}
-
-// The partitions of `text`, as 0,2,3: each under `count`, and each once.
-std::optional<std::vector<int>> servedOf(const std::string& text, int count) {
-    std::vector<int> served;
-    std::string item;
-    std::istringstream items(text);
-    while (std::getline(items, item, ',')) {
-        const auto p = countOf(item, 0, count - 1);
-        if (!p || std::find(served.begin(), served.end(), *p) != served.end())
-            return std::nullopt;
-        served.push_back(*p);
-    }
-    if (served.empty() || text.back() == ',')
-        return std::nullopt;
-    return served;
 }
 
 }  // namespace
@@ -104,7 +89,7 @@ int main(int argc, char** argv) {
         *out = *n;
     }
     if (const std::string* list = line.value("--serve")) {
-        const auto served = servedOf(*list, partitions.count);
+        const auto served = dolmir::partitionList(*list, partitions.count);
         if (!served) {
             std::cerr << "dolmir-referee: --serve takes partitions from 0 to "
                       << partitions.count - 1 << " apart by commas, each once, not "

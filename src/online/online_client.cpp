@@ -128,19 +128,23 @@ void OnlineClient::interrupt() {
     natsConnection_Close(nc_.get());
 }
 
+bool OnlineClient::unanswered(natsStatus s) {
+    if (s == NATS_TIMEOUT || s == NATS_NO_RESPONDERS)
+        return true;
+    if (s != NATS_CONNECTION_CLOSED)
+        return false;
+    // As good as no answer, unless this side closed it: a new connection takes its place.
+    std::lock_guard lock(ncLock_);
+    return !interrupted_;
+}
+
 std::string OnlineClient::ask(const std::string& subject, const std::string& body,
                               std::chrono::milliseconds wait) {
     natsMsg* answer = nullptr;
     const natsStatus s = natsConnection_Request(&answer, nc_.get(), subject.c_str(), body.data(),
                                                 static_cast<int>(body.size()), wait.count());
-    if (s == NATS_TIMEOUT || s == NATS_NO_RESPONDERS)
+    if (unanswered(s))
         return {};
-    if (s == NATS_CONNECTION_CLOSED) {
-        // As good as no answer, unless this side closed it: a new connection takes its place.
-        std::lock_guard lock(ncLock_);
-        if (!interrupted_)
-            return {};
-    }
     check(s, "request");
     NatsPtr<natsMsg> owned(answer);
     return dataOf(answer);
@@ -164,15 +168,11 @@ std::string OnlineClient::askLobby(const std::string& request, const std::string
         }
         natsMsg* answer = nullptr;
         const natsStatus s = natsConnection_RequestMsg(&answer, nc_.get(), raw, kLobbyWait.count());
-        if (s == NATS_TIMEOUT || s == NATS_NO_RESPONDERS) {
+        if (unanswered(s)) {
             // Dropped perhaps for a deadline on a clock that has moved since: learned anew.
-            refereeClock_.reset();
+            if (s != NATS_CONNECTION_CLOSED)
+                refereeClock_.reset();
             return {};
-        }
-        if (s == NATS_CONNECTION_CLOSED) {
-            std::lock_guard lock(ncLock_);
-            if (!interrupted_)
-                return {};
         }
         check(s, "request");
         NatsPtr<natsMsg> owned(answer);

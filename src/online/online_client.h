@@ -119,6 +119,9 @@ class OnlineClient {
     // mistake, and a server may be given a wrong users file for a moment. A new connection
     // then takes its place, and what the old one missed is read.
     void callAgainIfClosed(std::chrono::steady_clock::time_point now);
+    // Whether a request's status is as good as no answer: none came, no referee was there, or
+    // the connection was closed by the server rather than by this side.
+    bool unanswered(natsStatus s);
     std::string ask(const std::string& subject, const std::string& body,
                     std::chrono::milliseconds wait);
     // A lobby request's answer, empty when none came. Its deadline is reckoned on the clock a

@@ -29,17 +29,6 @@ std::string openedKey(const std::string& player) {
     return "opened." + player;
 }
 
-std::string drawCode() {
-    std::string code(6, 'A');
-    for (char& c : code) {
-        unsigned char byte = 0;
-        while (getrandom(&byte, 1, 0) != 1 || byte >= 26 * 9) {
-        }
-        c = static_cast<char>('A' + byte % 26);
-    }
-    return code;
-}
-
 // "open HOST" or "full HOST GUEST WATCHER...".
 std::string valueOf(const MatchSeats& s) {
     if (s.guest.empty())

@@ -2,6 +2,8 @@
 // of codes and names, and the partitions of matches.
 #include "referee/subjects.h"
 
+#include <sys/random.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -142,6 +144,19 @@ std::optional<std::vector<int>> partitionList(const std::string& text, int count
         at = comma + 1;
     }
     return list;
+}
+
+std::string drawCode() {
+    std::string code(6, 'A');
+    for (char& c : code) {
+        unsigned char byte = 0;
+        // A byte past the last whole run of 26 is drawn again, or the first letters would come
+        // more often.
+        while (getrandom(&byte, 1, 0) != 1 || byte >= 26 * 9) {
+        }
+        c = static_cast<char>('A' + byte % 26);
+    }
+    return code;
 }
 
 bool validCode(const std::string& code) {

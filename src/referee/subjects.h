@@ -131,6 +131,8 @@ inline constexpr const char* kHandoverSubject = "dolmir.v2.referees.handover";
 
 // Six capital Latin letters: easy to read out to a friend.
 bool validCode(const std::string& code);
+// A new code drawn from the kernel's random numbers, each letter as likely as any other.
+std::string drawCode();
 // A player's name is one subject token: letters, digits, '-' and '_', at most 32.
 bool validPlayer(const std::string& player);
 

@@ -9,6 +9,7 @@
 #include "referee/match_log.h"
 #include "referee/referee.h"
 #include "referee/subjects.h"
+#include "replay_run.h"
 #include "server_processes.h"
 #include "shell/edit_limit.h"
 #include "two_players.h"
@@ -16,23 +17,8 @@
 namespace dolmir {
 namespace {
 
-// What dolmir-replay prints for a script, run beside the game's pictures.
 std::string replay(const std::string& script, const std::string& folder) {
-    const std::string path = folder + "/bounds.script";
-    std::ofstream(path) << script;
-    const std::string command = "cd '" DOLMIR_ASSETS_DIR "' && QT_QPA_PLATFORM=offscreen '" +
-                                std::string(DOLMIR_REPLAY) + "' '" + path + "'";
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, got);
-    EXPECT_EQ(pclose(p), 0) << out;
-    return out;
-}
-
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    return replayAt(script, folder + "/bounds.script");
 }
 
 // The longest nickname the box holds, of a letter of two bytes: a message of 64 KiB.

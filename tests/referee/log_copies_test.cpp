@@ -14,6 +14,7 @@
 #include "referee/referee.h"
 #include "referee/subjects.h"
 #include "referee/system_rolls.h"
+#include "replay_run.h"
 #include "server_processes.h"
 #include "two_players.h"
 
@@ -83,19 +84,8 @@ TEST(LogCopies, EachReaderPlaysTheFirstMessageOfEachPlace) {
     EXPECT_EQ(dumpState(twice.state()), dumpState(once.state()));
 }
 
-// What dolmir-replay prints for a script.
 std::string replay(const std::string& script) {
-    const std::string path = ::testing::TempDir() + "/copies.script";
-    std::ofstream(path) << script;
-    const std::string command = "cd '" DOLMIR_ASSETS_DIR "' && QT_QPA_PLATFORM=offscreen '" +
-                                std::string(DOLMIR_REPLAY) + "' '" + path + "'";
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, got);
-    EXPECT_EQ(pclose(p), 0) << out;
-    return out;
+    return replayAt(script, ::testing::TempDir() + "/copies.script");
 }
 
 TEST(LogCopies, TheReplayPassesOverACopyUpToItsStateLine) {
@@ -221,16 +211,20 @@ TEST(LogCopies, FourCopiesOfAnActSentAtOnceAreOneAct) {
         jsCtx* raw = nullptr;
         ASSERT_EQ(natsConnection_JetStream(&raw, nc.get(), nullptr), NATS_OK);
         NatsPtr<jsCtx> js(raw);
+        // Read to the last act answered: a node that answers a direct get may not have stored
+        // the last messages yet, and is asked again.
         std::string script;
         std::size_t messages = 0;
-        for (LogRead r{{}, true}; r.more;) {
-            r = readLogAfter(raw, match.code, r.entries.empty() ? 0 : r.entries.back().seq,
-                             1 << 20);
+        std::uint64_t read = 0;
+        for (const auto until = std::chrono::steady_clock::now() + 10s;
+             read < match.last && std::chrono::steady_clock::now() < until;) {
+            const LogRead r = readLogAfter(raw, match.code, read, 1 << 20);
             for (const LogEntry& e : r.entries) script += e.data + "\n";
             messages += r.entries.size();
-            if (r.entries.empty())
-                break;
+            if (!r.entries.empty())
+                read = r.entries.back().seq;
         }
+        ASSERT_GE(read, match.last);
         EXPECT_EQ(replay(script + "state\n"), replay(scriptOf(match.host->log())));
         copies += messages - match.host->log().size();
     }

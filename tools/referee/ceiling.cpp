@@ -2,8 +2,6 @@
 // ceiling the referees' acts a second are measured against.
 #include "ceiling.h"
 
-#include <sys/random.h>
-
 #include <thread>
 
 #include "referee/log_pieces.h"
@@ -15,17 +13,6 @@
 namespace dolmir {
 
 namespace {
-
-std::string drawCode() {
-    std::string code(6, 'A');
-    for (char& c : code) {
-        unsigned char byte = 0;
-        while (getrandom(&byte, 1, 0) != 1 || byte >= 26 * 9) {
-        }
-        c = static_cast<char>('A' + byte % 26);
-    }
-    return code;
-}
 
 // A match of its own: a new code whose log has its opening, as the lobby makes one.
 void open(jsCtx* js, LoadMatch& m, const std::string& players) {

@@ -71,14 +71,8 @@ std::int64_t timeOfStamp(const char* stamp) {
     return ns;
 }
 
-std::optional<Change> directGet(jsCtx* js, const jsDirectGetMsgOptions& o) {
-    natsMsg* m = nullptr;
-    const natsStatus s = js_DirectGetMsg(&m, js, kBucketStream.c_str(), nullptr,
-                                         const_cast<jsDirectGetMsgOptions*>(&o));
-    if (s == NATS_NOT_FOUND)
-        return std::nullopt;
-    check(s, "lobby entry");
-    NatsPtr<natsMsg> owned(m);
+// A change as the stream's message `m` holds it.
+Change changeOf(natsMsg* m) {
     Change c{natsMsg_GetSequence(m), dataOf(m), natsMsg_GetTime(m)};
     if (c.time == 0) {
         const char* stamp = nullptr;
@@ -88,6 +82,31 @@ std::optional<Change> directGet(jsCtx* js, const jsDirectGetMsgOptions& o) {
     const char* op = nullptr;
     c.deleted = natsMsgHeader_Get(m, "KV-Operation", &op) == NATS_OK;
     return c;
+}
+
+std::optional<Change> directGet(jsCtx* js, const jsDirectGetMsgOptions& o) {
+    natsMsg* m = nullptr;
+    const natsStatus s = js_DirectGetMsg(&m, js, kBucketStream.c_str(), nullptr,
+                                         const_cast<jsDirectGetMsgOptions*>(&o));
+    if (s == NATS_NOT_FOUND)
+        return std::nullopt;
+    check(s, "lobby entry");
+    NatsPtr<natsMsg> owned(m);
+    return changeOf(m);
+}
+
+// The key's last change as the stream's leader has it: any replica answers a direct get, and
+// one that has not yet stored a match just made would answer a join of it as no match.
+std::optional<Change> lastChange(jsCtx* js, const std::string& subject) {
+    natsMsg* m = nullptr;
+    jsErrCode err = static_cast<jsErrCode>(0);
+    const natsStatus s =
+        js_GetLastMsg(&m, js, kBucketStream.c_str(), subject.c_str(), nullptr, &err);
+    if (s == NATS_NOT_FOUND || err == JSNoMessageFoundErr)
+        return std::nullopt;
+    check(s, "lobby entry");
+    NatsPtr<natsMsg> owned(m);
+    return changeOf(m);
 }
 
 std::string subjectOf(const std::string& key) {
@@ -143,16 +162,13 @@ Lobby::~Lobby() {
     kvStore_Destroy(kv_);
 }
 
-// Two direct gets whatever the key's history: its last change, whose parent is the one taken
+// Two gets whatever the key's history: its last change, whose parent is the one taken
 // before it (a change not taken is never built on), and the first change on that parent, the
 // one taken of them. A change's history is kept short (the bucket's) but long enough that the
 // first change on the last parent is still in it.
 Lobby::Entry Lobby::get(const std::string& key) {
     const std::string subject = subjectOf(key);
-    jsDirectGetMsgOptions o;
-    jsDirectGetMsgOptions_Init(&o);
-    o.LastBySubject = subject.c_str();
-    const auto last = directGet(js_, o);
+    const auto last = lastChange(js_, subject);
     Entry e;
     if (!last)
         return e;

@@ -196,7 +196,11 @@ bool Referee::drain(int most) {
     draining_ = true;
     natsSubscription_Unsubscribe(handoverSub_.get());
     std::string list;
-    for (const int p : served()) list += (list.empty() ? "" : ",") + std::to_string(p);
+    for (const int p : served()) {
+        if (!list.empty())
+            list += ',';
+        list += std::to_string(p);
+    }
     natsConnection_PublishString(nc_.get(), kHandoverSubject, list.c_str());
     natsConnection_Flush(nc_.get());
     // The subscriptions alone, not the connection: a request being judged still appends to

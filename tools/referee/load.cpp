@@ -244,7 +244,15 @@ void playShare(Run& r, size_t c, const ServerAddress& where, std::latch& made,
             ++renewed[i];
             const auto [a, b] = playersOf(i);
             LoadMatch fresh;
-            openMatch(nc.get(), js.get(), fresh, a, b);
+            try {
+                openMatch(nc.get(), js.get(), fresh, a, b);
+            } catch (const std::exception& e) {
+                // Counted, and made again by new players on the next turn.
+                std::lock_guard lock(load.mutex);
+                ++load.refused;
+                std::cerr << "dolmir-referee-load: a match made anew: " << e.what() << "\n";
+                continue;
+            }
             std::lock_guard lock(load.mutex);
             fresh.due = load.nextDue();
             fresh.hereDue = load.matches[i].hereDue;

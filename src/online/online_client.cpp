@@ -25,8 +25,11 @@ constexpr auto kLongestQuiet = 30s;
 constexpr auto kWatcherQuiet = 500ms;
 // A connection closed for good is called anew this often.
 constexpr auto kCallAgain = 1s;
-// How long a lobby request is waited for; a referee drops it once that has passed.
+// How long a lobby request is waited for; a referee drops it once that has passed, but for a
+// margin: the clocks are reckoned to the millisecond, and a wait may end a moment early, so a
+// deadline right at the wait's end would let a referee carry out a request just given up.
 constexpr std::chrono::milliseconds kLobbyWait = 5s;
+constexpr std::chrono::milliseconds kDeadlineMargin = 500ms;
 // A read whose answer has not come by then is taken for lost.
 constexpr auto kReadAnswered = 3s;
 // A player says it is there this often; what a referee last told of the other player is
@@ -163,7 +166,8 @@ std::string OnlineClient::askLobby(const std::string& request, const std::string
         if (refereeClock_) {
             const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(
                 Clock::now() - refereeClock_->at);
-            const std::int64_t deadline = refereeClock_->told + since.count() + kLobbyWait.count();
+            const std::int64_t deadline =
+                refereeClock_->told + since.count() + (kLobbyWait - kDeadlineMargin).count();
             natsMsgHeader_Set(raw, kDeadlineHeader, std::to_string(deadline).c_str());
         }
         natsMsg* answer = nullptr;

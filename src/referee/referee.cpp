@@ -332,6 +332,14 @@ void Referee::forget(const std::string& code) {
     presence_.forget(code);
 }
 
+void Referee::finish(const std::string& code, Known& k) {
+    // A finished match is kept known only to refuse its acts without reading its log: its
+    // game, with the battle's whole story, goes.
+    k.over = true;
+    k.game = MatchGame(bounds_);
+    forget(code);
+}
+
 bool Referee::catchUp(const std::string& code, Known& k, std::uint64_t until) {
     while (!k.broken) {
         const LogRead batch = readLogAfter(js_.get(), code, k.last, kCatchUpBatch, until);
@@ -345,8 +353,11 @@ bool Referee::catchUp(const std::string& code, Known& k, std::uint64_t until) {
             k.opened = true;
             k.last = e.seq;
         }
-        if (!batch.more)
+        if (!batch.more) {
+            if (k.opened && k.game.over())
+                finish(code, k);
             return k.opened;
+        }
     }
     return false;
 }
@@ -376,6 +387,8 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
         return "refused no such match";
     if (k->broken)
         return "refused no such match";
+    if (k->over)
+        return "refused the match is over";
     if (seen > k->last) {
         // The player has seen acts this referee has not: they are read, and only they, up to
         // the one the player names. A player that claims to have seen past the log's end is
@@ -417,7 +430,7 @@ std::string Referee::judge(const std::string& subject, const std::string& body) 
     k->game = std::move(next);
     k->last = seq;
     if (k->game.over())
-        forget(code);
+        finish(code, *k);
     return "ok " + std::to_string(seq) + "\n" + message;
 }
 

@@ -110,7 +110,8 @@ class Referee {
         std::mutex lock;         // held while one of the match's acts is judged
         bool opened = false;     // the log's opening has been read
         bool broken = false;     // a message no referee writes: the match is judged no more
-        MatchGame game;          // the acts applied
+        MatchGame game;          // the acts applied, till the match is over
+        bool over = false;       // the match is over: its game is kept no more
         std::uint64_t last = 0;  // the subject's last message read, applied or passed over
         std::list<std::string>::iterator used;  // its place in used_
     };
@@ -120,6 +121,8 @@ class Referee {
     // log's end or the message at `until`; false for no match, or a log no referee wrote.
     // Called with the match's lock held.
     bool catchUp(const std::string& code, Known& k, std::uint64_t until = UINT64_MAX);
+    // The match is over: known from now on only as over.
+    void finish(const std::string& code, Known& k);
     // The match's copy, made when missing; the least recently used past matchesKept_ dropped.
     std::shared_ptr<Known> known(const std::string& code);
     // The match has ended: its seats and presence are kept no more.

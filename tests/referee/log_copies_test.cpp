@@ -167,6 +167,7 @@ TEST(LogCopies, FourCopiesOfAnActSentAtOnceAreOneAct) {
             // player's game does once it has read the log.
             std::uint64_t seen = match.of(owner).lastSeq();
             int ok = 0;
+            bool endedNow = false;
             for (int attempt = 0; ok == 0; ++attempt) {
                 ASSERT_LT(attempt, 5) << "round " << played << ": " << line;
                 const std::string body = std::to_string(seen) + " " + line;
@@ -180,6 +181,7 @@ TEST(LogCopies, FourCopiesOfAnActSentAtOnceAreOneAct) {
                                                   static_cast<int>(body.size()));
                 }
                 std::uint64_t stale = seen;
+                bool ended = false;
                 for (int copy = 0; copy < 4; ++copy) {
                     natsMsg* m = nullptr;
                     ASSERT_EQ(natsSubscription_NextMsg(
@@ -191,15 +193,20 @@ TEST(LogCopies, FourCopiesOfAnActSentAtOnceAreOneAct) {
                     if (answer.rfind("ok ", 0) == 0) {
                         ++ok;
                         match.last = std::stoull(answer.substr(3));
+                    } else if (answer == "refused the match is over") {
+                        ended = true;  // a copy of the act that ended it
                     } else {
                         ASSERT_EQ(answer.rfind("stale ", 0), 0u) << answer;
                         stale = std::max<std::uint64_t>(stale, std::stoull(answer.substr(6)));
                     }
                 }
                 ASSERT_LE(ok, 1) << "round " << played << ": " << line << " after " << body;
+                ASSERT_TRUE(!ended || ok == 1) << "round " << played << ": " << line;
                 seen = stale;
+                endedNow = ended;
             }
             match.settle();
+            EXPECT_TRUE(!endedNow || match.host->game().over()) << line;
             // Every copy in the log is read past, and only the act played.
             ASSERT_EQ(match.host->log().size(), acts + 2);
             ASSERT_EQ(match.guest->log().size(), acts + 2);

@@ -201,18 +201,15 @@ TEST_P(StoppedMidPlay, EveryActItTookIsAnsweredAndTheRestGoOn) {
     };
     RefereeProcess stopped(server, "stopped", options(GetParam().first));
     RefereeProcess other(server, "other", options(GetParam().second));
-    // A few matches in each half of the partitions at least.
-    constexpr int kMatches = 12;
+    // A few matches in each half of the partitions at least (made in a few seconds at most, as
+    // the lobby bounds a player's requests a second).
     std::vector<std::unique_ptr<TwoPlayers>> matches;
     int low = 0;
-    while (matches.size() < kMatches) {
-        auto m = std::make_unique<TwoPlayers>(server.address());
-        const bool isLow = partitionOf(m->code, kDefaultPartitions) < 2;
-        if (isLow ? low == kMatches / 2 : int(matches.size()) - low == kMatches / 2)
-            continue;
-        low += isLow;
-        matches.push_back(std::move(m));
+    while (matches.size() < 12 || low < 3 || int(matches.size()) - low < 3) {
+        matches.push_back(std::make_unique<TwoPlayers>(server.address()));
+        low += partitionOf(matches.back()->code, kDefaultPartitions) < 2;
     }
+    const int kMatches = static_cast<int>(matches.size());
 
     // Each player's acts go out by hand, each with a reply subject of its own, so that an act
     // answered twice or never shows.

@@ -2,16 +2,21 @@
 #include "replay_run.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 
 namespace dolmir {
 
 std::string replayAt(const std::string& script, const std::string& path) {
-    std::ofstream(path) << script;
+    // A file of this process's and call's own: tests run at once may share a folder.
+    static std::atomic<int> calls{0};
+    const std::string file = path + "." + std::to_string(getpid()) + "." + std::to_string(++calls);
+    std::ofstream(file) << script;
     const std::string command = "cd '" DOLMIR_ASSETS_DIR "' && QT_QPA_PLATFORM=offscreen '" +
-                                std::string(DOLMIR_REPLAY) + "' '" + path + "'";
+                                std::string(DOLMIR_REPLAY) + "' '" + file + "'";
     std::string out;
     FILE* p = popen(command.c_str(), "r");
     char buffer[4096];

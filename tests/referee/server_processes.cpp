@@ -102,8 +102,16 @@ std::optional<int> Child::exitStatus(std::chrono::milliseconds most) {
 }
 
 void Child::signal(int number) {
-    if (pid_ > 0)
-        ::kill(pid_, number);
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, number);
+    // A stop signal is sent before the process has stopped, and a busy machine may let it run
+    // on a moment: the caller goes on once it has.
+    if (number == SIGSTOP) {
+        int status = 0;
+        while (waitpid(pid_, &status, WUNTRACED) == pid_ && !WIFSTOPPED(status)) {
+        }
+    }
 }
 
 void Child::kill() {

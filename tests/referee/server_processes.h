@@ -23,6 +23,7 @@ class Child {
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     void kill();
+    // Sends it the signal; SIGSTOP returns once it has stopped.
     void signal(int number);
     bool running() const { return pid_ > 0; }
     // Whether it has ended by itself; reaps it if so.

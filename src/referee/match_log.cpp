@@ -108,6 +108,20 @@ void ensureStore(jsCtx* js, int replicas) {
     }
 }
 
+void ensureStoreOnceReady(jsCtx* js, int replicas) {
+    // A cluster that is only coming up has no JetStream for a while yet.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            ensureStore(js, replicas);
+            return;
+        } catch (const NatsError&) {
+            if (attempt == 150)
+                throw;
+            nats_Sleep(200);
+        }
+    }
+}
+
 // Message by message, each the next of the match's subject: a referee reads a match without
 // making a consumer, which in a cluster is a replicated object of its own to agree on.
 LogRead readLogAfter(jsCtx* js, const std::string& code, std::uint64_t after, std::size_t budget,

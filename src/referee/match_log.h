@@ -13,6 +13,9 @@ namespace dolmir {
 // The stream of each partition's matches (a subject each) and the lobby's bucket, made when
 // missing, kept on `replicas` nodes of a cluster.
 void ensureStore(jsCtx* js, int replicas);
+// The same, asked again for half a minute while the servers have no JetStream yet, as a
+// cluster that is only coming up.
+void ensureStoreOnceReady(jsCtx* js, int replicas);
 
 struct LogEntry {
     std::uint64_t seq = 0;  // the stream's sequence number

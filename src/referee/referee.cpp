@@ -102,17 +102,7 @@ Referee::Referee(const ServerAddress& where, int replicas, int workers,
     jsCtx* js = nullptr;
     check(natsConnection_JetStream(&js, nc_.get(), nullptr), "jetstream");
     js_.reset(js);
-    // A cluster that is only coming up has no JetStream for a while yet.
-    for (int attempt = 0;; ++attempt) {
-        try {
-            ensureStore(js, replicas);
-            break;
-        } catch (const NatsError&) {
-            if (attempt == 150)
-                throw;
-            nats_Sleep(200);
-        }
-    }
+    ensureStoreOnceReady(js, replicas);
     lobby_ = std::make_unique<Lobby>(js);
     natsSubscription* sub = nullptr;
     const std::string lobby = anyLobbySubject();

@@ -201,11 +201,11 @@ TEST_P(StoppedMidPlay, EveryActItTookIsAnsweredAndTheRestGoOn) {
     };
     RefereeProcess stopped(server, "stopped", options(GetParam().first));
     RefereeProcess other(server, "other", options(GetParam().second));
-    // A few matches in each half of the partitions at least (made in a few seconds at most, as
-    // the lobby bounds a player's requests a second).
+    // A few matches in each half of the partitions at least, and not many more: the lobby
+    // bounds a player's requests a second, and each new client's first one learns the clock.
     std::vector<std::unique_ptr<TwoPlayers>> matches;
     int low = 0;
-    while (matches.size() < 12 || low < 3 || int(matches.size()) - low < 3) {
+    while (matches.size() < 8 || low < 2 || int(matches.size()) - low < 2) {
         matches.push_back(std::make_unique<TwoPlayers>(server.address()));
         low += partitionOf(matches.back()->code, kDefaultPartitions) < 2;
     }

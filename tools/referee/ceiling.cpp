@@ -111,17 +111,8 @@ void runCeiling(std::vector<std::unique_ptr<Load>>& shares, const ServerAddress&
         jsCtx* raw = nullptr;
         check(natsConnection_JetStream(&raw, connections[0].get(), nullptr), "jetstream");
         NatsPtr<jsCtx> js(raw);
-        // The streams as a referee makes them, on a cluster that may be only coming up.
-        for (int attempt = 0;; ++attempt) {
-            try {
-                ensureStore(raw, replicas);
-                break;
-            } catch (const NatsError&) {
-                if (attempt == 150)
-                    throw;
-                nats_Sleep(200);
-            }
-        }
+        // The streams as a referee makes them.
+        ensureStoreOnceReady(raw, replicas);
         for (auto& share : shares)
             for (LoadMatch& m : share->matches) open(raw, m, "c" + run);
     }

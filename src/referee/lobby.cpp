@@ -154,7 +154,13 @@ bool MatchSeats::mayRead(const std::string& player) const {
     return seatOf(player) || std::find(watchers.begin(), watchers.end(), player) != watchers.end();
 }
 
-Lobby::Lobby(jsCtx* js, std::chrono::seconds openFor) : js_(js), openFor_(openFor) {
+std::int64_t Lobby::systemNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+Lobby::Lobby(jsCtx* js, WallClock now) : js_(js), now_(std::move(now)) {
     check(js_KeyValue(&kv_, js, kLobbyBucket), "lobby bucket");
 }
 
@@ -207,11 +213,8 @@ std::optional<Lobby::Entry> Lobby::put(const std::string& key, const std::string
 bool Lobby::stale(std::int64_t made) const {
     // The server's clock that stamped the change against this one's: an hour is long beside
     // the seconds they may differ by.
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
     return made > 0 &&
-           now - made > std::chrono::duration_cast<std::chrono::nanoseconds>(openFor_).count();
+           now_() - made > std::chrono::duration_cast<std::chrono::nanoseconds>(kOpenFor).count();
 }
 
 std::string Lobby::answer(const std::string& request, const std::string& player,

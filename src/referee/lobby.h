@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +46,11 @@ inline constexpr std::chrono::seconds kOpenFor{3600};
 // and a writer whose change is not taken acts as one whose compare-and-set failed.
 class Lobby {
   public:
-    explicit Lobby(jsCtx* js, std::chrono::seconds openFor = kOpenFor);
+    // The clock of the stamps its changes bear, in nanoseconds since 1970: the system's but
+    // in tests, which move it on.
+    using WallClock = std::function<std::int64_t()>;
+    explicit Lobby(jsCtx* js, WallClock now = systemNow);
+    static std::int64_t systemNow();
     ~Lobby();
     Lobby(const Lobby&) = delete;
     Lobby& operator=(const Lobby&) = delete;
@@ -88,7 +93,7 @@ class Lobby {
     bool stale(std::int64_t made) const;
 
     jsCtx* js_;
-    std::chrono::seconds openFor_;
+    WallClock now_;
     kvStore* kv_ = nullptr;
 };
 

@@ -121,7 +121,7 @@ TEST(LobbyTime, APlayersRequestsASecondAreBoundedAndAnotherIsAnswered) {
               "refused no such match");
 }
 
-// With a short wait for the guest in place of the hour: an open match past it is neither
+// On a clock moved on past the hour's wait for the guest: an open match past it is neither
 // listed nor joined, nor counted as its host's; a full one stays.
 TEST(LobbyTime, AnOpenMatchThatWaitedTooLongIsGone) {
     NatsServer server;
@@ -130,17 +130,17 @@ TEST(LobbyTime, AnOpenMatchThatWaitedTooLongIsGone) {
     ASSERT_EQ(natsConnection_JetStream(&raw, nc.get(), nullptr), NATS_OK);
     const NatsPtr<jsCtx> js(raw);
     ensureStore(js.get(), 1);
-    Lobby lobby(js.get(), 1s);
+    std::int64_t movedOn = 0;
+    Lobby lobby(js.get(), [&] { return Lobby::systemNow() + movedOn; });
     const std::string full = lobby.answer("create", "anna", "").substr(3, 6);
     ASSERT_EQ(lobby.answer("join", "boris", full), "ok " + full + " 2");
     const std::string created = lobby.answer("create", "anna", "");
     ASSERT_EQ(created.rfind("ok ", 0), 0u) << created;
     const std::string open = created.substr(3, 6);
     EXPECT_NE(lobby.answer("list", "vera", "").find(open + " anna"), std::string::npos);
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (lobby.answer("list", "vera", "").find(open) != std::string::npos &&
-           std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(50ms);
+    movedOn = std::chrono::nanoseconds(kOpenFor - 1s).count();
+    EXPECT_NE(lobby.answer("list", "vera", "").find(open + " anna"), std::string::npos);
+    movedOn = std::chrono::nanoseconds(kOpenFor + 1s).count();
     EXPECT_EQ(lobby.answer("list", "vera", "").find(open), std::string::npos);
     EXPECT_EQ(lobby.answer("join", "vera", open), "refused no such match");
     EXPECT_EQ(lobby.answer("join", "anna", open), "refused no such match");
